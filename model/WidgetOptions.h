@@ -1,0 +1,192 @@
+#pragma once
+
+// The fixed choices the widget editor offers besides pages, checklists and records. Each is an
+// enumeration with a raw value (its identity in stored configurations), listed in the order the
+// editor offers them, with English display texts that are looked up in the localizations.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/foundation/RawEnum.h"
+
+namespace orvel {
+
+enum class WidgetBackgroundStyle { standard, transparent };
+enum class WidgetBackgroundTransparency {
+  zero, ten, twenty, thirty, forty, fifty, sixty, seventy, eighty, ninety, full
+};
+enum class WidgetTextColor { white, dark };
+enum class WidgetHeatCellShape { plus, circle, roundedSquare };
+enum class WidgetTimelineSpan { four, six, eight, twelve };
+enum class WidgetTimelineLargeContent { calendar, list };
+enum class WidgetChecklistTimeRange { all, today, planned };
+
+// How one case is shown: a title and an optional subtitle under it (English source texts).
+struct OptionCaseDisplay {
+  std::string_view title;
+  std::optional<std::string_view> subtitle;
+};
+
+// A localized display of a case or a type.
+struct OptionDisplayText {
+  std::string title;
+  std::optional<std::string> subtitle;
+  bool operator==(const OptionDisplayText&) const = default;
+};
+
+// The display texts of each enumeration: `typeTitle` and one `OptionCaseDisplay` per case, in the
+// order of `RawEnumTraits<E>::cases`.
+template <class E>
+struct OptionDisplayTraits;
+
+template <class E>
+concept WidgetOption = platform::foundation::RawEnum<E> && requires {
+  OptionDisplayTraits<E>::typeTitle;
+  OptionDisplayTraits<E>::cases;
+};
+
+// The type's display text, localized.
+template <WidgetOption E>
+[[nodiscard]] std::string typeDisplayRepresentation();
+
+// The display of one case, localized.
+template <WidgetOption E>
+[[nodiscard]] OptionDisplayText caseDisplayRepresentation(E value);
+
+[[nodiscard]] OptionDisplayText localizedOptionDisplay(const OptionCaseDisplay& display);
+[[nodiscard]] std::string localizedOptionTitle(std::string_view title);
+
+template <WidgetOption E>
+std::string typeDisplayRepresentation() {
+  return localizedOptionTitle(OptionDisplayTraits<E>::typeTitle);
+}
+
+template <WidgetOption E>
+OptionDisplayText caseDisplayRepresentation(E value) {
+  const auto& cases = platform::foundation::RawEnumTraits<E>::cases;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    if (cases[i].value == value) return localizedOptionDisplay(OptionDisplayTraits<E>::cases[i]);
+  }
+  return {};
+}
+
+}  // namespace orvel
+
+namespace platform::foundation {
+
+template <class E>
+using TextCase = RawEnumCase<E, std::string_view>;
+template <class E>
+using IntegerCase = RawEnumCase<E, std::int64_t>;
+
+template <>
+struct RawEnumTraits<orvel::WidgetBackgroundStyle> {
+  using E = orvel::WidgetBackgroundStyle;
+  static constexpr std::array<TextCase<E>, 2> cases{{
+      {E::standard, "standard"}, {E::transparent, "transparent"}}};
+};
+
+template <>
+struct RawEnumTraits<orvel::WidgetBackgroundTransparency> {
+  using E = orvel::WidgetBackgroundTransparency;
+  static constexpr std::array<IntegerCase<E>, 11> cases{{
+      {E::zero, 0}, {E::ten, 10}, {E::twenty, 20}, {E::thirty, 30}, {E::forty, 40},
+      {E::fifty, 50}, {E::sixty, 60}, {E::seventy, 70}, {E::eighty, 80}, {E::ninety, 90},
+      {E::full, 100}}};
+};
+
+template <>
+struct RawEnumTraits<orvel::WidgetTextColor> {
+  using E = orvel::WidgetTextColor;
+  static constexpr std::array<TextCase<E>, 2> cases{{{E::white, "white"}, {E::dark, "dark"}}};
+};
+
+template <>
+struct RawEnumTraits<orvel::WidgetHeatCellShape> {
+  using E = orvel::WidgetHeatCellShape;
+  static constexpr std::array<TextCase<E>, 3> cases{{
+      {E::plus, "plus"}, {E::circle, "circle"}, {E::roundedSquare, "roundedSquare"}}};
+};
+
+template <>
+struct RawEnumTraits<orvel::WidgetTimelineSpan> {
+  using E = orvel::WidgetTimelineSpan;
+  static constexpr std::array<IntegerCase<E>, 4> cases{{
+      {E::four, 4}, {E::six, 6}, {E::eight, 8}, {E::twelve, 12}}};
+};
+
+template <>
+struct RawEnumTraits<orvel::WidgetTimelineLargeContent> {
+  using E = orvel::WidgetTimelineLargeContent;
+  static constexpr std::array<TextCase<E>, 2> cases{{
+      {E::calendar, "calendar"}, {E::list, "list"}}};
+};
+
+template <>
+struct RawEnumTraits<orvel::WidgetChecklistTimeRange> {
+  using E = orvel::WidgetChecklistTimeRange;
+  static constexpr std::array<TextCase<E>, 3> cases{{
+      {E::all, "all"}, {E::today, "today"}, {E::planned, "planned"}}};
+};
+
+}  // namespace platform::foundation
+
+namespace orvel {
+
+template <>
+struct OptionDisplayTraits<WidgetBackgroundStyle> {
+  static constexpr std::string_view typeTitle = "Widget appearance";
+  static constexpr std::array<OptionCaseDisplay, 2> cases{{
+      {"Standard", std::nullopt},
+      {"Transparent", "Transparent style requires iOS 26 or later."}}};
+};
+
+template <>
+struct OptionDisplayTraits<WidgetBackgroundTransparency> {
+  static constexpr std::string_view typeTitle = "Background transparency";
+  static constexpr std::array<OptionCaseDisplay, 11> cases{{
+      {"0%", std::nullopt}, {"10%", std::nullopt}, {"20%", std::nullopt}, {"30%", std::nullopt},
+      {"40%", std::nullopt}, {"50%", std::nullopt}, {"60%", std::nullopt}, {"70%", std::nullopt},
+      {"80%", std::nullopt}, {"90%", std::nullopt}, {"100%", std::nullopt}}};
+};
+
+template <>
+struct OptionDisplayTraits<WidgetTextColor> {
+  static constexpr std::string_view typeTitle = "Text color";
+  static constexpr std::array<OptionCaseDisplay, 2> cases{{
+      {"White text", std::nullopt}, {"Dark text", std::nullopt}}};
+};
+
+template <>
+struct OptionDisplayTraits<WidgetHeatCellShape> {
+  static constexpr std::string_view typeTitle = "Cell shape";
+  static constexpr std::array<OptionCaseDisplay, 3> cases{{
+      {"Plus", std::nullopt}, {"Circle", std::nullopt}, {"Rounded square", std::nullopt}}};
+};
+
+template <>
+struct OptionDisplayTraits<WidgetTimelineSpan> {
+  static constexpr std::string_view typeTitle = "Time span";
+  static constexpr std::array<OptionCaseDisplay, 4> cases{{
+      {"4 hours", std::nullopt}, {"6 hours", std::nullopt}, {"8 hours", std::nullopt},
+      {"12 hours", std::nullopt}}};
+};
+
+template <>
+struct OptionDisplayTraits<WidgetTimelineLargeContent> {
+  static constexpr std::string_view typeTitle = "Large widget shows";
+  static constexpr std::array<OptionCaseDisplay, 2> cases{{
+      {"Calendar", std::nullopt}, {"List", std::nullopt}}};
+};
+
+template <>
+struct OptionDisplayTraits<WidgetChecklistTimeRange> {
+  static constexpr std::string_view typeTitle = "Time range";
+  static constexpr std::array<OptionCaseDisplay, 3> cases{{
+      {"All", std::nullopt}, {"Today", std::nullopt}, {"Planned", "To-dos with a date set"}}};
+};
+
+}  // namespace orvel
