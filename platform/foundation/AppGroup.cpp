@@ -1,0 +1,60 @@
+#include "platform/foundation/AppGroup.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+namespace platform::foundation {
+
+namespace {
+
+std::optional<std::string> nonEmpty(const EnvironmentLookup& lookup, std::string_view name) {
+  auto value = lookup(name);
+  if (!value || value->empty()) return std::nullopt;
+  return value;
+}
+
+bool isDirectory(const std::filesystem::path& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+AppGroup::AppGroup(std::optional<std::filesystem::path> containerFolder, std::string identifier,
+                   std::optional<std::filesystem::path> defaultsFolder)
+    : containerFolder_(std::move(containerFolder)),
+      identifier_(SharedDefaults::isValidKey(identifier) ? std::move(identifier)
+                                                          : std::string(kDefaultIdentifier)),
+      defaultsFolder_(std::move(defaultsFolder)) {}
+
+AppGroup AppGroup::fromEnvironment(const EnvironmentLookup& lookup) {
+  auto container = nonEmpty(lookup, kContainerSetting);
+  auto identifier = nonEmpty(lookup, kIdentifierSetting);
+  auto defaults = nonEmpty(lookup, kDefaultsFolderSetting);
+  return AppGroup(container ? std::optional<std::filesystem::path>(*container) : std::nullopt,
+                  identifier ? *identifier : std::string(kDefaultIdentifier),
+                  defaults ? std::optional<std::filesystem::path>(*defaults) : std::nullopt);
+}
+
+AppGroup AppGroup::fromProcessEnvironment() {
+  return fromEnvironment([](std::string_view name) -> std::optional<std::string> {
+    const char* value = std::getenv(std::string(name).c_str());
+    if (value == nullptr) return std::nullopt;
+    return std::string(value);
+  });
+}
+
+std::optional<std::filesystem::path> AppGroup::containerURL() const {
+  if (!containerFolder_ || !isDirectory(*containerFolder_)) return std::nullopt;
+  return containerFolder_;
+}
+
+std::optional<SharedDefaults> AppGroup::sharedDefaults() const {
+  if (defaultsFolder_) return SharedDefaults(*defaultsFolder_);
+  const auto container = containerURL();
+  if (!container) return std::nullopt;
+  return SharedDefaults(*container / "Library" / "Preferences" / identifier_);
+}
+
+}  // namespace platform::foundation

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/foundation/SharedDefaults.h"
+
+namespace platform::foundation {
+
+// Reads one setting of the process environment; absent when unset.
+using EnvironmentLookup = std::function<std::optional<std::string>(std::string_view name)>;
+
+// The app group that the host app and the extension share: its identifier, its container folder
+// and its shared defaults suite.
+//
+// Settings (read once, by `fromEnvironment`; an empty value counts as unset):
+// - ORVEL_APP_GROUP_CONTAINER: the container folder. Unset, or a folder that does not exist at
+//   the moment of asking: no container.
+// - ORVEL_APP_GROUP_ID: the identifier, default "group.orvel.widgets". A value that is not safe
+//   as a file name (the rules of SharedDefaults keys) is replaced by the default.
+// - ORVEL_DEFAULTS_DIR: the defaults suite folder. Default
+//   "<container>/Library/Preferences/<identifier>/", which exists only with a container; with
+//   this setting the defaults exist without a container.
+class AppGroup {
+ public:
+  static constexpr std::string_view kDefaultIdentifier = "group.orvel.widgets";
+  static constexpr std::string_view kContainerSetting = "ORVEL_APP_GROUP_CONTAINER";
+  static constexpr std::string_view kIdentifierSetting = "ORVEL_APP_GROUP_ID";
+  static constexpr std::string_view kDefaultsFolderSetting = "ORVEL_DEFAULTS_DIR";
+
+  // A group with the given settings; `identifier` is checked as in `fromEnvironment`.
+  explicit AppGroup(std::optional<std::filesystem::path> containerFolder = std::nullopt,
+                    std::string identifier = std::string(kDefaultIdentifier),
+                    std::optional<std::filesystem::path> defaultsFolder = std::nullopt);
+
+  [[nodiscard]] static AppGroup fromEnvironment(const EnvironmentLookup& lookup);
+  [[nodiscard]] static AppGroup fromProcessEnvironment();
+
+  [[nodiscard]] const std::string& identifier() const { return identifier_; }
+  // The container folder when it exists now; asked afresh on every call.
+  [[nodiscard]] std::optional<std::filesystem::path> containerURL() const;
+  // The shared defaults of the suite named by the identifier, when there is a place for them.
+  [[nodiscard]] std::optional<SharedDefaults> sharedDefaults() const;
+
+ private:
+  std::optional<std::filesystem::path> containerFolder_;
+  std::string identifier_;
+  std::optional<std::filesystem::path> defaultsFolder_;
+};
+
+}  // namespace platform::foundation

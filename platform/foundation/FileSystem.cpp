@@ -1,0 +1,156 @@
+#include "platform/foundation/FileSystem.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+
+#include "platform/foundation/Uuid.h"
+
+namespace platform::foundation {
+
+namespace {
+
+// Closes a descriptor on every path out of a function.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  [[nodiscard]] int get() const { return fd_; }
+  // Closes now and reports the result, for writes whose close may report the error.
+  int close() {
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result;
+  }
+
+ private:
+  int fd_;
+};
+
+Status makeOneDirectory(const std::filesystem::path& folder) {
+  if (::mkdir(folder.c_str(), 0777) == 0) return ok();
+  const int error = errno;
+  if (error == EEXIST) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return ok();
+  }
+  return FileError::fromErrno(error);
+}
+
+Status writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return FileError::fromErrno(errno);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return ok();
+}
+
+// A name beside `path` that no reader takes for a record or a key: hidden, and ending in ".tmp".
+std::filesystem::path temporarySibling(const std::filesystem::path& path) {
+  return path.parent_path() / ("." + path.filename().string() + "." + Uuid::random().uuidString() + ".tmp");
+}
+
+}  // namespace
+
+Status createDirectories(const std::filesystem::path& folder) {
+  if (folder.empty()) return FileError::fromErrno(ENOENT);
+  // Create from the top down, so that each missing parent is made once.
+  std::filesystem::path partial;
+  for (const auto& component : folder.lexically_normal()) {
+    partial /= component;
+    if (component == partial.root_path() || component.empty()) continue;
+    if (auto status = makeOneDirectory(partial); !status) return status;
+  }
+  return ok();
+}
+
+Result<std::vector<std::string>> listDirectory(const std::filesystem::path& folder) {
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+  if (!dir) return FileError::fromErrno(errno);
+  std::vector<std::string> names;
+  while (true) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir.get());
+    if (entry == nullptr) {
+      if (errno != 0) return FileError::fromErrno(errno);
+      break;
+    }
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    names.emplace_back(name);
+  }
+  return names;
+}
+
+bool isRegularFile(const std::filesystem::path& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+Result<std::string> readFile(const std::filesystem::path& path) {
+  // O_NONBLOCK keeps the open of a FIFO from waiting for a writer; the type check follows on the
+  // open descriptor, so a file swapped in between cannot slip through.
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (fd.get() < 0) return FileError::fromErrno(errno);
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) return FileError::fromErrno(errno);
+  if (!S_ISREG(info.st_mode)) return FileError::fromErrno(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+
+  std::string bytes;
+  if (info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[64 * 1024];
+  while (true) {
+    const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return FileError::fromErrno(errno);
+    }
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  return bytes;
+}
+
+Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+  const std::filesystem::path temporary = temporarySibling(path);
+  Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (fd.get() < 0) return FileError::fromErrno(errno);
+
+  auto fail = [&](int error) -> Status {
+    ::unlink(temporary.c_str());
+    return FileError::fromErrno(error);
+  };
+  if (auto status = writeAll(fd.get(), bytes); !status) {
+    ::unlink(temporary.c_str());
+    return status;
+  }
+  if (::fsync(fd.get()) != 0) return fail(errno);
+  if (fd.close() != 0) return fail(errno);
+  if (::rename(temporary.c_str(), path.c_str()) != 0) return fail(errno);
+
+  // Make the rename itself durable. The new file is in place already, so a folder that cannot
+  // be flushed is not reported as a failed write.
+  const std::filesystem::path parent = path.has_parent_path() ? path.parent_path() : ".";
+  Descriptor folder(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.get() >= 0) ::fsync(folder.get());
+  return ok();
+}
+
+Status removeFile(const std::filesystem::path& path) {
+  if (::unlink(path.c_str()) != 0) return FileError::fromErrno(errno);
+  return ok();
+}
+
+}  // namespace platform::foundation

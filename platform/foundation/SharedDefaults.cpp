@@ -1,0 +1,54 @@
+#include "platform/foundation/SharedDefaults.h"
+
+#include <cerrno>
+
+#include "platform/foundation/FileSystem.h"
+
+namespace platform::foundation {
+
+bool SharedDefaults::isValidKey(std::string_view key) {
+  return !key.empty() && key.front() != '.' && key.find('/') == std::string_view::npos &&
+         key.find('\0') == std::string_view::npos && key.find("..") == std::string_view::npos;
+}
+
+std::optional<std::string> SharedDefaults::data(std::string_view key) const {
+  if (!isValidKey(key)) return std::nullopt;
+  auto bytes = readFile(folder_ / std::string(key));
+  if (!bytes) return std::nullopt;
+  return std::move(*bytes);
+}
+
+std::optional<bool> SharedDefaults::boolean(std::string_view key) const {
+  const auto bytes = data(key);
+  if (!bytes) return std::nullopt;
+  std::string_view text = *bytes;
+  if (text.ends_with('\n')) text.remove_suffix(1);
+  if (text == "true" || text == "1") return true;
+  if (text == "false" || text == "0") return false;
+  return std::nullopt;
+}
+
+Status SharedDefaults::setData(std::string_view key, std::string_view bytes) const {
+  if (!isValidKey(key)) return FileError::fromErrno(EINVAL);
+  if (auto status = createDirectories(folder_); !status) return status;
+  return writeFileAtomically(folder_ / std::string(key), bytes);
+}
+
+Status SharedDefaults::setBoolean(std::string_view key, bool value) const {
+  return setData(key, value ? "true" : "false");
+}
+
+Status SharedDefaults::remove(std::string_view key) const {
+  if (!isValidKey(key)) return FileError::fromErrno(EINVAL);
+  auto status = removeFile(folder_ / std::string(key));
+  if (!status && status.error() == FileError::fromErrno(ENOENT)) return ok();
+  return status;
+}
+
+Result<std::filesystem::path> SharedDefaults::prepareLockFile(std::string_view key) const {
+  if (!isValidKey(key)) return FileError::fromErrno(EINVAL);
+  if (auto status = createDirectories(folder_); !status) return status.error();
+  return folder_ / ("." + std::string(key) + ".lock");
+}
+
+}  // namespace platform::foundation

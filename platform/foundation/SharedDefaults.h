@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/foundation/FileError.h"
+
+namespace platform::foundation {
+
+// The shared defaults of an app group suite: one file per key in the suite folder, so the host
+// app and the extension never see half a value and never lose each other's keys.
+//
+// - A data value is the file's bytes, unchanged.
+// - A Boolean is written as the text "true" or "false"; on reading, "true", "false", "1" and "0"
+//   count as Booleans, each optionally followed by one newline. Anything else is no Boolean.
+// - Every write goes to a hidden temporary file in the suite folder and is renamed over the key's
+//   file. The folder is created by the first write.
+// - A key becomes a file name only when it is safe as one: not empty, no "/", no NUL, not
+//   starting with "." (which also rules out "." and "..") and no "..". Reads of an unsafe key give
+//   nothing; writes and removals fail with EINVAL.
+class SharedDefaults {
+ public:
+  explicit SharedDefaults(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  [[nodiscard]] static bool isValidKey(std::string_view key);
+
+  // The suite folder.
+  [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
+
+  // The bytes stored under `key`; absent when there is no value or it cannot be read.
+  [[nodiscard]] std::optional<std::string> data(std::string_view key) const;
+  // The Boolean stored under `key`; absent when there is none or the value is no Boolean.
+  [[nodiscard]] std::optional<bool> boolean(std::string_view key) const;
+
+  [[nodiscard]] Status setData(std::string_view key, std::string_view bytes) const;
+  [[nodiscard]] Status setBoolean(std::string_view key, bool value) const;
+  // Removes the value; removing a key that holds none is no error.
+  [[nodiscard]] Status remove(std::string_view key) const;
+
+  // A lock file beside the values that guards a read-change-write of `key` across processes:
+  // "<folder>/.<key>.lock", hidden so that it can never be mistaken for a key. Creates the suite
+  // folder so that the lock file can be opened. Fails with EINVAL for an unsafe key.
+  [[nodiscard]] Result<std::filesystem::path> prepareLockFile(std::string_view key) const;
+
+  bool operator==(const SharedDefaults&) const = default;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+}  // namespace platform::foundation

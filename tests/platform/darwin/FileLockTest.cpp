@@ -1,0 +1,68 @@
+#include "platform/darwin/FileLock.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "tests/support/TemporaryFolder.h"
+
+namespace platform::darwin {
+namespace {
+
+using orvel::testing::TemporaryFolder;
+using platform::foundation::FileError;
+
+// Whether another open file description could take the lock on `path` right now.
+bool lockIsFree(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  ::close(fd);
+  return free;
+}
+
+TEST(FileLock, CreatesAnEmptyPrivateFileAndExcludesOtherOpensInTheSameProcess) {
+  TemporaryFolder tmp;
+  const auto path = tmp.path() / "journal.lock";
+  {
+    auto lock = FileLock::acquire(path);
+    ASSERT_TRUE(lock);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u & ~static_cast<unsigned>(::umask(::umask(0))));
+    EXPECT_EQ(info.st_size, 0);
+    EXPECT_FALSE(lockIsFree(path));
+
+    // Moving hands the lock over; the moved-from value releases nothing.
+    FileLock moved = std::move(*lock);
+    EXPECT_FALSE(lockIsFree(path));
+  }
+  EXPECT_TRUE(lockIsFree(path));
+  EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+TEST(FileLock, OpenFailuresAreWriteUnknown) {
+  TemporaryFolder tmp;
+  std::filesystem::create_directory(tmp.path() / "journal.lock");
+  struct Row {
+    const char* name;
+    std::filesystem::path path;
+  };
+  const Row rows[] = {
+      {"a folder of that name", tmp.path() / "journal.lock"},
+      {"a missing parent folder", tmp.path() / "missing" / "journal.lock"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto lock = FileLock::acquire(row.path);
+    ASSERT_FALSE(lock);
+    EXPECT_EQ(lock.error(), FileError::writeUnknown());
+  }
+}
+
+}  // namespace
+}  // namespace platform::darwin

@@ -1,0 +1,140 @@
+#include "platform/foundation/FileSystem.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "tests/support/TemporaryFolder.h"
+
+namespace platform::foundation {
+namespace {
+
+using orvel::testing::TemporaryFolder;
+
+TEST(FileSystem, CreateDirectoriesMakesParentsAndAcceptsAnExistingFolder) {
+  TemporaryFolder tmp;
+  const auto folder = tmp.path() / "a" / "b" / "c";
+  ASSERT_TRUE(createDirectories(folder));
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_TRUE(createDirectories(folder));
+
+  tmp.writeFile("file", "x");
+  const auto blocked = createDirectories(tmp.path() / "file" / "below");
+  ASSERT_FALSE(blocked);
+  EXPECT_EQ(blocked.error(), FileError::fromErrno(EEXIST));
+  const auto same = createDirectories(tmp.path() / "file");
+  ASSERT_FALSE(same);
+  EXPECT_EQ(same.error(), FileError::fromErrno(EEXIST));
+}
+
+TEST(FileSystem, ListDirectoryGivesEveryNameIncludingHiddenOnes) {
+  TemporaryFolder tmp;
+  tmp.writeFile("one.json", "1");
+  tmp.writeFile(".hidden", "2");
+  std::filesystem::create_directory(tmp.path() / "sub");
+  auto names = listDirectory(tmp.path());
+  ASSERT_TRUE(names);
+  std::sort(names->begin(), names->end());
+  EXPECT_EQ(*names, (std::vector<std::string>{".hidden", "one.json", "sub"}));
+
+  const auto missing = listDirectory(tmp.path() / "missing");
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error(), FileError::fromErrno(ENOENT));
+}
+
+TEST(FileSystem, ReadFileRefusesWhatIsNotARegularFileWithoutBlocking) {
+  TemporaryFolder tmp;
+  tmp.writeFile("plain", std::string("a\0b", 3));
+  ASSERT_EQ(::mkfifo((tmp.path() / "pipe.json").c_str(), 0600), 0);
+  std::filesystem::create_directory(tmp.path() / "folder");
+
+  const auto plain = readFile(tmp.path() / "plain");
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(*plain, std::string("a\0b", 3));
+  EXPECT_TRUE(isRegularFile(tmp.path() / "plain"));
+
+  struct Row {
+    const char* name;
+    int error;
+  };
+  const Row rows[] = {{"pipe.json", EINVAL}, {"folder", EISDIR}, {"missing", ENOENT}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_FALSE(isRegularFile(tmp.path() / row.name));
+    const auto read = readFile(tmp.path() / row.name);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error(), FileError::fromErrno(row.error));
+  }
+}
+
+TEST(FileSystem, AtomicWriteReplacesWholeAndLeavesNoTemporaryFile) {
+  TemporaryFolder tmp;
+  const auto target = tmp.path() / "A.json";
+  ASSERT_TRUE(writeFileAtomically(target, "first"));
+  ASSERT_TRUE(writeFileAtomically(target, "second"));
+  EXPECT_EQ(tmp.readFile("A.json"), "second");
+  const auto names = listDirectory(tmp.path());
+  ASSERT_TRUE(names);
+  EXPECT_EQ(*names, std::vector<std::string>{"A.json"});
+}
+
+TEST(FileSystem, FailedAtomicWriteKeepsTheEarlierFile) {
+  TemporaryFolder tmp;
+  // A folder in the target's place: the rename fails after the bytes were written.
+  std::filesystem::create_directories(tmp.path() / "A.json" / "inside");
+  const auto overFolder = writeFileAtomically(tmp.path() / "A.json", "new");
+  ASSERT_FALSE(overFolder);
+  EXPECT_EQ(overFolder.error(), FileError::fromErrno(EISDIR));
+  EXPECT_TRUE(std::filesystem::is_directory(tmp.path() / "A.json" / "inside"));
+  EXPECT_EQ(listDirectory(tmp.path())->size(), 1u);
+
+  const auto noFolder = writeFileAtomically(tmp.path() / "missing" / "B.json", "new");
+  ASSERT_FALSE(noFolder);
+  EXPECT_EQ(noFolder.error(), FileError::fromErrno(ENOENT));
+}
+
+// A writer killed in the middle of its writes leaves each ".json" file whole: either absent or
+// with one complete content, never a prefix.
+TEST(FileSystem, WriterKilledMidWriteLeavesNoPartialJsonFile) {
+  TemporaryFolder tmp;
+  const std::string big(8 << 20, 'x');
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(ready[0]);
+    for (int round = 0;; ++round) {
+      if (round == 2) (void)!::write(ready[1], "r", 1);
+      (void)writeFileAtomically(tmp.path() / "R.json", round % 2 == 0 ? big : std::string(big.size(), 'y'));
+    }
+  }
+  ::close(ready[1]);
+  char signal = 0;
+  const auto got = ::read(ready[0], &signal, 1);
+  ::close(ready[0]);
+  ::usleep(3000);
+  ::kill(child, SIGKILL);
+  ASSERT_EQ(got, 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+
+  const auto names = listDirectory(tmp.path());
+  ASSERT_TRUE(names);
+  for (const auto& name : *names) {
+    if (!name.ends_with(".json")) continue;
+    SCOPED_TRACE(name);
+    const std::string content = tmp.readFile(name);
+    ASSERT_EQ(content.size(), big.size());
+    EXPECT_TRUE(content == big || content == std::string(big.size(), 'y'));
+  }
+}
+
+}  // namespace
+}  // namespace platform::foundation
