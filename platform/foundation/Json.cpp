@@ -116,6 +116,19 @@ void decode(const Json& j, Date& out) {
   out = Date(j.get<double>());
 }
 
+void decode(const Json& j, DateInterval& out) {
+  detail::requireObject(j);
+  DateInterval value;
+  required(j, "start", value.start);
+  required(j, "duration", value.duration);
+  if (value.duration < 0) {
+    DecodingError error("negative duration");
+    error.prependKey("duration");
+    throw error;
+  }
+  out = value;
+}
+
 Json encode(bool value) { return Json(value); }
 Json encode(std::int64_t value) { return Json(value); }
 Json encode(std::uint32_t value) { return Json(static_cast<std::uint64_t>(value)); }
@@ -128,6 +141,18 @@ Json encode(double value) {
 Json encode(const std::string& value) { return Json(value); }
 Json encode(const Uuid& value) { return Json(value.uuidString()); }
 Json encode(Date value) { return encode(value.timeIntervalSinceReferenceDate()); }
+
+Json encode(const DateInterval& value) {
+  Json object = Json::object();
+  put(object, "start", value.start);
+  if (value.duration < 0) {
+    EncodingError error("negative duration");
+    error.prependKey("duration");
+    throw error;
+  }
+  put(object, "duration", value.duration);
+  return object;
+}
 
 Expected<Json, DecodingError> parse(std::string_view bytes) {
   try {

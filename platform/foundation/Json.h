@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/foundation/Date.h"
+#include "platform/foundation/DateInterval.h"
 #include "platform/foundation/Expected.h"
 #include "platform/foundation/RawEnum.h"
 #include "platform/foundation/Uuid.h"
@@ -69,6 +70,7 @@ void decode(const Json& j, double& out);
 void decode(const Json& j, std::string& out);
 void decode(const Json& j, Uuid& out);
 void decode(const Json& j, Date& out);
+void decode(const Json& j, DateInterval& out);
 
 // Raw-value enumerations with text raw values decode through their table.
 template <RawEnum E>
@@ -179,6 +181,7 @@ Json encode(double value);  // throws EncodingError when not finite
 Json encode(const std::string& value);
 Json encode(const Uuid& value);
 Json encode(Date value);
+Json encode(const DateInterval& value);  // throws EncodingError for a negative duration
 
 template <RawEnum E>
   requires std::is_convertible_v<RawValueOf<E>, std::string_view>
