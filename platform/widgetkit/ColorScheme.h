@@ -17,8 +17,8 @@ namespace platform::foundation {
 template <>
 struct RawEnumTraits<widgetkit::ColorScheme> {
   using E = widgetkit::ColorScheme;
-  static constexpr std::array<RawEnumCase<E, std::string_view>, 2> cases{{
-      {E::light, "light"}, {E::dark, "dark"}}};
+  static constexpr std::array<RawEnumCase<E, std::string_view>, 2> cases{
+      {{E::light, "light"}, {E::dark, "dark"}}};
 };
 
 }  // namespace platform::foundation

@@ -29,9 +29,8 @@ class Timeline {
  public:
   Timeline(std::vector<Entry> entries, TimelineReloadPolicy policy)
       : entries_(std::move(entries)), policy_(policy) {
-    std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-      return isEarlier(a.date, b.date);
-    });
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [](const Entry& a, const Entry& b) { return isEarlier(a.date, b.date); });
   }
 
   [[nodiscard]] const std::vector<Entry>& entries() const { return entries_; }

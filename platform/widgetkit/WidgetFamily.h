@@ -18,8 +18,8 @@ namespace platform::foundation {
 template <>
 struct RawEnumTraits<widgetkit::WidgetFamily> {
   using E = widgetkit::WidgetFamily;
-  static constexpr std::array<RawEnumCase<E, std::string_view>, 3> cases{{
-      {E::systemSmall, "small"}, {E::systemMedium, "medium"}, {E::systemLarge, "large"}}};
+  static constexpr std::array<RawEnumCase<E, std::string_view>, 3> cases{
+      {{E::systemSmall, "small"}, {E::systemMedium, "medium"}, {E::systemLarge, "large"}}};
 };
 
 }  // namespace platform::foundation

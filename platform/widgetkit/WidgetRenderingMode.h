@@ -18,8 +18,8 @@ namespace platform::foundation {
 template <>
 struct RawEnumTraits<widgetkit::WidgetRenderingMode> {
   using E = widgetkit::WidgetRenderingMode;
-  static constexpr std::array<RawEnumCase<E, std::string_view>, 3> cases{{
-      {E::fullColor, "fullColor"}, {E::accented, "accented"}, {E::vibrant, "vibrant"}}};
+  static constexpr std::array<RawEnumCase<E, std::string_view>, 3> cases{
+      {{E::fullColor, "fullColor"}, {E::accented, "accented"}, {E::vibrant, "vibrant"}}};
 };
 
 }  // namespace platform::foundation

@@ -8,9 +8,12 @@ namespace {
 
 std::size_t indexOf(WidgetFamily family) {
   switch (family) {
-    case WidgetFamily::systemSmall: return 0;
-    case WidgetFamily::systemMedium: return 1;
-    case WidgetFamily::systemLarge: return 2;
+    case WidgetFamily::systemSmall:
+      return 0;
+    case WidgetFamily::systemMedium:
+      return 1;
+    case WidgetFamily::systemLarge:
+      return 2;
   }
   return 1;
 }
@@ -26,9 +29,12 @@ std::optional<WidgetSizeError> checkSide(double side) {
 
 std::string describe(WidgetSizeError error) {
   switch (error) {
-    case WidgetSizeError::notFinite: return "a side of the size is not a finite number";
-    case WidgetSizeError::notPositive: return "a side of the size is not greater than 0";
-    case WidgetSizeError::tooLarge: return "a side of the size is longer than 4096 points";
+    case WidgetSizeError::notFinite:
+      return "a side of the size is not a finite number";
+    case WidgetSizeError::notPositive:
+      return "a side of the size is not greater than 0";
+    case WidgetSizeError::tooLarge:
+      return "a side of the size is longer than 4096 points";
   }
   return "the size is refused";
 }

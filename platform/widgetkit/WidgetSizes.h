@@ -19,9 +19,9 @@ struct DisplaySize {
 
 // Why a display size was refused.
 enum class WidgetSizeError {
-  notFinite,  // a side is NaN or infinite
+  notFinite,    // a side is NaN or infinite
   notPositive,  // a side is zero or negative: nothing could be drawn
-  tooLarge,  // a side is above WidgetSizes::kMaximumSide
+  tooLarge,     // a side is above WidgetSizes::kMaximumSide
 };
 
 // "width is not a finite number", ...: for the host to report.
@@ -47,8 +47,8 @@ class WidgetSizes {
   [[nodiscard]] foundation::Expected<void, WidgetSizeError> setSize(WidgetFamily family,
                                                                     DisplaySize size);
   // The same sizes with `family` replaced, or why `size` was refused.
-  [[nodiscard]] foundation::Expected<WidgetSizes, WidgetSizeError> withSize(
-      WidgetFamily family, DisplaySize size) const;
+  [[nodiscard]] foundation::Expected<WidgetSizes, WidgetSizeError> withSize(WidgetFamily family,
+                                                                            DisplaySize size) const;
 
   // Whether `size` would be accepted: nothing, or why not.
   [[nodiscard]] static std::optional<WidgetSizeError> check(DisplaySize size);

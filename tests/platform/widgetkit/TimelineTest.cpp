@@ -1,10 +1,9 @@
-#include "platform/widgetkit/Timeline.h"
-
-#include <gtest/gtest.h>
-
 #include <limits>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "platform/widgetkit/Timeline.h"
 #include "platform/widgetkit/TimelineProvider.h"
 
 namespace platform::widgetkit {
@@ -25,9 +24,9 @@ std::string labels(const Timeline<Entry>& timeline) {
 }
 
 TEST(Timeline, KeepsEntriesInDateOrderAndEqualDatesInGivenOrder) {
-  const Timeline<Entry> timeline({{Date(30), "c"}, {Date(10), "a"}, {Date(20), "b1"},
-                                  {Date(20), "b2"}},
-                                 TimelineReloadPolicy::after(Date(40)));
+  const Timeline<Entry> timeline(
+      {{Date(30), "c"}, {Date(10), "a"}, {Date(20), "b1"}, {Date(20), "b2"}},
+      TimelineReloadPolicy::after(Date(40)));
   EXPECT_EQ(labels(timeline), "ab1b2c");
   EXPECT_EQ(timeline.policy().kind(), TimelineReloadPolicy::Kind::after);
   EXPECT_EQ(timeline.policy().date(), Date(40));
@@ -42,16 +41,15 @@ TEST(Timeline, DateThatIsNotANumberSortsLast) {
 }
 
 TEST(Timeline, EntryAtAMoment) {
-  const Timeline<Entry> timeline({{Date(10), "a"}, {Date(20), "b"}},
-                                 TimelineReloadPolicy::never());
+  const Timeline<Entry> timeline({{Date(10), "a"}, {Date(20), "b"}}, TimelineReloadPolicy::never());
   struct Row {
     const char* name;
     double moment;
     const char* shown;
   };
   const Row rows[] = {
-      {"before the first", 5, "a"}, {"at the first", 10, "a"}, {"between", 19.9, "a"},
-      {"at the second", 20, "b"}, {"after the last", 99, "b"},
+      {"before the first", 5, "a"}, {"at the first", 10, "a"},   {"between", 19.9, "a"},
+      {"at the second", 20, "b"},   {"after the last", 99, "b"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

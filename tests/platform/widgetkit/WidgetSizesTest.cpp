@@ -1,10 +1,9 @@
-#include "platform/widgetkit/WidgetSizes.h"
+#include <limits>
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include "platform/widgetkit/TimelineContext.h"
+#include "platform/widgetkit/WidgetSizes.h"
 
 namespace platform::widgetkit {
 namespace {
