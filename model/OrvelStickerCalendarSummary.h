@@ -13,21 +13,21 @@ namespace orvel {
 struct OrvelStickerCalendarSummary {
   // One template's stickers on one day.
   struct Day {
-    platform::foundation::Uuid templateID;
+    platform::foundation::Uuid templateID{};
     // A moment within the day.
-    platform::foundation::Date date;
+    platform::foundation::Date date{};
     std::int64_t recordCount = 0;
     std::int64_t stickerCount = 0;
     // In drawing order; each names a sticker image.
-    std::vector<platform::foundation::Uuid> stickerIDs;
+    std::vector<platform::foundation::Uuid> stickerIDs{};
 
     bool operator==(const Day&) const = default;
   };
 
   // The month the host app summarised; days are selected by their own `date`.
-  platform::foundation::Date month;
+  platform::foundation::Date month{};
   // May hold several templates and several months, in the host app's order.
-  std::vector<Day> days;
+  std::vector<Day> days{};
 
   bool operator==(const OrvelStickerCalendarSummary&) const = default;
 };

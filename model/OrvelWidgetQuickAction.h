@@ -22,12 +22,12 @@ struct OrvelWidgetQuickAction {
 
   platform::foundation::Uuid id = platform::foundation::Uuid::random();
   // The new record (record), the timer's record (start, stop) or the record to remove (cancel).
-  platform::foundation::Uuid recordID;
+  platform::foundation::Uuid recordID{};
   // `template` in JSON.
-  snapshot::QuickTemplate template_;
+  snapshot::QuickTemplate template_{};
   Kind kind = Kind::record;
-  platform::foundation::Date date;
-  std::optional<platform::foundation::Uuid> workspacePageID;
+  platform::foundation::Date date{};
+  std::optional<platform::foundation::Uuid> workspacePageID{};
   // Whether the snapshot already holds the action's effect; only pending ones are laid over it.
   bool isApplied = false;
 

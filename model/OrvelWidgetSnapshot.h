@@ -51,31 +51,31 @@ struct OrvelWidgetSnapshot {
   using RunningTimer = snapshot::RunningTimer;
   using Theme = snapshot::Theme;
 
-  std::vector<QuickTemplate> templates;
-  std::optional<OrvelStickerCalendarSummary> stickerCalendar;
-  std::vector<QuickRecord> records;
-  std::vector<AgendaItem> agenda;
-  std::string checklistTitle;
-  std::optional<platform::foundation::Uuid> checklistPlanID;
-  std::vector<ChecklistItem> checklist;
-  std::optional<Theme> theme;
-  std::optional<std::vector<Page>> pages;
-  std::optional<std::vector<Checklist>> checklists;
-  std::optional<std::vector<RecordPage>> recordPages;
-  std::optional<platform::foundation::Uuid> defaultRecordPageID;
-  std::optional<RunningTimer> runningTimer;
-  std::optional<ActiveTimer> activeTimer;
-  std::optional<std::vector<OrvelWidgetQuickAction>> quickActions;
+  std::vector<QuickTemplate> templates{};
+  std::optional<OrvelStickerCalendarSummary> stickerCalendar{};
+  std::vector<QuickRecord> records{};
+  std::vector<AgendaItem> agenda{};
+  std::string checklistTitle{};
+  std::optional<platform::foundation::Uuid> checklistPlanID{};
+  std::vector<ChecklistItem> checklist{};
+  std::optional<Theme> theme{};
+  std::optional<std::vector<Page>> pages{};
+  std::optional<std::vector<Checklist>> checklists{};
+  std::optional<std::vector<RecordPage>> recordPages{};
+  std::optional<platform::foundation::Uuid> defaultRecordPageID{};
+  std::optional<RunningTimer> runningTimer{};
+  std::optional<ActiveTimer> activeTimer{};
+  std::optional<std::vector<OrvelWidgetQuickAction>> quickActions{};
   // Present (whatever the value): no legacy selection is derived from the record pages.
-  std::optional<std::int64_t> weekSelectionVersion;
-  std::optional<LegacyWeekSelection> legacyWeekSelection;
-  std::optional<std::int64_t> ledgerDayStartHour;
+  std::optional<std::int64_t> weekSelectionVersion{};
+  std::optional<LegacyWeekSelection> legacyWeekSelection{};
+  std::optional<std::int64_t> ledgerDayStartHour{};
   // 1 Sunday through 7 Saturday, handed to the calendar unchecked.
-  std::optional<std::int64_t> ledgerFirstWeekday;
-  std::optional<bool> showsLunarCalendar;
-  std::optional<bool> showsStatutoryHolidays;
+  std::optional<std::int64_t> ledgerFirstWeekday{};
+  std::optional<bool> showsLunarCalendar{};
+  std::optional<bool> showsStatutoryHolidays{};
   // Keyed by the day key "%04d-%02d-%02d".
-  std::optional<std::map<std::string, CalendarDayDecoration>> calendarDays;
+  std::optional<std::map<std::string, CalendarDayDecoration>> calendarDays{};
 
   // Empty lists and title, `weekSelectionVersion` 1, every other optional field absent.
   [[nodiscard]] static OrvelWidgetSnapshot empty();

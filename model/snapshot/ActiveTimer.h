@@ -11,10 +11,10 @@ namespace orvel::snapshot {
 
 // The host app's active timer; decoded and carried, read by no widget.
 struct ActiveTimer {
-  std::string title;
-  std::optional<platform::foundation::Date> startedAt;
+  std::string title{};
+  std::optional<platform::foundation::Date> startedAt{};
   std::int64_t pausedElapsedSeconds = 0;
-  std::optional<platform::foundation::Date> segmentStartedAt;
+  std::optional<platform::foundation::Date> segmentStartedAt{};
 
   bool operator==(const ActiveTimer&) const = default;
 };

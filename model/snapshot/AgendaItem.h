@@ -15,21 +15,21 @@ namespace orvel::snapshot {
 
 // A dated to-do or event of the ledger, identified by `id`.
 struct AgendaItem {
-  platform::foundation::Uuid id;
-  std::string title;
-  platform::foundation::Date scheduledAt;
+  platform::foundation::Uuid id{};
+  std::string title{};
+  platform::foundation::Date scheduledAt{};
   // The item has an end only when this is at least 1.
-  std::optional<std::int64_t> durationMinutes;
-  std::string colorRole;
+  std::optional<std::int64_t> durationMinutes{};
+  std::string colorRole{};
   bool isDone = false;
   bool isAllDay = false;
-  std::optional<ColorPair> color;
+  std::optional<ColorPair> color{};
   // Absent: on every page; present (also empty): only on the listed pages.
-  std::optional<std::vector<platform::foundation::Uuid>> pageIDs;
-  std::optional<bool> repeats;
-  std::optional<RecurringOccurrence> occurrence;
+  std::optional<std::vector<platform::foundation::Uuid>> pageIDs{};
+  std::optional<bool> repeats{};
+  std::optional<RecurringOccurrence> occurrence{};
   // When the to-do was ticked done from a widget; starts the short linger before it leaves.
-  std::optional<platform::foundation::Date> widgetCompletedAt;
+  std::optional<platform::foundation::Date> widgetCompletedAt{};
 
   bool operator==(const AgendaItem&) const = default;
 };

@@ -9,14 +9,14 @@ namespace orvel::snapshot {
 
 // The marks of one calendar day, keyed by its day key "%04d-%02d-%02d".
 struct CalendarDayDecoration {
-  std::string dayKey;
-  std::optional<std::string> lunarMonthDay;
-  std::optional<std::string> lunarDay;
+  std::string dayKey{};
+  std::optional<std::string> lunarMonthDay{};
+  std::optional<std::string> lunarDay{};
   bool isLunarFirstDay = false;
-  std::vector<std::string> festivals;
-  std::optional<std::string> solarTerm;
+  std::vector<std::string> festivals{};
+  std::optional<std::string> solarTerm{};
   // "holiday" is a statutory day off; any other value an adjusted working day.
-  std::optional<std::string> statutoryStatus;
+  std::optional<std::string> statutoryStatus{};
 
   bool operator==(const CalendarDayDecoration&) const = default;
 };

@@ -13,10 +13,10 @@ namespace orvel::snapshot {
 
 // One checklist of a page.
 struct Checklist {
-  platform::foundation::Uuid pageID;
-  platform::foundation::Uuid planID;
-  std::string title;
-  std::vector<ChecklistItem> items;
+  platform::foundation::Uuid pageID{};
+  platform::foundation::Uuid planID{};
+  std::string title{};
+  std::vector<ChecklistItem> items{};
 
   // The checklist's identity, never coded: the page and plan UUIDs in upper case joined by "|".
   [[nodiscard]] std::string id() const;

@@ -15,20 +15,20 @@ namespace orvel::snapshot {
 
 // A to-do of a checklist, identified by `id`; without `scheduledAt` it is undated.
 struct ChecklistItem {
-  platform::foundation::Uuid id;
-  std::string title;
-  std::optional<platform::foundation::Date> scheduledAt;
+  platform::foundation::Uuid id{};
+  std::string title{};
+  std::optional<platform::foundation::Date> scheduledAt{};
   bool isDone = false;
-  std::optional<platform::foundation::Date> widgetCompletedAt;
-  std::optional<RecurringOccurrence> occurrence;
+  std::optional<platform::foundation::Date> widgetCompletedAt{};
+  std::optional<RecurringOccurrence> occurrence{};
   // When absent the start serves as the end.
-  std::optional<platform::foundation::Date> scheduledEndAt;
+  std::optional<platform::foundation::Date> scheduledEndAt{};
   // Absent counts as all-day in every rule that reads it.
-  std::optional<bool> isAllDay;
-  std::optional<std::vector<ChecklistStep>> steps;
+  std::optional<bool> isAllDay{};
+  std::optional<std::vector<ChecklistStep>> steps{};
   // The host app's step count, which may be more than `steps` lists.
-  std::optional<std::int64_t> stepCount;
-  std::optional<std::int64_t> completedStepCount;
+  std::optional<std::int64_t> stepCount{};
+  std::optional<std::int64_t> completedStepCount{};
 
   bool operator==(const ChecklistItem&) const = default;
 };

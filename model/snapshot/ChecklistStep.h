@@ -11,13 +11,13 @@ namespace orvel::snapshot {
 
 // A small step of a to-do, identified by `id`.
 struct ChecklistStep {
-  platform::foundation::Uuid id;
-  std::string title;
+  platform::foundation::Uuid id{};
+  std::string title{};
   bool isDone = false;
   // Whether the widget may tick the step itself; otherwise its box is a plain mark.
   bool ticksInPlace = false;
-  std::optional<std::string> progressLabel;
-  std::optional<platform::foundation::Date> widgetCompletedAt;
+  std::optional<std::string> progressLabel{};
+  std::optional<platform::foundation::Date> widgetCompletedAt{};
 
   bool operator==(const ChecklistStep&) const = default;
 };

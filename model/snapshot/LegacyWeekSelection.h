@@ -11,8 +11,8 @@ namespace orvel::snapshot {
 
 // The old per-page template choices of the quick-log widgets.
 struct LegacyWeekSelection {
-  std::vector<RecordPage> pages;
-  std::vector<platform::foundation::Uuid> defaultTemplateIDs;
+  std::vector<RecordPage> pages{};
+  std::vector<platform::foundation::Uuid> defaultTemplateIDs{};
 
   // The `templateIDs` of the first entry of `pages` whose `id` is `pageID` (an empty list too);
   // `defaultTemplateIDs` when none matches or no page is given.

@@ -11,8 +11,8 @@ namespace orvel::snapshot {
 
 // A workspace page, identified by `id`; equality and hashing use both fields.
 struct Page {
-  platform::foundation::Uuid id;
-  std::string title;
+  platform::foundation::Uuid id{};
+  std::string title{};
 
   bool operator==(const Page&) const = default;
 };

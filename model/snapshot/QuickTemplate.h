@@ -14,20 +14,20 @@ namespace orvel::snapshot {
 // compare them exactly with the modes they know ("oneTap", "timer", "number", "rating",
 // "note"), and any other mode is a plain counting template.
 struct QuickTemplate {
-  platform::foundation::Uuid id;
-  std::string title;
-  std::string symbol;
-  std::string colorRole;
-  std::string kind;
-  std::string inputMode;
+  platform::foundation::Uuid id{};
+  std::string title{};
+  std::string symbol{};
+  std::string colorRole{};
+  std::string kind{};
+  std::string inputMode{};
   bool isBuiltIn = false;
-  std::optional<ColorPair> color;
-  std::optional<std::int64_t> countdownSeconds;
-  std::optional<std::string> numberMeaning;
-  std::optional<std::string> numberUnit;
-  std::optional<double> latestNumberValue;
-  std::optional<bool> tapLogsDuration;
-  std::optional<bool> needsEntry;
+  std::optional<ColorPair> color{};
+  std::optional<std::int64_t> countdownSeconds{};
+  std::optional<std::string> numberMeaning{};
+  std::optional<std::string> numberUnit{};
+  std::optional<double> latestNumberValue{};
+  std::optional<bool> tapLogsDuration{};
+  std::optional<bool> needsEntry{};
 
   // Whether a tap in a widget acts at once (logs a record, or starts or stops the timer)
   // rather than opening the host app.

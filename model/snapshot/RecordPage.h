@@ -10,8 +10,8 @@ namespace orvel::snapshot {
 // A record page, identified by `id`: templates in display order. IDs that name no template are
 // skipped by the readers.
 struct RecordPage {
-  platform::foundation::Uuid id;
-  std::vector<platform::foundation::Uuid> templateIDs;
+  platform::foundation::Uuid id{};
+  std::vector<platform::foundation::Uuid> templateIDs{};
 
   bool operator==(const RecordPage&) const = default;
 };

@@ -12,10 +12,10 @@ namespace orvel::snapshot {
 
 // One occurrence of a repeating to-do: its series and its date within the series.
 struct RecurringOccurrence {
-  platform::foundation::Uuid seriesID;
-  platform::foundation::Date date;
+  platform::foundation::Uuid seriesID{};
+  platform::foundation::Date date{};
   // The stored to-do the host app made this occurrence from; links name it when present.
-  std::optional<platform::foundation::Uuid> sourceTaskID;
+  std::optional<platform::foundation::Uuid> sourceTaskID{};
 
   // All three fields, in this order; two absent `sourceTaskID` are equal.
   bool operator==(const RecurringOccurrence&) const = default;

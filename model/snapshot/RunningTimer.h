@@ -11,14 +11,14 @@ namespace orvel::snapshot {
 
 // The one quick-log timer that runs (`startedAt` present) or is paused (`startedAt` absent).
 struct RunningTimer {
-  std::optional<platform::foundation::Uuid> templateID;
+  std::optional<platform::foundation::Uuid> templateID{};
   // The record the timer fills when it stops; without it the widget cannot stop the timer.
-  std::optional<platform::foundation::Uuid> recordID;
-  std::optional<platform::foundation::Date> occurredAt;
-  std::optional<platform::foundation::Date> startedAt;
+  std::optional<platform::foundation::Uuid> recordID{};
+  std::optional<platform::foundation::Date> occurredAt{};
+  std::optional<platform::foundation::Date> startedAt{};
   // Seconds run before the current stretch, which began at `startedAt` plus these seconds.
   std::int64_t pausedElapsedSeconds = 0;
-  std::optional<std::int64_t> countdownSeconds;
+  std::optional<std::int64_t> countdownSeconds{};
 
   // `startedAt` plus `countdownSeconds`; absent when either is absent (so a paused timer has
   // no countdown end).

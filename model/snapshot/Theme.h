@@ -10,13 +10,13 @@ namespace orvel::snapshot {
 // The host app's colour roles. Without `overdue` the palette uses the system red, without
 // `coral` a fixed coral.
 struct Theme {
-  ColorPair accent;
-  ColorPair background;
-  ColorPair ink;
-  ColorPair mutedInk;
-  ColorPair separator;
-  std::optional<ColorPair> overdue;
-  std::optional<ColorPair> coral;
+  ColorPair accent{};
+  ColorPair background{};
+  ColorPair ink{};
+  ColorPair mutedInk{};
+  ColorPair separator{};
+  std::optional<ColorPair> overdue{};
+  std::optional<ColorPair> coral{};
 
   bool operator==(const Theme&) const = default;
 };

@@ -142,6 +142,40 @@ TEST(Json, NonFiniteNumbersFailEncodingWithTheirPath) {
   EXPECT_EQ(encoded.error().description(), "/ratio: number is not finite");
 }
 
+TEST(Json, DateIntervalsAreStartAndDuration) {
+  const auto decoded = decodeDocument<std::vector<DateInterval>>(
+      R"json([{"start": 762480000.123456789, "duration": 90.5}, {"start": -1, "duration": 0}])json");
+  ASSERT_TRUE(decoded) << decoded.error().description();
+  ASSERT_EQ(decoded->size(), 2u);
+  EXPECT_EQ((*decoded)[0], (DateInterval{.start = Date(762480000.123456789), .duration = 90.5}));
+  const auto encoded = encodeDocument(*decoded);
+  ASSERT_TRUE(encoded);
+  EXPECT_EQ(Json::parse(*encoded), Json::parse(
+      R"json([{"start": 762480000.123456789, "duration": 90.5}, {"start": -1, "duration": 0}])json"));
+
+  struct Case {
+    const char* name;
+    const char* document;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"negative duration", R"([{"start": 1, "duration": -0.001}])", "/0/duration: negative duration"},
+      {"missing duration", R"([{"start": 1}])", "/0/duration: missing required field"},
+      {"start as text", R"([{"start": "1", "duration": 1}])", "/0/start: expected a date number"},
+      {"not an object", R"([[1, 2]])", "/0: expected an object"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto failed = decodeDocument<std::vector<DateInterval>>(c.document);
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error().description(), c.expected);
+  }
+
+  const auto negative = encodeDocument(std::vector<DateInterval>{{.start = Date(1), .duration = -1}});
+  ASSERT_FALSE(negative);
+  EXPECT_EQ(negative.error().description(), "/0/duration: negative duration");
+}
+
 TEST(Json, SyntaxErrorsAreDecodingErrors) {
   EXPECT_FALSE(decodeDocument<Outer>("{"));
   EXPECT_FALSE(decodeDocument<Outer>("[]"));
