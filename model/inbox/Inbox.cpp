@@ -1,0 +1,145 @@
+#include "model/inbox/Inbox.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+
+#include "platform/foundation/FileSystem.h"
+#include "platform/foundation/Json.h"
+
+namespace orvel {
+
+using platform::foundation::AppGroup;
+using platform::foundation::Date;
+using platform::foundation::FileError;
+using platform::foundation::Status;
+using platform::foundation::Uuid;
+namespace fs = platform::foundation;
+namespace json = platform::foundation::json;
+
+namespace {
+
+std::optional<std::filesystem::path> inboxFolder(const AppGroup& group, const char* name) {
+  auto container = group.containerURL();
+  if (!container) return std::nullopt;
+  return *container / name;
+}
+
+// Encodes `record` and writes it as "<name>.json" in `folder`.
+template <class Record>
+Status writeRecord(const std::filesystem::path& folder, const Uuid& name, const Record& record) {
+  const auto bytes = json::encodeDocument(record);
+  if (!bytes) return FileError::fromErrno(EINVAL);
+  return fs::writeFileAtomically(folder / (name.uuidString() + ".json"), *bytes);
+}
+
+// Every decodable record of the folder, in file-name order.
+template <class Record>
+std::vector<Record> readFolder(const std::optional<std::filesystem::path>& folder) {
+  if (!folder) return {};
+  auto names = fs::listDirectory(*folder);
+  if (!names) return {};
+  std::sort(names->begin(), names->end());
+  std::vector<Record> records;
+  for (const auto& name : *names) {
+    const auto path = *folder / name;
+    if (path.extension() != ".json") continue;
+    // Only regular files: opening a FIFO or a device could block the load, which may hold the
+    // journal lock.
+    if (!fs::isRegularFile(path)) continue;
+    const auto bytes = fs::readFile(path);
+    if (!bytes) continue;
+    auto record = json::decodeDocument<Record>(*bytes);
+    if (!record) continue;
+    records.push_back(std::move(*record));
+  }
+  return records;
+}
+
+template <class Record, class Key>
+std::vector<Record> sortedBy(std::vector<Record> records, Key key) {
+  std::stable_sort(records.begin(), records.end(),
+                   [&](const Record& a, const Record& b) { return key(a) < key(b); });
+  return records;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> quickRecordInboxURL(const AppGroup& group) {
+  return inboxFolder(group, "QuickRecordInbox");
+}
+
+std::optional<std::filesystem::path> quickTimerInboxURL(const AppGroup& group) {
+  return inboxFolder(group, "QuickTimerInbox");
+}
+
+std::optional<std::filesystem::path> taskCompletionInboxURL(const AppGroup& group) {
+  return inboxFolder(group, "TaskCompletionInbox");
+}
+
+std::optional<std::filesystem::path> stepCompletionInboxURL(const AppGroup& group) {
+  return inboxFolder(group, "StepCompletionInbox");
+}
+
+std::optional<std::filesystem::path> quickActionInboxURL(const AppGroup& group) {
+  return inboxFolder(group, "QuickActionInbox");
+}
+
+Status writeTaskCompletion(const AppGroup& group, const Uuid& taskID, bool isDone,
+                           Date requestedAt,
+                           const std::optional<snapshot::RecurringOccurrence>& occurrence) {
+  const auto folder = taskCompletionInboxURL(group);
+  if (!folder) return FileError::noSuchFile();
+  if (auto status = fs::createDirectories(*folder); !status) return status;
+  const OrvelWidgetTaskCompletionRequest request{
+      .taskID = taskID, .isDone = isDone, .requestedAt = requestedAt, .occurrence = occurrence};
+  return writeRecord(*folder, taskID, request);
+}
+
+Status writeStepCompletion(const AppGroup& group, const Uuid& taskID, const Uuid& stepID,
+                           bool isDone, Date requestedAt) {
+  const auto folder = stepCompletionInboxURL(group);
+  if (!folder) return FileError::noSuchFile();
+  if (auto status = fs::createDirectories(*folder); !status) return status;
+  const OrvelWidgetStepCompletionRequest request{
+      .taskID = taskID, .stepID = stepID, .isDone = isDone, .requestedAt = requestedAt};
+  return writeRecord(*folder, stepID, request);
+}
+
+Status writeQuickAction(const AppGroup& group, const OrvelWidgetQuickAction& action) {
+  const auto folder = quickActionInboxURL(group);
+  if (!folder) return FileError::noSuchFile();
+  return writeRecord(*folder, action.id, action);
+}
+
+std::vector<OrvelWidgetRecordRequest> pendingRecordRequests(const AppGroup& group) {
+  return sortedBy(readFolder<OrvelWidgetRecordRequest>(quickRecordInboxURL(group)),
+                  [](const OrvelWidgetRecordRequest& r) { return r.occurredAt; });
+}
+
+std::vector<OrvelWidgetTimerRequest> pendingTimerRequests(const AppGroup& group) {
+  return sortedBy(readFolder<OrvelWidgetTimerRequest>(quickTimerInboxURL(group)),
+                  [](const OrvelWidgetTimerRequest& r) { return r.requestedAt; });
+}
+
+std::vector<OrvelWidgetTaskCompletionRequest> pendingTaskCompletions(const AppGroup& group) {
+  return sortedBy(readFolder<OrvelWidgetTaskCompletionRequest>(taskCompletionInboxURL(group)),
+                  [](const OrvelWidgetTaskCompletionRequest& r) { return r.requestedAt; });
+}
+
+std::vector<OrvelWidgetStepCompletionRequest> pendingStepCompletions(const AppGroup& group) {
+  return sortedBy(readFolder<OrvelWidgetStepCompletionRequest>(stepCompletionInboxURL(group)),
+                  [](const OrvelWidgetStepCompletionRequest& r) { return r.requestedAt; });
+}
+
+std::vector<OrvelWidgetQuickAction> pendingQuickActions(const AppGroup& group) {
+  auto actions = readFolder<OrvelWidgetQuickAction>(quickActionInboxURL(group));
+  std::stable_sort(actions.begin(), actions.end(),
+                   [](const OrvelWidgetQuickAction& a, const OrvelWidgetQuickAction& b) {
+                     if (a.date != b.date) return a.date < b.date;
+                     return a.id.uuidString() < b.id.uuidString();
+                   });
+  return actions;
+}
+
+}  // namespace orvel

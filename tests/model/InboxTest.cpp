@@ -1,0 +1,207 @@
+#include "model/inbox/Inbox.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/foundation/FileSystem.h"
+#include "tests/model/StoreTestSupport.h"
+
+namespace orvel {
+namespace {
+
+using platform::foundation::AppGroup;
+using platform::foundation::FileError;
+using platform::foundation::Uuid;
+using testing::at;
+using testing::encoded;
+using testing::quickTemplate;
+using testing::StoreFolder;
+using testing::uuidNumber;
+
+std::vector<std::string> sortedNames(const std::filesystem::path& folder) {
+  auto names = platform::foundation::listDirectory(folder);
+  if (!names) return {};
+  std::sort(names->begin(), names->end());
+  return *names;
+}
+
+OrvelWidgetQuickAction action(int id, double date, OrvelWidgetQuickAction::Kind kind = {}) {
+  OrvelWidgetQuickAction a;
+  a.id = uuidNumber(id);
+  a.recordID = uuidNumber(100 + id);
+  a.template_ = quickTemplate(1);
+  a.kind = kind;
+  a.date = at(date);
+  return a;
+}
+
+TEST(Inbox, WithoutAContainerReadersGiveNothingAndWritersFailBeforeTouchingTheDisk) {
+  testing::TemporaryFolder tmp;
+  const AppGroup group(tmp.path() / "missing");
+  EXPECT_EQ(quickActionInboxURL(group), std::nullopt);
+  EXPECT_TRUE(pendingRecordRequests(group).empty());
+  EXPECT_TRUE(pendingTimerRequests(group).empty());
+  EXPECT_TRUE(pendingTaskCompletions(group).empty());
+  EXPECT_TRUE(pendingStepCompletions(group).empty());
+  EXPECT_TRUE(pendingQuickActions(group).empty());
+
+  struct Row {
+    const char* name;
+    platform::foundation::Status status;
+  };
+  const Row rows[] = {
+      {"task", writeTaskCompletion(group, uuidNumber(1), true, at(5), std::nullopt)},
+      {"step", writeStepCompletion(group, uuidNumber(1), uuidNumber(2), true, at(5))},
+      {"quick action", writeQuickAction(group, action(1, 5))},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_FALSE(row.status);
+    EXPECT_EQ(row.status.error(), FileError::noSuchFile());
+  }
+  EXPECT_FALSE(std::filesystem::exists(tmp.path() / "missing"));
+}
+
+TEST(Inbox, CompletionWritersCreateTheFolderAndNameTheFileByTheUuid) {
+  StoreFolder store;
+  const Uuid step = *Uuid::parse("0f8fad5b-d9cb-469f-a165-70867728950e");
+  EXPECT_TRUE(pendingStepCompletions(store.group).empty());
+  ASSERT_TRUE(writeStepCompletion(store.group, uuidNumber(1), step, true, at(7.5)));
+  EXPECT_EQ(sortedNames(store.tmp.path() / "StepCompletionInbox"),
+            std::vector<std::string>{"0F8FAD5B-D9CB-469F-A165-70867728950E.json"});
+  EXPECT_EQ(pendingStepCompletions(store.group),
+            (std::vector<OrvelWidgetStepCompletionRequest>{
+                {.taskID = uuidNumber(1), .stepID = step, .isDone = true, .requestedAt = at(7.5)}}));
+
+  // A second tap on the same to-do replaces the first request.
+  const snapshot::RecurringOccurrence occurrence{.seriesID = uuidNumber(9), .date = at(100)};
+  ASSERT_TRUE(writeTaskCompletion(store.group, uuidNumber(3), true, at(1), std::nullopt));
+  ASSERT_TRUE(writeTaskCompletion(store.group, uuidNumber(3), false, at(2), occurrence));
+  EXPECT_EQ(sortedNames(store.tmp.path() / "TaskCompletionInbox"),
+            std::vector<std::string>{uuidNumber(3).uuidString() + ".json"});
+  EXPECT_EQ(pendingTaskCompletions(store.group),
+            (std::vector<OrvelWidgetTaskCompletionRequest>{{.taskID = uuidNumber(3),
+                                                            .isDone = false,
+                                                            .requestedAt = at(2),
+                                                            .occurrence = occurrence}}));
+
+  const auto nonFinite = writeTaskCompletion(store.group, uuidNumber(4), true,
+                                             at(std::numeric_limits<double>::infinity()), {});
+  ASSERT_FALSE(nonFinite);
+  EXPECT_EQ(nonFinite.error(), FileError::fromErrno(EINVAL));
+}
+
+TEST(Inbox, QuickActionWriterNeedsTheFolderAndWritesTheActionUnchanged) {
+  StoreFolder store;
+  const auto missing = writeQuickAction(store.group, action(1, 5));
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error(), FileError::fromErrno(ENOENT));
+
+  std::filesystem::create_directory(store.tmp.path() / "QuickActionInbox");
+  const auto written = action(1, 5.25, OrvelWidgetQuickAction::Kind::start);
+  ASSERT_TRUE(writeQuickAction(store.group, written));
+  const std::string file = "QuickActionInbox/" + written.id.uuidString() + ".json";
+  EXPECT_EQ(store.tmp.readFile(file).find("workspacePageID"), std::string::npos);
+  EXPECT_EQ(pendingQuickActions(store.group), std::vector<OrvelWidgetQuickAction>{written});
+}
+
+TEST(Inbox, ReadersSkipAndKeepWhatTheyCannotUse) {
+  StoreFolder store;
+  const auto folder = store.tmp.path() / "TaskCompletionInbox";
+  const OrvelWidgetTaskCompletionRequest good{
+      .taskID = uuidNumber(1), .isDone = false, .requestedAt = at(1), .occurrence = std::nullopt};
+  struct Row {
+    const char* name;
+    std::string content;
+  };
+  const Row skipped[] = {
+      {"upper.JSON", encoded(good)},
+      {"journal.lock", encoded(good)},
+      {"noDone.json", R"({"taskID":"00000000-0000-0000-0000-000000000002","requestedAt":1})"},
+      {"badType.json", R"({"taskID":"00000000-0000-0000-0000-000000000002","isDone":1,"requestedAt":1})"},
+      {"truncated.json", R"({"taskID":"00000000-0000-0000-)"},
+      {"array.json", "[]"},
+      {"good.json.tmp", encoded(good)},
+  };
+  for (const auto& row : skipped) store.writeFile(std::filesystem::path("TaskCompletionInbox") / row.name, row.content);
+  store.writeFile("TaskCompletionInbox/good.json", encoded(good));
+  store.writeFile("TaskCompletionInbox/.hidden.json",
+                  R"({"taskID":"00000000-0000-0000-0000-000000000003","isDone":true,"requestedAt":2})");
+  // Neither a FIFO nor a folder is opened as a file: the FIFO would block the load.
+  ASSERT_EQ(::mkfifo((folder / "pipe.json").c_str(), 0600), 0);
+  std::filesystem::create_directory(folder / "folder.json");
+
+  const auto before = sortedNames(folder);
+  const auto requests = pendingTaskCompletions(store.group);
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0], good);
+  EXPECT_EQ(requests[1].taskID, uuidNumber(3));
+  EXPECT_EQ(sortedNames(folder), before);
+  for (const auto& row : skipped) EXPECT_EQ(store.tmp.readFile(folder / row.name), row.content);
+}
+
+TEST(Inbox, QuickActionsWithAnUnknownKindOrWithoutIsAppliedAreSkippedWhole) {
+  StoreFolder store;
+  auto json = nlohmann::json::parse(encoded(action(1, 5)));
+  json["kind"] = "Record";
+  store.writeFile("QuickActionInbox/a.json", json.dump());
+  json = nlohmann::json::parse(encoded(action(2, 5)));
+  json.erase("isApplied");
+  store.writeFile("QuickActionInbox/b.json", json.dump());
+  store.writeFile("QuickActionInbox/c.json", encoded(action(3, 5)));
+  const auto actions = pendingQuickActions(store.group);
+  ASSERT_EQ(actions.size(), 1u);
+  EXPECT_EQ(actions[0].id, uuidNumber(3));
+}
+
+TEST(Inbox, SortOrders) {
+  StoreFolder store;
+  // Quick actions: by date, then by id text, whatever the file names.
+  const OrvelWidgetQuickAction actions[] = {action(0xB0, 20), action(0x0A, 20), action(0xFF, 10),
+                                            action(0x1C, 20)};
+  const char* names[] = {"1.json", "2.json", "3.json", "0.json"};
+  for (std::size_t i = 0; i < std::size(actions); ++i) {
+    store.writeFile(std::filesystem::path("QuickActionInbox") / names[i], encoded(actions[i]));
+  }
+  std::vector<Uuid> ids;
+  for (const auto& a : pendingQuickActions(store.group)) ids.push_back(a.id);
+  EXPECT_EQ(ids, (std::vector<Uuid>{uuidNumber(0xFF), uuidNumber(0x0A), uuidNumber(0x1C),
+                                    uuidNumber(0xB0)}));
+
+  // Record requests: by occurredAt; equal moments keep file-name order.
+  struct Row {
+    const char* file;
+    int id;
+    double occurredAt;
+  };
+  const Row records[] = {{"c.json", 1, 30}, {"a.json", 2, 10}, {"b.json", 3, 30}, {"d.json", 4, 20}};
+  for (const auto& row : records) {
+    store.writeFile(std::filesystem::path("QuickRecordInbox") / row.file,
+                    encoded(OrvelWidgetRecordRequest{.id = uuidNumber(row.id),
+                                                     .template_ = quickTemplate(1),
+                                                     .occurredAt = at(row.occurredAt),
+                                                     .workspacePageID = std::nullopt}));
+  }
+  ids.clear();
+  for (const auto& r : pendingRecordRequests(store.group)) ids.push_back(r.id);
+  EXPECT_EQ(ids, (std::vector<Uuid>{uuidNumber(2), uuidNumber(4), uuidNumber(3), uuidNumber(1)}));
+
+  // Timer requests: by requestedAt.
+  for (const auto& row : records) {
+    store.writeFile(std::filesystem::path("QuickTimerInbox") / row.file,
+                    encoded(OrvelWidgetTimerRequest{.id = uuidNumber(row.id),
+                                                    .template_ = quickTemplate(1),
+                                                    .starts = true,
+                                                    .requestedAt = at(row.occurredAt),
+                                                    .workspacePageID = std::nullopt}));
+  }
+  ids.clear();
+  for (const auto& r : pendingTimerRequests(store.group)) ids.push_back(r.id);
+  EXPECT_EQ(ids, (std::vector<Uuid>{uuidNumber(2), uuidNumber(4), uuidNumber(3), uuidNumber(1)}));
+}
+
+}  // namespace
+}  // namespace orvel
