@@ -1,0 +1,110 @@
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/LayoutEngine.h"
+
+namespace platform::ui {
+namespace {
+
+std::optional<double> clampProposal(std::optional<double> offered, std::optional<double> minimum,
+                                    std::optional<double> ideal, std::optional<double> maximum) {
+  if (!offered) return ideal;
+  double value = *offered;
+  if (maximum) value = std::min(value, *maximum);
+  if (minimum) value = std::max(value, *minimum);
+  return value;
+}
+
+// A flexible frame's size in one dimension: the child's, raised to the minimum and, where a
+// maximum is given, grown towards the offer (so a maximum of kInfinity takes all of it).
+double flexDimension(double child, std::optional<double> offered, std::optional<double> minimum,
+                     std::optional<double> ideal, std::optional<double> maximum) {
+  const double offer = offered.value_or(ideal.value_or(child));
+  double result = child;
+  if (minimum) result = std::max(*minimum, std::min(result, offer));
+  if (maximum) result = std::min(*maximum, std::max(result, offer));
+  if (minimum && maximum && *minimum > *maximum) result = *minimum;
+  return result;
+}
+
+ProposedSize insetProposal(ProposedSize p, const EdgeInsets& e) {
+  const auto inset = [](std::optional<double> offered, double by) -> std::optional<double> {
+    if (!offered) return std::nullopt;
+    return std::max(0.0, *offered - by);
+  };
+  return {inset(p.width, e.horizontal()), inset(p.height, e.vertical())};
+}
+
+}  // namespace
+
+ProposedSize LayoutEngine::flexChildProposal(const FlexibleFrame& f, ProposedSize p) const {
+  return {clampProposal(p.width, f.minWidth, f.idealWidth, f.maxWidth),
+          clampProposal(p.height, f.minHeight, f.idealHeight, f.maxHeight)};
+}
+
+Size LayoutEngine::sizeFlexFrame(const FlexFrameNode& node, ProposedSize p, const EnvironmentValues& env) {
+  const FlexibleFrame& f = node.frame;
+  const Size child = size(node.child, flexChildProposal(f, p), env);
+  Size result{flexDimension(child.width, p.width, f.minWidth, f.idealWidth, f.maxWidth),
+              flexDimension(child.height, p.height, f.minHeight, f.idealHeight, f.maxHeight)};
+  // An infinite maximum left without an offer keeps the child's size rather than growing forever.
+  if (!std::isfinite(result.width)) result.width = child.width;
+  if (!std::isfinite(result.height)) result.height = child.height;
+  return result;
+}
+
+LayoutNode LayoutEngine::placeAligned(const View& child, ProposedSize proposal, Rect frame, Alignment alignment,
+                                      const EnvironmentValues& env) {
+  const Size s = size(child, proposal, env);
+  const Point origin{frame.minX() + alignedOffset(alignment.horizontal, frame.width(), s.width),
+                     frame.minY() + alignedOffset(alignment.vertical, frame.height(), s.height)};
+  return place(child, proposal, origin, env);
+}
+
+std::vector<LayoutNode> LayoutEngine::placeChildren(const Node& node, ProposedSize p, Rect frame,
+                                                    const EnvironmentValues& env) {
+  return std::visit(
+      Overloaded{
+          [&](const FrameNode& f) -> std::vector<LayoutNode> {
+            const ProposedSize inner{f.width ? f.width : p.width, f.height ? f.height : p.height};
+            return {placeAligned(f.child, inner, frame, f.alignment, env)};
+          },
+          [&](const FlexFrameNode& f) -> std::vector<LayoutNode> {
+            return {placeAligned(f.child, flexChildProposal(f.frame, p), frame, f.frame.alignment, env)};
+          },
+          [&](const PaddingNode& pad) -> std::vector<LayoutNode> {
+            const Point origin = frame.origin.offsetBy(pad.insets.leading, pad.insets.top);
+            return {place(pad.child, insetProposal(p, pad.insets), origin, env)};
+          },
+          [&](const FixedSizeNode& fixed) -> std::vector<LayoutNode> {
+            const ProposedSize inner{fixed.horizontal ? std::nullopt : p.width,
+                                     fixed.vertical ? std::nullopt : p.height};
+            return {place(fixed.child, inner, frame.origin, env)};
+          },
+          [&](const OffsetNode& offset) -> std::vector<LayoutNode> {
+            return {place(offset.child, p, frame.origin.offsetBy(offset.x, offset.y), env)};
+          },
+          [&](const DecorationNode& d) -> std::vector<LayoutNode> {
+            LayoutNode base = place(d.base, p, frame.origin, env);
+            LayoutNode decoration = placeAligned(d.decoration, ProposedSize::of(frame.size), frame, d.alignment, env);
+            return {std::move(base), std::move(decoration)};
+          },
+          [&](const ContainerBackgroundNode& c) -> std::vector<LayoutNode> {
+            LayoutNode content = place(c.child, p, frame.origin, env);
+            LayoutNode background = placeAligned(c.background, ProposedSize::of(canvas_.size), canvas_, c.alignment, env);
+            return {std::move(content), std::move(background)};
+          },
+          [&](const GeometryReaderNode& reader) -> std::vector<LayoutNode> {
+            return {place(reader.content(frame.size), ProposedSize::of(frame.size), frame.origin, env)};
+          },
+          [&](const StackNode& stack) { return placeStack(stack, p, frame, env); },
+          [&](const GroupNode& group) {
+            return placeStack(StackNode{StackAxis::Vertical, Alignment::center, std::nullopt, group.children}, p,
+                              frame, env);
+          },
+          [](const auto&) { return std::vector<LayoutNode>{}; },
+      },
+      node.kind);
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,215 @@
+#include "platform/ui/LayoutEngine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/Layout.h"
+
+namespace platform::ui {
+namespace {
+
+// Shapes, colours and geometry readers fill what they are offered; left open, they are 10.
+constexpr double kUnspecifiedFill = 10;
+
+Size spacerSize(const SpacerNode& spacer, ProposedSize p, std::optional<StackAxis> axis) {
+  const double minimum = spacer.minLength.value_or(kDefaultSpacerMinLength);
+  const auto grow = [&](std::optional<double> offered) { return std::max(minimum, offered.value_or(minimum)); };
+  if (axis == StackAxis::Horizontal) return {grow(p.width), 0};
+  if (axis == StackAxis::Vertical) return {0, grow(p.height)};
+  return {grow(p.width), grow(p.height)};
+}
+
+Size imageSize(const ImageNode& image, ProposedSize p) {
+  const Size natural = image.bitmap ? Size{image.bitmap->pointWidth(), image.bitmap->pointHeight()} : Size{};
+  if (image.resizing == ImageResizing::Original) return natural;
+  return p.replacingUnspecified(natural.width, natural.height);
+}
+
+Font environmentFont(const EnvironmentValues& env) {
+  return env.get<FontKey>().value_or(Font::body()).resolved(env.get<DynamicTypeSizeKey>());
+}
+
+// A group on its own stacks its children vertically.
+StackNode groupAsStack(const GroupNode& group) {
+  return StackNode{StackAxis::Vertical, Alignment::center, std::nullopt, group.children};
+}
+
+// The child of a node that only wraps one, if it is such a node.
+const View* wrappedChild(const Node& node) {
+  return std::visit(
+      [](const auto& kind) -> const View* {
+        if constexpr (requires { kind.child; }) return &kind.child;
+        else return nullptr;
+      },
+      node.kind);
+}
+
+}  // namespace
+
+EnvironmentValues childEnvironment(const Node& node, const EnvironmentValues& env) {
+  if (const auto* change = std::get_if<EnvironmentNode>(&node.kind)) {
+    EnvironmentValues copy = env;
+    change->transform(copy);
+    return copy;
+  }
+  return env;
+}
+
+double alignedOffset(HorizontalAlignment alignment, double container, double child) {
+  switch (alignment) {
+    case HorizontalAlignment::Leading: return 0;
+    case HorizontalAlignment::Center: return (container - child) / 2;
+    case HorizontalAlignment::Trailing: return container - child;
+  }
+  return 0;
+}
+
+double alignedOffset(VerticalAlignment alignment, double container, double child) {
+  switch (alignment) {
+    case VerticalAlignment::Top:
+    case VerticalAlignment::FirstTextBaseline: return 0;
+    case VerticalAlignment::Center: return (container - child) / 2;
+    case VerticalAlignment::Bottom:
+    case VerticalAlignment::LastTextBaseline: return container - child;
+  }
+  return 0;
+}
+
+Size LayoutEngine::size(const View& view, ProposedSize proposal, const EnvironmentValues& env,
+                        std::optional<StackAxis> axis) {
+  const Key key{&view.node(), env.identity().get(), proposal.width, proposal.height,
+                axis ? static_cast<int>(*axis) : -1};
+  if (auto it = sizes_.find(key); it != sizes_.end()) return it->second.size;
+  const Size result = computeSize(view, proposal, env, axis);
+  sizes_.emplace(key, Remembered{result, view.nodePointer(), env.identity()});
+  return result;
+}
+
+Size LayoutEngine::computeSize(const View& view, ProposedSize p, const EnvironmentValues& env,
+                               std::optional<StackAxis> axis) {
+  const Node& node = view.node();
+  return std::visit(
+      Overloaded{
+          [](const EmptyNode&) { return Size{}; },
+          [&](const TextNode& text) {
+            const Size s = fitText(text, p, env).size;
+            const bool bounded = p.width && std::isfinite(*p.width);
+            return Size{bounded ? std::min(s.width, *p.width) : s.width, s.height};
+          },
+          [&](const ShapeNode&) { return p.replacingUnspecified(kUnspecifiedFill, kUnspecifiedFill); },
+          [&](const GeometryReaderNode&) { return p.replacingUnspecified(kUnspecifiedFill, kUnspecifiedFill); },
+          [&](const SpacerNode& spacer) { return spacerSize(spacer, p, axis); },
+          [&](const StackNode& stack) { return planStack(stack, p, env).size; },
+          [&](const GroupNode& group) { return planStack(groupAsStack(group), p, env).size; },
+          [&](const FrameNode& frame) {
+            const Size child = size(frame.child, {frame.width ? frame.width : p.width,
+                                                  frame.height ? frame.height : p.height}, env);
+            return Size{frame.width.value_or(child.width), frame.height.value_or(child.height)};
+          },
+          [&](const FlexFrameNode& frame) { return sizeFlexFrame(frame, p, env); },
+          [&](const PaddingNode& padding) {
+            const auto inset = [](std::optional<double> offered, double by) -> std::optional<double> {
+              if (!offered) return std::nullopt;
+              return std::max(0.0, *offered - by);
+            };
+            const EdgeInsets& e = padding.insets;
+            const Size child = size(padding.child, {inset(p.width, e.horizontal()), inset(p.height, e.vertical())}, env);
+            return Size{std::max(0.0, child.width + e.horizontal()), std::max(0.0, child.height + e.vertical())};
+          },
+          [&](const FixedSizeNode& fixed) {
+            return size(fixed.child, {fixed.horizontal ? std::nullopt : p.width,
+                                      fixed.vertical ? std::nullopt : p.height}, env);
+          },
+          [&](const EnvironmentNode& change) { return size(change.child, p, childEnvironment(node, env), axis); },
+          [&](const EnvironmentReaderNode& reader) { return size(resolveReader(view, reader, env), p, env, axis); },
+          [&](const DecorationNode& decoration) { return size(decoration.base, p, env, axis); },
+          [&](const ImageNode& image) { return imageSize(image, p); },
+          [&](const SymbolNode&) {
+            const double side = environmentFont(env).size;
+            return Size{side, side};
+          },
+          [&](const ControlNode& control) { return size(controlBody(control, env), p, env, axis); },
+          [&](const auto& wrapper) { return size(wrapper.child, p, env, axis); },
+      },
+      node.kind);
+}
+
+View LayoutEngine::resolveReader(const View& view, const EnvironmentReaderNode& reader,
+                                 const EnvironmentValues& env) {
+  const auto key = std::make_pair(&view.node(), env.identity().get());
+  if (auto it = readers_.find(key); it != readers_.end()) return it->second.content;
+  View content = reader.content(env);
+  readers_.emplace(key, Resolved{content, view.nodePointer(), env.identity()});
+  return content;
+}
+
+View LayoutEngine::controlBody(const ControlNode& control, const EnvironmentValues& env) const {
+  if (control.kind == ControlNode::Kind::Toggle) {
+    if (const ToggleStyle& style = env.get<ToggleStyleKey>()) return style(ToggleConfiguration{control.isOn});
+  }
+  return control.label;
+}
+
+LayoutNode LayoutEngine::place(const View& view, ProposedSize proposal, Point origin,
+                               const EnvironmentValues& env, std::optional<StackAxis> axis) {
+  const Node& node = view.node();
+  LayoutNode result;
+  result.frame = {origin, size(view, proposal, env, axis)};
+  result.node = view.nodePointer();
+  result.environment = env;
+  if (const auto* text = std::get_if<TextNode>(&node.kind)) {
+    result.text = fitText(*text, proposal, env);
+    result.firstBaseline = result.text->firstBaseline();
+    result.lastBaseline = result.text->lastBaseline();
+    return result;
+  }
+  if (const auto* reader = std::get_if<EnvironmentReaderNode>(&node.kind)) {
+    result.children.push_back(place(resolveReader(view, *reader, env), proposal, origin, env, axis));
+  } else if (const auto* control = std::get_if<ControlNode>(&node.kind)) {
+    result.children.push_back(place(controlBody(*control, env), proposal, origin, env, axis));
+  } else if (wrappedChild(node) && !std::holds_alternative<FrameNode>(node.kind) &&
+             !std::holds_alternative<FlexFrameNode>(node.kind) &&
+             !std::holds_alternative<PaddingNode>(node.kind) &&
+             !std::holds_alternative<FixedSizeNode>(node.kind) &&
+             !std::holds_alternative<OffsetNode>(node.kind) &&
+             !std::holds_alternative<ContainerBackgroundNode>(node.kind)) {
+    result.children.push_back(place(*wrappedChild(node), proposal, origin, childEnvironment(node, env), axis));
+  } else {
+    result.children = placeChildren(node, proposal, result.frame, env);
+  }
+  // Baselines come from the first child that has them (the base of a decoration, the content
+  // of a wrapper); stacks set their own.
+  if (!result.firstBaseline) {
+    for (const LayoutNode& child : result.children) {
+      if (child.firstBaseline) {
+        result.firstBaseline = child.frame.minY() - origin.y + *child.firstBaseline;
+        result.lastBaseline = child.frame.minY() - origin.y + *child.lastBaseline;
+        break;
+      }
+    }
+  }
+  return result;
+}
+
+void LayoutNode::translateBy(double dx, double dy) {
+  frame = frame.offsetBy(dx, dy);
+  for (LayoutNode& child : children) child.translateBy(dx, dy);
+}
+
+LayoutNode layout(const View& root, Size size, const EnvironmentValues& environment, const TextMeasurer& measurer) {
+  const Rect canvas{{0, 0}, size};
+  LayoutEngine engine(measurer, canvas);
+  const ProposedSize proposal = ProposedSize::of(size);
+  const Size chosen = engine.size(root, proposal, environment);
+  const Point origin{alignedOffset(HorizontalAlignment::Center, size.width, chosen.width),
+                     alignedOffset(VerticalAlignment::Center, size.height, chosen.height)};
+  return engine.place(root, proposal, origin, environment);
+}
+
+Size sizeThatFits(const View& view, ProposedSize proposal, const EnvironmentValues& environment,
+                  const TextMeasurer& measurer) {
+  LayoutEngine engine(measurer, Rect{});
+  return engine.size(view, proposal, environment);
+}
+
+}  // namespace platform::ui

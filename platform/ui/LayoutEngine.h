@@ -1,0 +1,91 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "platform/ui/LayoutNode.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/ProposedSize.h"
+#include "platform/ui/TextMeasurer.h"
+
+namespace platform::ui {
+
+// The proposal-and-response layout of one tree. `size` answers what a view chooses for a
+// proposal (remembered per node, environment and proposal, since stacks ask their children more
+// than once); `place` builds the laid-out tree. Each family of nodes has its own file:
+// LayoutEngine.cpp (dispatch and leaves), StackLayout.cpp, FrameLayout.cpp, TextLayout.cpp.
+class LayoutEngine {
+ public:
+  LayoutEngine(const TextMeasurer& measurer, Rect canvas) : measurer_(measurer), canvas_(canvas) {}
+
+  // `axis` is the axis of the stack the view sits in directly, if any (spacers grow along it).
+  [[nodiscard]] Size size(const View& view, ProposedSize proposal, const EnvironmentValues& env,
+                          std::optional<StackAxis> axis = std::nullopt);
+  [[nodiscard]] LayoutNode place(const View& view, ProposedSize proposal, Point origin,
+                                 const EnvironmentValues& env, std::optional<StackAxis> axis = std::nullopt);
+
+  // The text of `node` fitted to `proposal`: shrunk towards the minimum scale factor first, then
+  // cut with "…".
+  [[nodiscard]] TextBlock fitText(const TextNode& node, ProposedSize proposal, const EnvironmentValues& env);
+
+ private:
+  struct StackPlan {
+    std::vector<View> children;
+    std::vector<ProposedSize> proposals;
+    std::vector<Size> sizes;
+    std::vector<double> spacingBefore;
+    Size size;
+  };
+
+  [[nodiscard]] Size computeSize(const View& view, ProposedSize proposal, const EnvironmentValues& env,
+                                 std::optional<StackAxis> axis);
+  [[nodiscard]] View resolveReader(const View& view, const EnvironmentReaderNode& reader,
+                                   const EnvironmentValues& env);
+  [[nodiscard]] View controlBody(const ControlNode& control, const EnvironmentValues& env) const;
+
+  // StackLayout.cpp
+  [[nodiscard]] StackPlan planStack(const StackNode& stack, ProposedSize proposal, const EnvironmentValues& env);
+  void distributeMainAxis(StackPlan& plan, StackAxis axis, double main, std::optional<double> cross,
+                          const EnvironmentValues& env);
+  [[nodiscard]] std::vector<LayoutNode> placeStack(const StackNode& stack, ProposedSize proposal,
+                                                   Rect frame, const EnvironmentValues& env);
+  [[nodiscard]] std::vector<LayoutNode> placeLinear(const StackNode& stack, const StackPlan& plan, Rect frame,
+                                                    const EnvironmentValues& env);
+
+  // FrameLayout.cpp
+  [[nodiscard]] Size sizeFlexFrame(const FlexFrameNode& frame, ProposedSize proposal, const EnvironmentValues& env);
+  [[nodiscard]] ProposedSize flexChildProposal(const FlexibleFrame& frame, ProposedSize proposal) const;
+  [[nodiscard]] LayoutNode placeAligned(const View& child, ProposedSize proposal, Rect frame,
+                                        Alignment alignment, const EnvironmentValues& env);
+  [[nodiscard]] std::vector<LayoutNode> placeChildren(const Node& node, ProposedSize proposal, Rect frame,
+                                                     const EnvironmentValues& env);
+
+  const TextMeasurer& measurer_;
+  Rect canvas_;
+  using Key = std::tuple<const Node*, const void*, std::optional<double>, std::optional<double>, int>;
+  struct Remembered {
+    Size size;
+    // Keep the node and environment alive so their addresses are never reused for another key.
+    std::shared_ptr<const Node> node;
+    std::shared_ptr<const void> environment;
+  };
+  std::map<Key, Remembered> sizes_;
+  struct Resolved {
+    View content;
+    std::shared_ptr<const Node> node;
+    std::shared_ptr<const void> environment;
+  };
+  std::map<std::pair<const Node*, const void*>, Resolved> readers_;
+};
+
+// The environment a node's children see (the node's own overrides applied).
+[[nodiscard]] EnvironmentValues childEnvironment(const Node& node, const EnvironmentValues& env);
+
+// The offset that places `child` at `alignment` inside `container`.
+[[nodiscard]] double alignedOffset(HorizontalAlignment alignment, double container, double child);
+[[nodiscard]] double alignedOffset(VerticalAlignment alignment, double container, double child);
+
+}  // namespace platform::ui

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/foundation/LocalizedString.h"
+#include "platform/ui/Alignment.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/EdgeInsets.h"
+#include "platform/ui/EnvironmentValues.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Shape.h"
+#include "platform/ui/ShapeStyle.h"
+#include "platform/ui/Size.h"
+#include "platform/ui/EnvironmentKeys.h"
+#include "platform/ui/ViewTraits.h"
+
+namespace platform::ui {
+
+struct Node;
+
+// A view: an immutable tree of nodes behind a shared pointer, so copies are cheap. Modifiers
+// return a new view that wraps this one; nothing is ever changed in place.
+class View {
+ public:
+  // An empty view: it takes no space and no spacing in a stack.
+  View();
+  explicit View(std::shared_ptr<const Node> node) : node_(std::move(node)) {}
+  View(Color color);  // NOLINT: a colour is a view that fills what it is offered
+
+  [[nodiscard]] const Node& node() const { return *node_; }
+  [[nodiscard]] const std::shared_ptr<const Node>& nodePointer() const { return node_; }
+  [[nodiscard]] bool isEmpty() const;
+
+  // Layout.
+  [[nodiscard]] View frame(std::optional<double> width, std::optional<double> height,
+                           Alignment alignment = Alignment::center) const;
+  [[nodiscard]] View frame(const FlexibleFrame& flexible) const;
+  [[nodiscard]] View padding(double length = 16) const { return padding(Edges::All, length); }
+  [[nodiscard]] View padding(Edges edges, double length = 16) const;
+  [[nodiscard]] View padding(EdgeInsets insets) const;
+  [[nodiscard]] View offset(double x, double y) const;
+  [[nodiscard]] View fixedSize(bool horizontal = true, bool vertical = true) const;
+  [[nodiscard]] View layoutPriority(double priority) const;
+  [[nodiscard]] View background(View decoration, Alignment alignment = Alignment::center) const;
+  [[nodiscard]] View overlay(View decoration, Alignment alignment = Alignment::center) const;
+  [[nodiscard]] View background(ShapeStyle style, Shape shape) const;
+  [[nodiscard]] View overlay(ShapeStyle style, Shape shape) const;
+
+  // Text and symbols below.
+  [[nodiscard]] View font(Font font) const;
+  [[nodiscard]] View lineLimit(std::optional<std::int64_t> lines) const;
+  [[nodiscard]] View minimumScaleFactor(double factor) const;
+  [[nodiscard]] View multilineTextAlignment(TextAlignment alignment) const;
+  [[nodiscard]] View foregroundStyle(ShapeStyle style) const;
+  [[nodiscard]] View symbolVariant(std::string variant) const;
+  [[nodiscard]] View symbolRenderingMode(SymbolRenderingMode mode) const;
+
+  // Drawing.
+  [[nodiscard]] View opacity(double opacity) const;
+  [[nodiscard]] View widgetAccentable(bool accentable = true) const;
+  // The widget's container background: drawn behind everything, as a layer of its own that the
+  // host may leave out or tint.
+  [[nodiscard]] View containerBackground(View background, Alignment alignment = Alignment::center) const;
+
+  // Environment.
+  template <EnvironmentKey K>
+  [[nodiscard]] View environment(typename K::Value value) const {
+    return transformEnvironment([value = std::move(value)](EnvironmentValues& env) { env.set<K>(value); });
+  }
+  [[nodiscard]] View transformEnvironment(std::function<void(EnvironmentValues&)> transform) const;
+
+  // Interaction.
+  [[nodiscard]] View widgetURL(std::string url) const;
+  [[nodiscard]] View contentShape(Shape shape) const;
+  [[nodiscard]] View allowsHitTesting(bool enabled) const;
+  [[nodiscard]] View toggleStyle(ToggleStyle style) const;
+  [[nodiscard]] View buttonStyle(ButtonStyle style) const;
+
+  // Accessibility.
+  [[nodiscard]] View accessibilityLabel(std::string label) const;
+  [[nodiscard]] View accessibilityValue(std::string value) const;
+  [[nodiscard]] View accessibilityHidden(bool hidden = true) const;
+  [[nodiscard]] View accessibilityElement(AccessibilityChildBehavior children) const;
+  [[nodiscard]] View accessibilitySelected(bool selected = true) const;
+
+  // Motion, recorded on the tree for tests of reduce motion; a still picture draws none of it.
+  [[nodiscard]] View transition(Transition transition) const;
+  [[nodiscard]] View contentTransition(ContentTransition transition) const;
+  [[nodiscard]] View animation(std::optional<Animation> animation, std::int64_t valueHash) const;
+
+ private:
+  std::shared_ptr<const Node> node_;
+};
+
+// Primitive views.
+[[nodiscard]] View EmptyView();
+// A text shown exactly as given (snapshot texts, never read as markup or a format).
+[[nodiscard]] View Text(std::string verbatim);
+// A text looked up as a localization key, with "%lld" and "%@" arguments.
+[[nodiscard]] View LocalizedText(std::string_view key,
+                                 const std::vector<foundation::FormatArgument>& arguments = {});
+[[nodiscard]] View Spacer(std::optional<double> minLength = std::nullopt);
+[[nodiscard]] View Fill(Shape shape, std::optional<ShapeStyle> style = std::nullopt);
+[[nodiscard]] View Stroke(Shape shape, double lineWidth, std::optional<ShapeStyle> style = std::nullopt);
+// A stroke drawn inside the shape's edge, so the line never reaches outside the frame.
+[[nodiscard]] View StrokeBorder(Shape shape, double lineWidth,
+                                std::optional<ShapeStyle> style = std::nullopt);
+[[nodiscard]] View Image(std::shared_ptr<const Bitmap> bitmap, ImageResizing resizing = ImageResizing::Original);
+// A system symbol by name; its size follows the font around it.
+[[nodiscard]] View SystemImage(std::string name);
+// A view that is present only when `condition` holds (else empty: no space, no spacing).
+[[nodiscard]] View If(bool condition, const std::function<View()>& content);
+[[nodiscard]] View IfElse(bool condition, const std::function<View()>& then,
+                          const std::function<View()>& otherwise);
+
+// Containers. A stack without spacing uses kDefaultStackSpacing between its children.
+inline constexpr double kDefaultStackSpacing = 8;
+inline constexpr double kDefaultSpacerMinLength = 8;
+[[nodiscard]] View VStack(HorizontalAlignment alignment, std::optional<double> spacing,
+                          std::vector<View> children);
+[[nodiscard]] View VStack(std::vector<View> children);
+[[nodiscard]] View HStack(VerticalAlignment alignment, std::optional<double> spacing,
+                          std::vector<View> children);
+[[nodiscard]] View HStack(std::vector<View> children);
+[[nodiscard]] View ZStack(Alignment alignment, std::vector<View> children);
+[[nodiscard]] View ZStack(std::vector<View> children);
+// Children that join the enclosing stack as if written there one by one.
+[[nodiscard]] View Group(std::vector<View> children);
+template <class Range, class Make>
+[[nodiscard]] View ForEach(const Range& items, Make make) {
+  std::vector<View> children;
+  for (const auto& item : items) children.push_back(make(item));
+  return Group(std::move(children));
+}
+// Content built from the size it is offered; it fills that offer.
+[[nodiscard]] View GeometryReader(std::function<View(Size)> content);
+// Content rebuilt from the environment at layout time.
+[[nodiscard]] View EnvironmentReader(std::function<View(const EnvironmentValues&)> content);
+
+// Controls.
+[[nodiscard]] View Link(std::string destination, View label);
+[[nodiscard]] View Button(std::any intent, View label);
+[[nodiscard]] View Toggle(bool isOn, std::any intent, View label);
+
+}  // namespace platform::ui
