@@ -8,11 +8,13 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/FakeEnvironment.h"
 #include "tests/support/UtcDate.h"
 
 namespace platform::foundation {
 namespace {
 
+using orvel::testing::fakeEnvironment;
 using orvel::testing::utcDate;
 
 constexpr double kHour = 3600;
@@ -528,14 +530,7 @@ TEST(Calendar, CurrentReadsZoneAndLocaleFromTheGivenEnvironment) {
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
-    const Variables variables = row.variables;
-    const Calendar calendar =
-        Calendar::current([&](std::string_view name) -> std::optional<std::string> {
-          if (auto found = variables.find(std::string(name)); found != variables.end()) {
-            return found->second;
-          }
-          return std::nullopt;
-        });
+    const Calendar calendar = Calendar::current(fakeEnvironment(row.variables));
     EXPECT_EQ(calendar.timeZoneId(), row.zone);
     EXPECT_EQ(calendar.localeId(), row.locale);
   }
