@@ -13,7 +13,7 @@ struct Bitmap {
   std::int64_t height = 0;
   std::int64_t stride = 0;
   double scale = 1;
-  std::vector<std::uint8_t> pixels;
+  std::vector<std::uint8_t> pixels{};
 
   [[nodiscard]] double pointWidth() const { return scale > 0 ? width / scale : 0; }
   [[nodiscard]] double pointHeight() const { return scale > 0 ? height / scale : 0; }
