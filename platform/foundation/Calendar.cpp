@@ -1,17 +1,18 @@
 #include "platform/foundation/Calendar.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <mutex>
+
 #include <unicode/basictz.h>
 #include <unicode/dtfmtsym.h>
 #include <unicode/gregocal.h>
 #include <unicode/timezone.h>
 #include <unicode/tztrans.h>
 #include <unistd.h>
-
-#include <array>
-#include <cctype>
-#include <cmath>
-#include <fstream>
-#include <mutex>
 
 #include "platform/foundation/IcuText.h"
 
@@ -66,9 +67,11 @@ std::unique_ptr<icu::TimeZone> makeTimeZone(std::string_view id) {
 icu::Locale makeLocale(std::string_view id) {
   if (id.empty()) return icu::Locale("en_US_POSIX");
   icu::Locale locale(std::string(id).c_str());
-  if (locale.isBogus() || std::string_view(locale.getLanguage()).empty()) {
-    return icu::Locale("en_US_POSIX");
-  }
+  const std::string_view language = locale.getLanguage();
+  const bool letters = std::all_of(language.begin(), language.end(), [](char c) {
+    return std::isalpha(static_cast<unsigned char>(c));
+  });
+  if (locale.isBogus() || language.size() < 2 || !letters) return icu::Locale("en_US_POSIX");
   return locale;
 }
 
@@ -179,7 +182,9 @@ std::optional<Calendar::WallTime> Calendar::wallTime(Date date) const {
   const std::unique_ptr<icu::Calendar> calendar = state_->clone();
   UErrorCode status = U_ZERO_ERROR;
   calendar->setTime(wall.unixMillis, status);
-  const auto field = [&](UCalendarDateFields f) -> std::int64_t { return calendar->get(f, status); };
+  const auto field = [&](UCalendarDateFields f) -> std::int64_t {
+    return calendar->get(f, status);
+  };
   wall.julianDay = field(UCAL_JULIAN_DAY);
   wall.millisInDay = field(UCAL_MILLISECONDS_IN_DAY);
   wall.components = DateComponents{.year = field(UCAL_EXTENDED_YEAR),

@@ -44,7 +44,8 @@ struct DateComponents {
 class Calendar {
  public:
   // A calendar in the time zone `timeZoneId` (an IANA name such as "Europe/Berlin"; an unknown
-  // name gives UTC) and the locale `localeId` ("de_DE", "en-US"; empty gives "en_US_POSIX").
+  // name gives UTC) and the locale `localeId` ("de_DE", "en-US"; empty, or a text that names no
+  // language, gives "en_US_POSIX").
   Calendar(std::string_view timeZoneId, std::string_view localeId);
 
   // The user's calendar: the time zone from TZ (an IANA name, optionally after ":"; empty means

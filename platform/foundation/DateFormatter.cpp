@@ -1,14 +1,14 @@
 #include "platform/foundation/DateFormatter.h"
 
-#include <unicode/dtptngen.h>
-#include <unicode/gregocal.h>
-#include <unicode/smpdtfmt.h>
-#include <unicode/timezone.h>
-
 #include <cmath>
 #include <map>
 #include <mutex>
 #include <utility>
+
+#include <unicode/dtptngen.h>
+#include <unicode/gregocal.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
 
 #include "platform/foundation/IcuText.h"
 

@@ -14,7 +14,8 @@ namespace platform::foundation {
 class DateFormatter {
  public:
   // A fixed pattern such as "M/d", "HH:mm" or "M/d HH:mm" in the calendar's locale.
-  [[nodiscard]] static DateFormatter withPattern(std::string_view pattern, const Calendar& calendar);
+  [[nodiscard]] static DateFormatter withPattern(std::string_view pattern,
+                                                 const Calendar& calendar);
   // The locale's own pattern for a skeleton such as "EEEE", "EEE", "EEEEE", "MMMMd", "MMMd" or
   // "yMMM": the fields are fixed, their order, words and punctuation are the locale's.
   [[nodiscard]] static DateFormatter withSkeleton(std::string_view skeleton,

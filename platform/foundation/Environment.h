@@ -17,8 +17,8 @@ using EnvironmentLookup = std::function<std::optional<std::string>(std::string_v
 [[nodiscard]] EnvironmentLookup processEnvironment();
 
 // The value of the first of `names` that is set and not empty.
-[[nodiscard]] std::optional<std::string> firstSetVariable(const EnvironmentLookup& environment,
-                                                          std::initializer_list<std::string_view> names);
+[[nodiscard]] std::optional<std::string> firstSetVariable(
+    const EnvironmentLookup& environment, std::initializer_list<std::string_view> names);
 
 // The locale identifier in a POSIX locale value such as "de_DE.UTF-8@euro" ("de_DE"): the codeset
 // and modifier are dropped. "C", "POSIX" and texts that are no locale name give none.

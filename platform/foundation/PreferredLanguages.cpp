@@ -1,10 +1,10 @@
 #include "platform/foundation/PreferredLanguages.h"
 
-#include <unicode/locid.h>
-
 #include <algorithm>
 #include <optional>
 #include <string_view>
+
+#include <unicode/locid.h>
 
 namespace platform::foundation {
 namespace {

@@ -1,10 +1,10 @@
 #include "tests/support/UtcDate.h"
 
-#include <gtest/gtest.h>
-
 #include <charconv>
 #include <cstdint>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace orvel::testing {
 namespace {
@@ -47,9 +47,9 @@ platform::foundation::Date utcDate(std::string_view text) {
     seconds += std::stod("0" + std::string(text.substr(19, text.size() - 20)));
   }
   if (!ok) ADD_FAILURE() << "not a UTC moment: " << text;
-  const double unix = static_cast<double>(daysFromCivil(year, month, day) * 86400 + hour * 3600 +
-                                          minute * 60) +
-                      seconds;
+  const double unix =
+      static_cast<double>(daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60) +
+      seconds;
   return platform::foundation::Date::fromUnixTime(unix);
 }
 

@@ -1,13 +1,12 @@
-#include "platform/foundation/Calendar.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <map>
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "platform/foundation/Calendar.h"
 #include "tests/support/FakeEnvironment.h"
 #include "tests/support/UtcDate.h"
 
@@ -48,14 +47,12 @@ TEST(Calendar, StartOfDayStartsAtMidnightOrWhereAMissingMidnightEnds) {
       // 01:30 IST on 6 March.
       {"Kolkata after midnight", "Asia/Kolkata", "2026-03-05T20:00:00Z", "2026-03-05T18:30:00Z"},
       // 23:45 +05:45.
-      {"Kathmandu late evening", "Asia/Kathmandu", "2026-03-05T18:00:00Z",
-       "2026-03-04T18:15:00Z"},
+      {"Kathmandu late evening", "Asia/Kathmandu", "2026-03-05T18:00:00Z", "2026-03-04T18:15:00Z"},
       // Clocks went from 00:00 +05:30 to 00:15 +05:45 on 1 January 1986.
       {"Kathmandu skipped quarter hour at midnight", "Asia/Kathmandu", "1986-01-01T06:00:00Z",
        "1985-12-31T18:30:00Z"},
       // Midnight skipped: the day starts at 01:00 CDT.
-      {"Havana skipped midnight", "America/Havana", "2026-03-08T12:00:00Z",
-       "2026-03-08T05:00:00Z"},
+      {"Havana skipped midnight", "America/Havana", "2026-03-08T12:00:00Z", "2026-03-08T05:00:00Z"},
       // 00:30 CST, the second time 00:30 came round; the day began at the first 00:00 (CDT).
       {"Havana repeated midnight", "America/Havana", "2026-11-01T05:30:00Z",
        "2026-11-01T04:00:00Z"},
@@ -94,8 +91,7 @@ TEST(Calendar, StartOfNextDayLandsOnTheNextDaysFirstMoment) {
        "2018-11-04T03:00:00Z"},
       {"Kathmandu to a skipped midnight", "Asia/Kathmandu", "1985-12-31T12:00:00Z",
        "1985-12-31T18:30:00Z"},
-      {"Berlin across the year", "Europe/Berlin", "2026-12-31T12:00:00Z",
-       "2026-12-31T23:00:00Z"},
+      {"Berlin across the year", "Europe/Berlin", "2026-12-31T12:00:00Z", "2026-12-31T23:00:00Z"},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
@@ -137,8 +133,7 @@ TEST(Calendar, AddingDaysKeepsTheWallClock) {
       {"New York zero days from the repeat", "America/New_York", "2026-11-01T06:30:00Z", 0,
        "2026-11-01T06:30:00Z"},
       // 02:30 CET to 03:30 CEST.
-      {"Berlin into the gap", "Europe/Berlin", "2026-03-28T01:30:00Z", 1,
-       "2026-03-29T01:30:00Z"},
+      {"Berlin into the gap", "Europe/Berlin", "2026-03-28T01:30:00Z", 1, "2026-03-29T01:30:00Z"},
       {"Berlin across the year", "Europe/Berlin", "2026-12-31T12:00:00Z", 1,
        "2027-01-01T12:00:00Z"},
       {"Berlin keeps the fraction", "Europe/Berlin", "2026-03-05T10:00:00.25Z", 1,
@@ -217,8 +212,7 @@ TEST(Calendar, SettingAnHourTakesTheNextExistingTimeAndTheFirstOfARepeat) {
   };
   const Case cases[] = {
       // 22:00 EST on 4 March: the hour is set on the 4th.
-      {"New York local day", "America/New_York", "2026-03-05T03:00:00Z", 4,
-       "2026-03-04T09:00:00Z"},
+      {"New York local day", "America/New_York", "2026-03-05T03:00:00Z", 4, "2026-03-04T09:00:00Z"},
       {"New York skipped 02:00 gives 03:00", "America/New_York", "2026-03-08T15:00:00Z", 2,
        "2026-03-08T07:00:00Z"},
       {"New York repeated 01:00 gives the first", "America/New_York", "2026-11-01T15:00:00Z", 1,
@@ -237,13 +231,12 @@ TEST(Calendar, SettingAnHourTakesTheNextExistingTimeAndTheFirstOfARepeat) {
        "2026-04-05T02:00:00Z"},
       {"Santiago after the skipped midnight", "America/Santiago", "2026-09-06T12:00:00Z", 4,
        "2026-09-06T07:00:00Z"},
-      {"Sao Paulo repeated 23:00 gives the first", "America/Sao_Paulo", "2018-02-17T12:00:00Z",
-       23, "2018-02-18T01:00:00Z"},
+      {"Sao Paulo repeated 23:00 gives the first", "America/Sao_Paulo", "2018-02-17T12:00:00Z", 23,
+       "2018-02-18T01:00:00Z"},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
-    expectMoment(Calendar(row.zone, "en_US").settingHour(row.hour, utcDate(row.day)),
-                 row.expected);
+    expectMoment(Calendar(row.zone, "en_US").settingHour(row.hour, utcDate(row.day)), row.expected);
   }
   const Calendar calendar("Europe/Berlin", "de_DE");
   EXPECT_FALSE(calendar.settingHour(24, utcDate("2026-03-05T12:00:00Z")));
@@ -275,99 +268,95 @@ void runIntervals(CalendarUnit unit, const std::vector<IntervalCase>& cases) {
 }
 
 TEST(Calendar, HourIntervalFollowsTheLocalHour) {
-  runIntervals(
-      CalendarUnit::hour,
-      {
-          {"Berlin", "Europe/Berlin", "de_DE", 0, "2026-07-01T12:34:56Z", "2026-07-01T12:00:00Z",
-           kHour},
-          // 09:40 IST.
-          {"Kolkata half hour offset", "Asia/Kolkata", "en_IN", 0, "2026-03-05T04:10:00Z",
-           "2026-03-05T03:30:00Z", kHour},
-          // 10:25 +05:45.
-          {"Kathmandu quarter hour offset", "Asia/Kathmandu", "en_US", 0, "2026-03-05T04:40:00Z",
-           "2026-03-05T04:15:00Z", kHour},
-          {"New York first 01:00", "America/New_York", "en_US", 0, "2026-11-01T05:30:00Z",
-           "2026-11-01T05:00:00Z", kHour},
-          {"New York second 01:00", "America/New_York", "en_US", 0, "2026-11-01T06:30:00Z",
-           "2026-11-01T06:00:00Z", kHour},
-          {"New York after the gap", "America/New_York", "en_US", 0, "2026-03-08T07:15:00Z",
-           "2026-03-08T07:00:00Z", kHour},
-          // At midnight 1986 the clocks went from 00:00 +05:30 to 00:15 +05:45: the last hour of
-          // 1985 is whole, the first of 1986 three quarters.
-          {"Kathmandu before a quarter hour change", "Asia/Kathmandu", "en_US", 0,
-           "1985-12-31T18:20:00Z", "1985-12-31T17:30:00Z", kHour},
-          {"Kathmandu after a quarter hour change", "Asia/Kathmandu", "en_US", 0,
-           "1985-12-31T18:35:00Z", "1985-12-31T18:30:00Z", 2700},
-      });
+  runIntervals(CalendarUnit::hour,
+               {
+                   {"Berlin", "Europe/Berlin", "de_DE", 0, "2026-07-01T12:34:56Z",
+                    "2026-07-01T12:00:00Z", kHour},
+                   // 09:40 IST.
+                   {"Kolkata half hour offset", "Asia/Kolkata", "en_IN", 0, "2026-03-05T04:10:00Z",
+                    "2026-03-05T03:30:00Z", kHour},
+                   // 10:25 +05:45.
+                   {"Kathmandu quarter hour offset", "Asia/Kathmandu", "en_US", 0,
+                    "2026-03-05T04:40:00Z", "2026-03-05T04:15:00Z", kHour},
+                   {"New York first 01:00", "America/New_York", "en_US", 0, "2026-11-01T05:30:00Z",
+                    "2026-11-01T05:00:00Z", kHour},
+                   {"New York second 01:00", "America/New_York", "en_US", 0, "2026-11-01T06:30:00Z",
+                    "2026-11-01T06:00:00Z", kHour},
+                   {"New York after the gap", "America/New_York", "en_US", 0,
+                    "2026-03-08T07:15:00Z", "2026-03-08T07:00:00Z", kHour},
+                   // At midnight 1986 the clocks went from 00:00 +05:30 to 00:15 +05:45: the last
+                   // hour of 1985 is whole, the first of 1986 three quarters.
+                   {"Kathmandu before a quarter hour change", "Asia/Kathmandu", "en_US", 0,
+                    "1985-12-31T18:20:00Z", "1985-12-31T17:30:00Z", kHour},
+                   {"Kathmandu after a quarter hour change", "Asia/Kathmandu", "en_US", 0,
+                    "1985-12-31T18:35:00Z", "1985-12-31T18:30:00Z", 2700},
+               });
 }
 
 TEST(Calendar, DayIntervalRunsFromStartToNextStart) {
-  runIntervals(
-      CalendarUnit::day,
-      {
-          {"Kolkata", "Asia/Kolkata", "en_IN", 0, "2026-03-05T12:00:00Z", "2026-03-04T18:30:00Z",
-           kDay},
-          {"New York 23 hours", "America/New_York", "en_US", 0, "2026-03-08T12:00:00Z",
-           "2026-03-08T05:00:00Z", kDay - kHour},
-          {"Berlin 25 hours", "Europe/Berlin", "de_DE", 0, "2026-10-25T01:30:00Z",
-           "2026-10-24T22:00:00Z", kDay + kHour},
-          {"Havana from 01:00", "America/Havana", "es_CU", 0, "2026-03-08T12:00:00Z",
-           "2026-03-08T05:00:00Z", kDay - kHour},
-          {"Havana second 00:30", "America/Havana", "es_CU", 0, "2026-11-01T05:30:00Z",
-           "2026-11-01T04:00:00Z", kDay + kHour},
-          {"Santiago repeated 23:00", "America/Santiago", "es_CL", 0, "2026-04-05T03:30:00Z",
-           "2026-04-04T03:00:00Z", kDay + kHour},
-          {"Sao Paulo from 01:00", "America/Sao_Paulo", "pt_BR", 0, "2018-11-04T12:00:00Z",
-           "2018-11-04T03:00:00Z", kDay - kHour},
-          {"Kathmandu 1986", "Asia/Kathmandu", "en_US", 0, "1986-01-01T06:00:00Z",
-           "1985-12-31T18:30:00Z", kDay - 900},
-      });
+  runIntervals(CalendarUnit::day,
+               {
+                   {"Kolkata", "Asia/Kolkata", "en_IN", 0, "2026-03-05T12:00:00Z",
+                    "2026-03-04T18:30:00Z", kDay},
+                   {"New York 23 hours", "America/New_York", "en_US", 0, "2026-03-08T12:00:00Z",
+                    "2026-03-08T05:00:00Z", kDay - kHour},
+                   {"Berlin 25 hours", "Europe/Berlin", "de_DE", 0, "2026-10-25T01:30:00Z",
+                    "2026-10-24T22:00:00Z", kDay + kHour},
+                   {"Havana from 01:00", "America/Havana", "es_CU", 0, "2026-03-08T12:00:00Z",
+                    "2026-03-08T05:00:00Z", kDay - kHour},
+                   {"Havana second 00:30", "America/Havana", "es_CU", 0, "2026-11-01T05:30:00Z",
+                    "2026-11-01T04:00:00Z", kDay + kHour},
+                   {"Santiago repeated 23:00", "America/Santiago", "es_CL", 0,
+                    "2026-04-05T03:30:00Z", "2026-04-04T03:00:00Z", kDay + kHour},
+                   {"Sao Paulo from 01:00", "America/Sao_Paulo", "pt_BR", 0, "2018-11-04T12:00:00Z",
+                    "2018-11-04T03:00:00Z", kDay - kHour},
+                   {"Kathmandu 1986", "Asia/Kathmandu", "en_US", 0, "1986-01-01T06:00:00Z",
+                    "1985-12-31T18:30:00Z", kDay - 900},
+               });
 }
 
 TEST(Calendar, WeekIntervalStartsOnTheFirstWeekday) {
   constexpr double kWeek = 7 * kDay;
-  runIntervals(
-      CalendarUnit::weekOfYear,
-      {
-          // Wednesday 11 March; the week of Sunday 8 March loses an hour.
-          {"New York Sunday weeks", "America/New_York", "en_US", 0, "2026-03-11T15:00:00Z",
-           "2026-03-08T05:00:00Z", kWeek - kHour},
-          // Sunday 8 March belongs to the week of Monday 2 March.
-          {"New York Monday weeks", "America/New_York", "en_US", 2, "2026-03-08T15:00:00Z",
-           "2026-03-02T05:00:00Z", kWeek - kHour},
-          // Sunday 25 October closes the week of Monday 19 October, an hour longer.
-          {"Berlin Monday weeks", "Europe/Berlin", "de_DE", 0, "2026-10-25T12:00:00Z",
-           "2026-10-18T22:00:00Z", kWeek + kHour},
-          {"Havana week starting at 01:00", "America/Havana", "en_US", 0, "2026-03-10T12:00:00Z",
-           "2026-03-08T05:00:00Z", kWeek - kHour},
-          // Saturday weeks: Wednesday 9 September is in the week of Saturday 5 September.
-          {"Santiago Saturday weeks", "America/Santiago", "es_CL", 7, "2026-09-09T12:00:00Z",
-           "2026-09-05T04:00:00Z", kWeek - kHour},
-          {"Kathmandu", "Asia/Kathmandu", "en_US", 0, "2026-03-05T04:40:00Z",
-           "2026-02-28T18:15:00Z", kWeek},
-          {"Sao Paulo", "America/Sao_Paulo", "pt_BR", 0, "2018-11-07T12:00:00Z",
-           "2018-11-04T03:00:00Z", kWeek - kHour},
-      });
+  runIntervals(CalendarUnit::weekOfYear,
+               {
+                   // Wednesday 11 March; the week of Sunday 8 March loses an hour.
+                   {"New York Sunday weeks", "America/New_York", "en_US", 0, "2026-03-11T15:00:00Z",
+                    "2026-03-08T05:00:00Z", kWeek - kHour},
+                   // Sunday 8 March belongs to the week of Monday 2 March.
+                   {"New York Monday weeks", "America/New_York", "en_US", 2, "2026-03-08T15:00:00Z",
+                    "2026-03-02T05:00:00Z", kWeek - kHour},
+                   // Sunday 25 October closes the week of Monday 19 October, an hour longer.
+                   {"Berlin Monday weeks", "Europe/Berlin", "de_DE", 0, "2026-10-25T12:00:00Z",
+                    "2026-10-18T22:00:00Z", kWeek + kHour},
+                   {"Havana week starting at 01:00", "America/Havana", "en_US", 0,
+                    "2026-03-10T12:00:00Z", "2026-03-08T05:00:00Z", kWeek - kHour},
+                   // Saturday weeks: Wednesday 9 September is in the week of Saturday 5 September.
+                   {"Santiago Saturday weeks", "America/Santiago", "es_CL", 7,
+                    "2026-09-09T12:00:00Z", "2026-09-05T04:00:00Z", kWeek - kHour},
+                   {"Kathmandu", "Asia/Kathmandu", "en_US", 0, "2026-03-05T04:40:00Z",
+                    "2026-02-28T18:15:00Z", kWeek},
+                   {"Sao Paulo", "America/Sao_Paulo", "pt_BR", 0, "2018-11-07T12:00:00Z",
+                    "2018-11-04T03:00:00Z", kWeek - kHour},
+               });
 }
 
 TEST(Calendar, MonthIntervalAndDaysInMonth) {
-  runIntervals(
-      CalendarUnit::month,
-      {
-          {"Havana March", "America/Havana", "es_CU", 0, "2026-03-20T12:00:00Z",
-           "2026-03-01T05:00:00Z", 31 * kDay - kHour},
-          {"Santiago September", "America/Santiago", "es_CL", 0, "2026-09-06T12:00:00Z",
-           "2026-09-01T04:00:00Z", 30 * kDay - kHour},
-          {"Sao Paulo November", "America/Sao_Paulo", "pt_BR", 0, "2018-11-15T12:00:00Z",
-           "2018-11-01T03:00:00Z", 30 * kDay - kHour},
-          {"Kolkata leap February", "Asia/Kolkata", "en_IN", 0, "2024-02-10T12:00:00Z",
-           "2024-01-31T18:30:00Z", 29 * kDay},
-          // 00:30 on 1 January 2027 in Berlin.
-          {"Berlin new year", "Europe/Berlin", "de_DE", 0, "2026-12-31T23:30:00Z",
-           "2026-12-31T23:00:00Z", 31 * kDay},
-          {"New York November", "America/New_York", "en_US", 0, "2026-11-30T12:00:00Z",
-           "2026-11-01T04:00:00Z", 30 * kDay + kHour},
-      });
+  runIntervals(CalendarUnit::month,
+               {
+                   {"Havana March", "America/Havana", "es_CU", 0, "2026-03-20T12:00:00Z",
+                    "2026-03-01T05:00:00Z", 31 * kDay - kHour},
+                   {"Santiago September", "America/Santiago", "es_CL", 0, "2026-09-06T12:00:00Z",
+                    "2026-09-01T04:00:00Z", 30 * kDay - kHour},
+                   {"Sao Paulo November", "America/Sao_Paulo", "pt_BR", 0, "2018-11-15T12:00:00Z",
+                    "2018-11-01T03:00:00Z", 30 * kDay - kHour},
+                   {"Kolkata leap February", "Asia/Kolkata", "en_IN", 0, "2024-02-10T12:00:00Z",
+                    "2024-01-31T18:30:00Z", 29 * kDay},
+                   // 00:30 on 1 January 2027 in Berlin.
+                   {"Berlin new year", "Europe/Berlin", "de_DE", 0, "2026-12-31T23:30:00Z",
+                    "2026-12-31T23:00:00Z", 31 * kDay},
+                   {"New York November", "America/New_York", "en_US", 0, "2026-11-30T12:00:00Z",
+                    "2026-11-01T04:00:00Z", 30 * kDay + kHour},
+               });
 
   struct Case {
     const char* name;
@@ -398,21 +387,37 @@ TEST(Calendar, ComponentsAreReadOnTheWallClock) {
     DateComponents expected;
   };
   const Case cases[] = {
-      {"Berlin already in the new year", "Europe/Berlin", "2026-12-31T23:30:00Z",
+      {"Berlin already in the new year",
+       "Europe/Berlin",
+       "2026-12-31T23:30:00Z",
        {.year = 2027, .month = 1, .day = 1, .weekday = 6, .hour = 0, .minute = 30}},
-      {"New York still in the old year", "America/New_York", "2026-12-31T23:30:00Z",
+      {"New York still in the old year",
+       "America/New_York",
+       "2026-12-31T23:30:00Z",
        {.year = 2026, .month = 12, .day = 31, .weekday = 5, .hour = 18, .minute = 30}},
-      {"Kathmandu", "Asia/Kathmandu", "2026-03-05T04:40:00Z",
+      {"Kathmandu",
+       "Asia/Kathmandu",
+       "2026-03-05T04:40:00Z",
        {.year = 2026, .month = 3, .day = 5, .weekday = 5, .hour = 10, .minute = 25}},
-      {"Kolkata", "Asia/Kolkata", "2026-03-05T20:00:00Z",
+      {"Kolkata",
+       "Asia/Kolkata",
+       "2026-03-05T20:00:00Z",
        {.year = 2026, .month = 3, .day = 6, .weekday = 6, .hour = 1, .minute = 30}},
-      {"New York second 01:30", "America/New_York", "2026-11-01T06:30:00Z",
+      {"New York second 01:30",
+       "America/New_York",
+       "2026-11-01T06:30:00Z",
        {.year = 2026, .month = 11, .day = 1, .weekday = 1, .hour = 1, .minute = 30}},
-      {"Havana first moment of a day without midnight", "America/Havana", "2026-03-08T05:00:00Z",
+      {"Havana first moment of a day without midnight",
+       "America/Havana",
+       "2026-03-08T05:00:00Z",
        {.year = 2026, .month = 3, .day = 8, .weekday = 1, .hour = 1, .minute = 0}},
-      {"Santiago second 23:30", "America/Santiago", "2026-04-05T03:30:00Z",
+      {"Santiago second 23:30",
+       "America/Santiago",
+       "2026-04-05T03:30:00Z",
        {.year = 2026, .month = 4, .day = 4, .weekday = 7, .hour = 23, .minute = 30}},
-      {"Sao Paulo", "America/Sao_Paulo", "2018-11-04T03:00:00Z",
+      {"Sao Paulo",
+       "America/Sao_Paulo",
+       "2018-11-04T03:00:00Z",
        {.year = 2018, .month = 11, .day = 4, .weekday = 1, .hour = 1, .minute = 0}},
   };
   for (const auto& row : cases) {
@@ -443,14 +448,13 @@ TEST(Calendar, DateFromComponentsResolvesWallTimes) {
       {"month 0", "Asia/Kolkata", 2026, 0, 1, 0, 0, nullptr},
       {"hour 24", "Asia/Kolkata", 2026, 3, 1, 24, 0, nullptr},
       {"minute 60", "Asia/Kolkata", 2026, 3, 1, 0, 60, nullptr},
-      {"huge year", "Asia/Kolkata", std::numeric_limits<std::int64_t>::max(), 1, 1, 0, 0,
-       nullptr},
+      {"huge year", "Asia/Kolkata", std::numeric_limits<std::int64_t>::max(), 1, 1, 0, 0, nullptr},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
-    const std::optional<Date> date = Calendar(row.zone, "en_US")
-                                         .dateFromComponents(row.year, row.month, row.day,
-                                                             row.hour, row.minute);
+    const std::optional<Date> date =
+        Calendar(row.zone, "en_US")
+            .dateFromComponents(row.year, row.month, row.day, row.hour, row.minute);
     if (row.expected == nullptr) {
       EXPECT_FALSE(date);
     } else {
@@ -470,16 +474,16 @@ TEST(Calendar, SameDayComparesLocalDays) {
   const Case cases[] = {
       {"New York either side of midnight", "America/New_York", "2026-03-05T04:59:59Z",
        "2026-03-05T05:00:00Z", false},
-      {"New York same evening", "America/New_York", "2026-03-05T05:00:00Z",
-       "2026-03-06T04:59:59Z", true},
+      {"New York same evening", "America/New_York", "2026-03-05T05:00:00Z", "2026-03-06T04:59:59Z",
+       true},
       {"Havana day without midnight", "America/Havana", "2026-03-08T05:00:00Z",
        "2026-03-09T03:59:00Z", true},
       {"Santiago both 23:30s", "America/Santiago", "2026-04-05T02:30:00Z", "2026-04-05T03:30:00Z",
        true},
       {"Santiago after the second 23:59", "America/Santiago", "2026-04-05T03:30:00Z",
        "2026-04-05T04:00:00Z", false},
-      {"Kathmandu quarter hour", "Asia/Kathmandu", "2026-03-05T18:14:00Z",
-       "2026-03-05T18:15:00Z", false},
+      {"Kathmandu quarter hour", "Asia/Kathmandu", "2026-03-05T18:14:00Z", "2026-03-05T18:15:00Z",
+       false},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
@@ -492,8 +496,8 @@ TEST(Calendar, FirstWeekdayComesFromTheRegion) {
     const char* locale;
     std::int64_t firstWeekday;
   };
-  const Case cases[] = {{"en_US", 1}, {"de_DE", 2}, {"en_GB", 2}, {"pt_BR", 1},
-                        {"fa_IR", 7}, {"de", 2},    {"", 1}};
+  const Case cases[] = {{"en_US", 1}, {"de_DE", 2}, {"en_GB", 2}, {"pt_BR", 1}, {"fa_IR", 7},
+                        {"de", 2},    {"en-US", 1}, {"", 1},      {"12", 1}};
   for (const auto& row : cases) {
     SCOPED_TRACE(row.locale);
     const Calendar calendar("Europe/Berlin", row.locale);
@@ -502,6 +506,7 @@ TEST(Calendar, FirstWeekdayComesFromTheRegion) {
       EXPECT_EQ(calendar.withFirstWeekday(outside).firstWeekday(), row.firstWeekday);
     }
     EXPECT_EQ(calendar.withFirstWeekday(4).firstWeekday(), 4);
+    EXPECT_EQ(calendar.withFirstWeekday(4).localeId(), calendar.localeId());
   }
 }
 
@@ -516,14 +521,20 @@ TEST(Calendar, CurrentReadsZoneAndLocaleFromTheGivenEnvironment) {
   const Case cases[] = {
       {"plain", {{"TZ", "Europe/Berlin"}, {"LANG", "de_DE.UTF-8"}}, "Europe/Berlin", "de_DE"},
       {"LC_ALL wins",
-       {{"TZ", ":America/Havana"}, {"LC_ALL", "fr_FR.UTF-8"}, {"LC_TIME", "pt_BR"},
+       {{"TZ", ":America/Havana"},
+        {"LC_ALL", "fr_FR.UTF-8"},
+        {"LC_TIME", "pt_BR"},
         {"LANG", "de_DE"}},
-       "America/Havana", "fr_FR"},
+       "America/Havana",
+       "fr_FR"},
       {"empty LC_ALL passes to LC_TIME",
        {{"TZ", "Asia/Kathmandu"}, {"LC_ALL", ""}, {"LC_TIME", "pt_BR.UTF-8@euro"}},
-       "Asia/Kathmandu", "pt_BR"},
-      {"zone database path", {{"TZ", "/usr/share/zoneinfo/Asia/Kolkata"}, {"LANG", "C.UTF-8"}},
-       "Asia/Kolkata", "en_US_POSIX"},
+       "Asia/Kathmandu",
+       "pt_BR"},
+      {"zone database path",
+       {{"TZ", "/usr/share/zoneinfo/Asia/Kolkata"}, {"LANG", "C.UTF-8"}},
+       "Asia/Kolkata",
+       "en_US_POSIX"},
       {"empty TZ is UTC", {{"TZ", ""}, {"LANG", "POSIX"}}, "UTC", "en_US_POSIX"},
       {"unknown zone is UTC", {{"TZ", "Mars/Olympus_Mons"}}, "UTC", "en_US_POSIX"},
       {"no locale name", {{"TZ", "UTC"}, {"LANG", "../../etc/passwd"}}, "UTC", "en_US_POSIX"},

@@ -1,12 +1,11 @@
-#include "platform/foundation/DateFormatter.h"
-
-#include <gtest/gtest.h>
-
 #include <limits>
 #include <map>
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/PreferredLanguages.h"
 #include "tests/support/FakeEnvironment.h"
 #include "tests/support/UtcDate.h"
@@ -29,8 +28,7 @@ TEST(DateFormatter, FixedPatternsWriteTheWallClockOfTheCalendarsZone) {
   const Case cases[] = {
       {"evening before in New York", "America/New_York", "en_US", "M/d", "2026-03-05T04:30:00Z",
        "3/4"},
-      {"midnight in New York", "America/New_York", "en_US", "M/d", "2026-03-31T04:00:00Z",
-       "3/31"},
+      {"midnight in New York", "America/New_York", "en_US", "M/d", "2026-03-31T04:00:00Z", "3/31"},
       {"Berlin first 02:30", "Europe/Berlin", "de_DE", "HH:mm", "2026-10-25T00:30:00Z", "02:30"},
       {"Berlin second 02:30", "Europe/Berlin", "de_DE", "HH:mm", "2026-10-25T01:30:00Z", "02:30"},
       {"Kathmandu", "Asia/Kathmandu", "en_US", "HH:mm", "2026-03-05T04:40:00Z", "10:25"},
@@ -61,17 +59,22 @@ TEST(DateFormatter, SkeletonsTakeTheLocalesOrderAndWords) {
   };
   // Thursday 5 March 2026, 10:00 in New York and 16:00 in Berlin.
   const Case cases[] = {
-      {"en_US", "EEEE", "Thursday"},  {"en_US", "EEE", "Thu"},
-      {"en_US", "EEEEE", "T"},        {"en_US", "MMMMd", "March 5"},
-      {"en_US", "MMMd", "Mar 5"},     {"en_US", "yMMM", "Mar 2026"},
-      {"de_DE", "EEEE", "Donnerstag"}, {"de_DE", "MMMMd", "5. M\u00e4rz"},
-      {"de_DE", "yMMM", "M\u00e4rz 2026"}, {"zh_CN", "MMMd", "3\u67085\u65e5"},
+      {"en_US", "EEEE", "Thursday"},
+      {"en_US", "EEE", "Thu"},
+      {"en_US", "EEEEE", "T"},
+      {"en_US", "MMMMd", "March 5"},
+      {"en_US", "MMMd", "Mar 5"},
+      {"en_US", "yMMM", "Mar 2026"},
+      {"de_DE", "EEEE", "Donnerstag"},
+      {"de_DE", "MMMMd", "5. M\u00e4rz"},
+      {"de_DE", "yMMM", "M\u00e4rz 2026"},
+      {"zh_CN", "MMMd", "3\u67085\u65e5"},
   };
   const Date moment = utcDate("2026-03-05T15:00:00Z");
   for (const auto& row : cases) {
     SCOPED_TRACE(std::string(row.locale) + " " + row.skeleton);
-    const char* zone = std::string_view(row.locale) == "en_US" ? "America/New_York"
-                                                               : "Europe/Berlin";
+    const char* zone =
+        std::string_view(row.locale) == "en_US" ? "America/New_York" : "Europe/Berlin";
     EXPECT_EQ(DateFormatter::withSkeleton(row.skeleton, Calendar(zone, row.locale)).string(moment),
               row.expected);
   }
@@ -82,8 +85,7 @@ TEST(DateFormatter, ShortTimeFollowsTheLocale) {
   EXPECT_EQ(DateFormatter::shortTime(Calendar("America/New_York", "en_US")).string(moment),
             "10:00\u202fAM");
   EXPECT_EQ(DateFormatter::shortTime(Calendar("Europe/Berlin", "de_DE")).string(moment), "16:00");
-  EXPECT_EQ(DateFormatter::shortTime(Calendar("Asia/Kathmandu", "en_GB")).string(moment),
-            "20:45");
+  EXPECT_EQ(DateFormatter::shortTime(Calendar("Asia/Kathmandu", "en_GB")).string(moment), "20:45");
 }
 
 TEST(DateFormatter, PosixDayIsTheSameTextInEveryLocale) {
@@ -152,10 +154,12 @@ TEST(PreferredLanguages, ComeFromLanguageThenTheMessagesLocale) {
        {{"LANGUAGE", "de_AT:de:en"}, {"LANG", "fr_FR.UTF-8"}},
        {"de-AT", "de", "en", "fr-FR"}},
       {"scripts", {{"LANGUAGE", "zh_Hant_TW:zh_TW"}}, {"zh-Hant-TW", "zh-TW"}},
-      {"repeats kept once", {{"LANGUAGE", "en:en_US:en"}, {"LANG", "en_US.UTF-8"}},
+      {"repeats kept once",
+       {{"LANGUAGE", "en:en_US:en"}, {"LANG", "en_US.UTF-8"}},
        {"en", "en-US"}},
       {"LC_ALL wins even when it is C", {{"LC_ALL", "C"}, {"LANG", "en_US.UTF-8"}}, {}},
-      {"LC_MESSAGES before LANG", {{"LC_MESSAGES", "pt_BR.UTF-8"}, {"LANG", "en_US.UTF-8"}},
+      {"LC_MESSAGES before LANG",
+       {{"LC_MESSAGES", "pt_BR.UTF-8"}, {"LANG", "en_US.UTF-8"}},
        {"pt-BR"}},
       {"empty LANGUAGE and POSIX", {{"LANGUAGE", ""}, {"LANG", "POSIX"}}, {}},
       {"junk left out", {{"LANGUAGE", "../../etc:sr_RS@latin::C"}}, {"sr-RS"}},
