@@ -118,9 +118,9 @@ struct Calendar::WallTime {
   std::int64_t julianDay = 0;
   std::int64_t millisInDay = 0;
   DateComponents components;
-  std::int64_t daysInMonth = 0;
-  double unixMillis = 0;  // whole milliseconds the fields were read from
-  double fraction = 0;    // what `unixMillis` dropped from the moment
+  std::int64_t daysInMonth = 0;  // read only on request
+  double unixMillis = 0;         // whole milliseconds the fields were read from
+  double fraction = 0;           // what `unixMillis` dropped from the moment
 };
 
 Calendar::Calendar(std::string_view timeZoneId, std::string_view localeId) {
@@ -173,7 +173,7 @@ const std::string& Calendar::timeZoneId() const { return state_->timeZoneId; }
 const std::string& Calendar::localeId() const { return state_->localeId; }
 std::int64_t Calendar::firstWeekday() const { return state_->firstWeekday; }
 
-std::optional<Calendar::WallTime> Calendar::wallTime(Date date) const {
+std::optional<Calendar::WallTime> Calendar::wallTime(Date date, MonthLength monthLength) const {
   const double millis = date.unixMilliseconds();
   if (!std::isfinite(millis) || std::fabs(millis) > kMaxAbsoluteMillis) return std::nullopt;
   WallTime wall;
@@ -193,7 +193,9 @@ std::optional<Calendar::WallTime> Calendar::wallTime(Date date) const {
                                    .weekday = field(UCAL_DAY_OF_WEEK),
                                    .hour = field(UCAL_HOUR_OF_DAY),
                                    .minute = field(UCAL_MINUTE)};
-  wall.daysInMonth = calendar->getActualMaximum(UCAL_DATE, status);
+  if (monthLength == MonthLength::read) {
+    wall.daysInMonth = calendar->getActualMaximum(UCAL_DATE, status);
+  }
   if (U_FAILURE(status)) return std::nullopt;
   return wall;
 }
@@ -304,7 +306,8 @@ std::optional<DateInterval> Calendar::hourInterval(Date date) const {
 
 std::optional<DateInterval> Calendar::dateInterval(CalendarUnit unit, Date date) const {
   if (unit == CalendarUnit::hour) return hourInterval(date);
-  const std::optional<WallTime> wall = wallTime(date);
+  const std::optional<WallTime> wall =
+      wallTime(date, unit == CalendarUnit::month ? MonthLength::read : MonthLength::skip);
   if (!wall) return std::nullopt;
   std::int64_t firstDay = wall->julianDay;
   std::int64_t length = 1;
@@ -328,7 +331,7 @@ std::optional<DateInterval> Calendar::dateInterval(CalendarUnit unit, Date date)
 }
 
 std::optional<std::int64_t> Calendar::daysInMonth(Date date) const {
-  const std::optional<WallTime> wall = wallTime(date);
+  const std::optional<WallTime> wall = wallTime(date, MonthLength::read);
   if (!wall) return std::nullopt;
   return wall->daysInMonth;
 }

@@ -96,9 +96,12 @@ class Calendar {
   struct State;
   struct WallTime;
   enum class SkippedTime { nextValid, shiftedByGap };
+  // Reading the length of the month costs as much as reading all the rest.
+  enum class MonthLength { skip, read };
 
   explicit Calendar(std::shared_ptr<const State> state) : state_(std::move(state)) {}
-  [[nodiscard]] std::optional<WallTime> wallTime(Date date) const;
+  [[nodiscard]] std::optional<WallTime> wallTime(Date date,
+                                                 MonthLength monthLength = MonthLength::skip) const;
   [[nodiscard]] std::optional<Date> resolve(std::int64_t julianDay, std::int64_t millisInDay,
                                             SkippedTime skipped) const;
   [[nodiscard]] std::optional<DateInterval> hourInterval(Date date) const;
