@@ -2,17 +2,9 @@
 
 #include <sys/stat.h>
 
-#include <cstdlib>
-
 namespace platform::foundation {
 
 namespace {
-
-std::optional<std::string> nonEmpty(const EnvironmentLookup& lookup, std::string_view name) {
-  auto value = lookup(name);
-  if (!value || value->empty()) return std::nullopt;
-  return value;
-}
 
 bool isDirectory(const std::filesystem::path& path) {
   struct stat info {};
@@ -29,21 +21,15 @@ AppGroup::AppGroup(std::optional<std::filesystem::path> containerFolder, std::st
       defaultsFolder_(std::move(defaultsFolder)) {}
 
 AppGroup AppGroup::fromEnvironment(const EnvironmentLookup& lookup) {
-  auto container = nonEmpty(lookup, kContainerSetting);
-  auto identifier = nonEmpty(lookup, kIdentifierSetting);
-  auto defaults = nonEmpty(lookup, kDefaultsFolderSetting);
+  auto container = firstSetVariable(lookup, {kContainerSetting});
+  auto identifier = firstSetVariable(lookup, {kIdentifierSetting});
+  auto defaults = firstSetVariable(lookup, {kDefaultsFolderSetting});
   return AppGroup(container ? std::optional<std::filesystem::path>(*container) : std::nullopt,
                   identifier ? *identifier : std::string(kDefaultIdentifier),
                   defaults ? std::optional<std::filesystem::path>(*defaults) : std::nullopt);
 }
 
-AppGroup AppGroup::fromProcessEnvironment() {
-  return fromEnvironment([](std::string_view name) -> std::optional<std::string> {
-    const char* value = std::getenv(std::string(name).c_str());
-    if (value == nullptr) return std::nullopt;
-    return std::string(value);
-  });
-}
+AppGroup AppGroup::fromProcessEnvironment() { return fromEnvironment(processEnvironment()); }
 
 std::optional<std::filesystem::path> AppGroup::containerURL() const {
   if (!containerFolder_ || !isDirectory(*containerFolder_)) return std::nullopt;

@@ -1,17 +1,14 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/foundation/Environment.h"
 #include "platform/foundation/SharedDefaults.h"
 
 namespace platform::foundation {
-
-// Reads one setting of the process environment; absent when unset.
-using EnvironmentLookup = std::function<std::optional<std::string>(std::string_view name)>;
 
 // The app group that the host app and the extension share: its identifier, its container folder
 // and its shared defaults suite.

@@ -1,29 +1,20 @@
 #include "platform/darwin/FileLock.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "tests/support/FileLockProbe.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace platform::darwin {
 namespace {
 
+using orvel::testing::lockIsFree;
 using orvel::testing::TemporaryFolder;
 using platform::foundation::FileError;
-
-// Whether another open file description could take the lock on `path` right now.
-bool lockIsFree(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-  ::close(fd);
-  return free;
-}
 
 TEST(FileLock, CreatesAnEmptyPrivateFileAndExcludesOtherOpensInTheSameProcess) {
   TemporaryFolder tmp;

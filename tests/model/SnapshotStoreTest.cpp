@@ -1,0 +1,244 @@
+#include "model/store/SnapshotStore.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "model/inbox/Inbox.h"
+#include "tests/model/StoreTestSupport.h"
+#include "tests/support/FileLockProbe.h"
+
+namespace orvel {
+namespace {
+
+using platform::foundation::AppGroup;
+using platform::foundation::FileError;
+using platform::foundation::ManualClock;
+using platform::foundation::Result;
+using platform::foundation::Status;
+using testing::at;
+using testing::encoded;
+using testing::lockIsFree;
+using testing::quickTemplate;
+using testing::StoreFolder;
+using testing::uuidNumber;
+
+OrvelWidgetRecordRequest recordRequest(int id, double occurredAt) {
+  return {.id = uuidNumber(id), .template_ = quickTemplate(1), .occurredAt = at(occurredAt),
+          .workspacePageID = std::nullopt};
+}
+
+// A snapshot with a countdown that ends at 160 and one record of each kind of request pending.
+OrvelWidgetSnapshot publishedWithCountdown() {
+  auto snapshot = OrvelWidgetSnapshot::empty();
+  snapshot.checklistTitle = "Home";
+  snapshot::QuickRecord timed;
+  timed.id = uuidNumber(9);
+  timed.kind = "kind2";
+  snapshot.records = {timed};
+  snapshot::RunningTimer timer;
+  timer.templateID = uuidNumber(2);
+  timer.recordID = uuidNumber(9);
+  timer.startedAt = at(100);
+  timer.countdownSeconds = 60;
+  snapshot.runningTimer = timer;
+  return snapshot;
+}
+
+class SnapshotStore : public ::testing::Test {
+ protected:
+  StoreFolder store;
+  ManualClock clock{at(1000)};
+  std::filesystem::path lockPath() const {
+    return store.tmp.path() / "QuickActionInbox" / "journal.lock";
+  }
+};
+
+TEST_F(SnapshotStore, WithoutAContainerTheLoadStillReadsTheDefaultsAndStopsAnEndedCountdown) {
+  const AppGroup group(store.tmp.path() / "missing", "group.orvel.widgets", store.tmp.path() / "defaults");
+  ASSERT_TRUE(group.sharedDefaults()->setData(kSnapshotDefaultsKey, encoded(publishedWithCountdown())));
+
+  const auto locked = loadSnapshotUnderJournalLock(group, clock);
+  ASSERT_FALSE(locked);
+  EXPECT_EQ(locked.error(), FileError::noSuchFile());
+  EXPECT_FALSE(std::filesystem::exists(store.tmp.path() / "missing"));
+
+  const auto snapshot = loadSnapshot(group, clock);
+  EXPECT_EQ(snapshot.checklistTitle, "Home");
+  EXPECT_EQ(snapshot.runningTimer, std::nullopt);
+  EXPECT_EQ(snapshot.records[0].durationSeconds, 60);
+  EXPECT_EQ(snapshot.quickActions, std::vector<OrvelWidgetQuickAction>{});
+}
+
+TEST_F(SnapshotStore, AMissingOrBrokenDocumentGivesTheEmptySnapshotWithThePendingRequests) {
+  store.writeFile("QuickRecordInbox/r.json", encoded(recordRequest(1, 50)));
+  auto expected = OrvelWidgetSnapshot::empty();
+  snapshot::QuickRecord added;
+  added.id = uuidNumber(1);
+  added.templateID = uuidNumber(1);
+  added.kind = "kind1";
+  added.occurredAt = at(50);
+  expected.records = {added};
+  expected.quickActions = std::vector<OrvelWidgetQuickAction>{};
+
+  struct Row {
+    const char* name;
+    std::optional<std::string> stored;
+  };
+  const Row rows[] = {
+      {"nothing stored", std::nullopt},
+      {"not JSON", "{not json"},
+      {"no checklistTitle", R"({"templates":[],"records":[],"agenda":[],"checklist":[]})"},
+      {"a Boolean", "true"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.stored) {
+      ASSERT_TRUE(store.defaults().setData(kSnapshotDefaultsKey, *row.stored));
+    }
+    EXPECT_EQ(loadSnapshotMergingInboxes(store.group, clock), expected);
+    EXPECT_EQ(loadSnapshot(store.group, clock), expected);
+  }
+}
+
+TEST_F(SnapshotStore, RepeatedLoadsGiveEqualSnapshotsAndPendingQuickActionsReplaceThePublishedOnes) {
+  auto published = publishedWithCountdown();
+  OrvelWidgetQuickAction stale;
+  stale.id = uuidNumber(70);
+  stale.template_ = quickTemplate(1);
+  published.quickActions = std::vector<OrvelWidgetQuickAction>{stale};
+  snapshot::ChecklistItem todo;
+  todo.id = uuidNumber(20);
+  published.checklist = {todo};
+  store.publish(published);
+
+  store.writeFile("QuickRecordInbox/r.json", encoded(recordRequest(1, 50)));
+  store.writeFile("QuickTimerInbox/t.json",
+                  encoded(OrvelWidgetTimerRequest{.id = uuidNumber(30), .template_ = quickTemplate(3, "timer"),
+                                                  .starts = true, .requestedAt = at(500),
+                                                  .workspacePageID = std::nullopt}));
+  ASSERT_TRUE(writeTaskCompletion(store.group, uuidNumber(20), true, at(400), std::nullopt));
+  std::filesystem::create_directories(store.tmp.path() / "QuickActionInbox");
+  OrvelWidgetQuickAction later;
+  later.id = uuidNumber(41);
+  later.recordID = uuidNumber(31);
+  later.template_ = quickTemplate(1);
+  later.date = at(600);
+  OrvelWidgetQuickAction cancelTimer = later;
+  cancelTimer.id = uuidNumber(40);
+  cancelTimer.recordID = uuidNumber(30);
+  cancelTimer.kind = OrvelWidgetQuickAction::Kind::cancel;
+  ASSERT_TRUE(writeQuickAction(store.group, later));
+  ASSERT_TRUE(writeQuickAction(store.group, cancelTimer));
+
+  const auto first = loadSnapshot(store.group, clock);
+  EXPECT_EQ(first.quickActions, (std::vector<OrvelWidgetQuickAction>{cancelTimer, later}));
+  EXPECT_TRUE(first.checklist[0].isDone);
+  // The countdown (ended at 160) was stopped by the timer request's start at 500, whose record
+  // and timer the cancel then removed; the record request and the record action stay.
+  EXPECT_EQ(first.runningTimer, std::nullopt);
+  std::vector<platform::foundation::Uuid> ids;
+  for (const auto& r : first.records) ids.push_back(*r.id);
+  EXPECT_EQ(ids, (std::vector{uuidNumber(9), uuidNumber(1), uuidNumber(31)}));
+  EXPECT_EQ(first.records[0].durationSeconds, 60);
+
+  EXPECT_EQ(loadSnapshot(store.group, clock), first);
+  EXPECT_EQ(loadSnapshotMergingInboxes(store.group, clock), first);
+}
+
+TEST_F(SnapshotStore, TheFirstLockedLoadCreatesThePrivateLockFileAndReleasesIt) {
+  ASSERT_TRUE(loadSnapshotUnderJournalLock(store.group, clock));
+  struct stat info {};
+  ASSERT_EQ(::stat(lockPath().c_str(), &info), 0);
+  EXPECT_TRUE(S_ISREG(info.st_mode));
+  EXPECT_EQ(info.st_mode & 0077, 0u);
+  EXPECT_EQ(info.st_size, 0);
+  EXPECT_TRUE(lockIsFree(lockPath()));
+}
+
+TEST_F(SnapshotStore, AFolderInPlaceOfTheLockFileFallsBackToTheUnlockedLoad) {
+  std::filesystem::create_directories(lockPath());
+  store.writeFile("QuickRecordInbox/r.json", encoded(recordRequest(1, 50)));
+  const auto locked = loadSnapshotUnderJournalLock(store.group, clock);
+  ASSERT_FALSE(locked);
+  EXPECT_EQ(locked.error(), FileError::writeUnknown());
+  EXPECT_EQ(loadSnapshot(store.group, clock).records.size(), 1u);
+}
+
+TEST_F(SnapshotStore, WithJournalLockHoldsTheLockForTheBodyAndReturnsItsErrorAfterRelease) {
+  bool heldDuringBody = false;
+  const Status failed = withJournalLock(store.group, [&]() -> Status {
+    heldDuringBody = !lockIsFree(lockPath());
+    return FileError::fromErrno(ENOSPC);
+  });
+  EXPECT_TRUE(heldDuringBody);
+  ASSERT_FALSE(failed);
+  EXPECT_EQ(failed.error(), FileError::fromErrno(ENOSPC));
+  EXPECT_TRUE(lockIsFree(lockPath()));
+
+  const Result<int> value = withJournalLock(store.group, [] { return 7; });
+  EXPECT_EQ(*value, 7);
+  int calls = 0;
+  const AppGroup noContainer(store.tmp.path() / "missing");
+  const Status refused = withJournalLock(noContainer, [&] { ++calls; });
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error(), FileError::noSuchFile());
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(SnapshotStore, TwoLoadsInOneProcessRunOneAfterTheOther) {
+  // While this thread holds the lock, a load on another thread must wait for it.
+  auto lock = takeJournalLock(store.group);
+  ASSERT_TRUE(lock);
+  std::atomic<bool> released = false;
+  std::atomic<bool> loadedAfterRelease = false;
+  std::thread other([&] {
+    (void)loadSnapshot(store.group, clock);
+    loadedAfterRelease = released.load();
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  released = true;
+  { auto dropped = std::move(*lock); }
+  other.join();
+  EXPECT_TRUE(loadedAfterRelease);
+}
+
+// Another process holds the journal lock and publishes a new snapshot before releasing it:
+// the load waits for the lock (rather than falling back) and sees the new snapshot.
+TEST_F(SnapshotStore, LoadWaitsForTheLockOfAnotherProcess) {
+  store.publish(OrvelWidgetSnapshot::empty());
+  auto updated = OrvelWidgetSnapshot::empty();
+  updated.checklistTitle = "published while locked";
+  const std::string updatedBytes = encoded(updated);
+
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(ready[0]);
+    auto lock = takeJournalLock(store.group);
+    if (!lock) ::_exit(2);
+    (void)!::write(ready[1], "l", 1);
+    ::usleep(200 * 1000);
+    if (!store.defaults().setData(kSnapshotDefaultsKey, updatedBytes)) ::_exit(3);
+    ::_exit(0);  // exiting closes the descriptor and releases the lock
+  }
+  ::close(ready[1]);
+  char signal = 0;
+  const auto got = ::read(ready[0], &signal, 1);
+  ::close(ready[0]);
+  const auto snapshot = got == 1 ? loadSnapshot(store.group, clock) : OrvelWidgetSnapshot::empty();
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_EQ(got, 1);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(snapshot.checklistTitle, "published while locked");
+}
+
+}  // namespace
+}  // namespace orvel

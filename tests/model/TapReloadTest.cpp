@@ -1,0 +1,133 @@
+#include "model/store/OrvelWidgetTapReload.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "tests/model/StoreTestSupport.h"
+
+namespace orvel::OrvelWidgetTapReload {
+namespace {
+
+using platform::foundation::AppGroup;
+using platform::foundation::SharedDefaults;
+using platform::widgetkit::RecordingWidgetCenter;
+using orvel::testing::at;
+using orvel::testing::encoded;
+using orvel::testing::StoreFolder;
+using Kinds = std::vector<std::string>;
+
+TEST(TapReload, Marking) {
+  struct Row {
+    const char* name;
+    std::optional<Pending> stored;
+    Kinds kinds;
+    double tapMoment;
+    std::optional<Pending> expected;
+  };
+  const Row rows[] = {
+      {"new marker: sorted, without repeats", std::nullopt,
+       {"orvel.timeline", "orvel.agenda", "orvel.agenda"}, 10,
+       Pending{{"orvel.agenda", "orvel.timeline"}, at(10)}},
+      {"merge keeps the later stored tap", Pending{{"orvel.agenda"}, at(12)}, {"orvel.checklist"}, 10,
+       Pending{{"orvel.agenda", "orvel.checklist"}, at(12)}},
+      {"merge takes a later tap", Pending{{"orvel.agenda"}, at(12)}, {"orvel.checklist"}, 20,
+       Pending{{"orvel.agenda", "orvel.checklist"}, at(20)}},
+      {"an empty list changes nothing", Pending{{"orvel.agenda"}, at(12)}, {}, 20,
+       Pending{{"orvel.agenda"}, at(12)}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    StoreFolder store;
+    const auto defaults = store.defaults();
+    if (row.stored) {
+      ASSERT_TRUE(defaults.setData(kDefaultsKey, encoded(*row.stored)));
+    }
+    markTapReloadPending(row.kinds, at(row.tapMoment), defaults);
+    EXPECT_EQ(loadPending(defaults), row.expected);
+  }
+}
+
+TEST(TapReload, MissingDefaultsDoNothing) {
+  markTapReloadPending({"orvel.agenda"}, at(1), std::nullopt);
+  EXPECT_TRUE(consumeDueKinds(at(100), std::nullopt).empty());
+  RecordingWidgetCenter center;
+  reloadTappedKinds(at(100), AppGroup(), center);
+  EXPECT_TRUE(center.reloadedKinds().empty());
+}
+
+TEST(TapReload, DueAtExactlyFourSecondsAndConsumedOnce) {
+  StoreFolder store;
+  const auto defaults = store.defaults();
+  markTapReloadPending({"orvel.checklist"}, at(100), defaults);
+  EXPECT_FALSE(loadPending(defaults)->isDue(at(103.999)));
+  EXPECT_TRUE(consumeDueKinds(at(103.999), defaults).empty());
+  EXPECT_TRUE(loadPending(defaults));
+  EXPECT_EQ(consumeDueKinds(at(104), defaults), Kinds{"orvel.checklist"});
+  EXPECT_TRUE(consumeDueKinds(at(104), defaults).empty());
+  EXPECT_EQ(defaults.data(kDefaultsKey), std::nullopt);
+}
+
+TEST(TapReload, AStoredValueThatDoesNotDecodeIsIgnoredThenReplaced) {
+  StoreFolder store;
+  const auto defaults = store.defaults();
+  const std::string junk = R"({"kinds":"orvel.agenda","tappedAt":1})";
+  ASSERT_TRUE(defaults.setData(kDefaultsKey, junk));
+  EXPECT_EQ(loadPending(defaults), std::nullopt);
+  EXPECT_TRUE(consumeDueKinds(at(1000), defaults).empty());
+  EXPECT_EQ(defaults.data(kDefaultsKey), junk);
+  markTapReloadPending({"orvel.agenda"}, at(5), defaults);
+  EXPECT_EQ(loadPending(defaults), (Pending{{"orvel.agenda"}, at(5)}));
+}
+
+TEST(TapReload, AMarkerThatCannotBeEncodedClearsTheKey) {
+  StoreFolder store;
+  const auto defaults = store.defaults();
+  markTapReloadPending({"orvel.agenda"}, at(5), defaults);
+  markTapReloadPending({"orvel.agenda"}, at(std::numeric_limits<double>::infinity()), defaults);
+  EXPECT_EQ(defaults.data(kDefaultsKey), std::nullopt);
+}
+
+TEST(TapReload, ReloadTappedKindsReloadsEachKindInStoredOrder) {
+  StoreFolder store;
+  markTapReloadPending({"orvel.timeline", "orvel.checklist", "orvel.agenda"}, at(10), store.defaults());
+  RecordingWidgetCenter center;
+  reloadTappedKinds(at(13), store.group, center);
+  EXPECT_TRUE(center.reloadedKinds().empty());
+  reloadTappedKinds(at(14), store.group, center);
+  EXPECT_EQ(center.reloadedKinds(), (Kinds{"orvel.agenda", "orvel.checklist", "orvel.timeline"}));
+  reloadTappedKinds(at(15), store.group, center);
+  EXPECT_EQ(center.reloadedKinds().size(), 3u);
+}
+
+// Many processes marking at once: each read-merge-write is guarded, so no tap is lost.
+TEST(TapReload, ConcurrentMarksFromSeveralProcessesAreAllKept) {
+  StoreFolder store;
+  const auto defaults = store.defaults();
+  constexpr int kProcesses = 8;
+  constexpr int kMarksEach = 10;
+  std::vector<pid_t> children;
+  for (int p = 0; p < kProcesses; ++p) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int m = 0; m < kMarksEach; ++m) {
+        markTapReloadPending({"kind." + std::to_string(p) + "." + std::to_string(m)}, at(p), defaults);
+      }
+      ::_exit(0);
+    }
+    children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const auto marker = loadPending(defaults);
+  ASSERT_TRUE(marker);
+  EXPECT_EQ(marker->kinds.size(), static_cast<std::size_t>(kProcesses * kMarksEach));
+  EXPECT_EQ(marker->tappedAt, at(kProcesses - 1));
+}
+
+}  // namespace
+}  // namespace orvel::OrvelWidgetTapReload
