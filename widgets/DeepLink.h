@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/foundation/Uuid.h"
+
+namespace orvel {
+
+// The URLs through which a tap in a widget opens the host app at a place. Hosts in use:
+// "today", "task", "new-task", "record", "record-history", "new-record" (and "ledger" through
+// `ledgerLink`).
+
+// "orvel://<host>" with the query items "id", "plan" and "page", in this order, each only when
+// given (upper-case UUID texts); a page equal to the all-pages identifier is left out. Without
+// items there is no "?". A host that cannot stand in a URL (empty, or anything but ASCII
+// letters, digits, "-" and ".") gives `todayLink()`.
+[[nodiscard]] std::string deepLink(std::string_view host,
+                                   const std::optional<platform::foundation::Uuid>& id = std::nullopt,
+                                   const std::optional<platform::foundation::Uuid>& plan = std::nullopt,
+                                   const std::optional<platform::foundation::Uuid>& page = std::nullopt);
+
+// "orvel://today", built once.
+[[nodiscard]] const std::string& todayLink();
+
+// "orvel://ledger", built once.
+[[nodiscard]] const std::string& ledgerLink();
+
+}  // namespace orvel

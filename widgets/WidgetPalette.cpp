@@ -1,0 +1,75 @@
+#include "widgets/WidgetPalette.h"
+
+#include "platform/ui/EnvironmentKeys.h"
+#include "widgets/WidgetEnvironmentKeys.h"
+
+namespace orvel {
+
+using platform::ui::Color;
+using platform::widgetkit::ColorScheme;
+using platform::widgetkit::WidgetRenderingMode;
+
+const OrvelWidgetSnapshot::Theme& defaultTheme() {
+  static const OrvelWidgetSnapshot::Theme kTheme{
+      .accent = {.light = 0x3A85F6, .dark = 0x6FA6FF},
+      .background = {.light = 0xFFFFFF, .dark = 0x1E1F22},
+      .ink = {.light = 0x2E3033, .dark = 0xDCDCE0},
+      .mutedInk = {.light = 0x73757B, .dark = 0x888A90},
+      .separator = {.light = 0xECECEE, .dark = 0x373940},
+      .overdue = std::nullopt,
+      .coral = std::nullopt,
+  };
+  return kTheme;
+}
+
+WidgetPalette WidgetPalette::of(const std::optional<OrvelWidgetSnapshot::Theme>& theme,
+                                ColorScheme scheme, WidgetRenderingMode mode,
+                                const WidgetAppearance& appearance) {
+  return WidgetPalette{
+      .theme = theme.value_or(defaultTheme()),
+      .scheme = scheme,
+      .mode = mode,
+      .appearance = appearance,
+  };
+}
+
+WidgetPalette WidgetPalette::fromEnvironment(const platform::ui::EnvironmentValues& env) {
+  return of(widgetTheme(env), env.get<platform::ui::ColorSchemeKey>(),
+            env.get<platform::ui::WidgetRenderingModeKey>(), widgetAppearance(env));
+}
+
+bool WidgetPalette::isThemed() const {
+  return mode == WidgetRenderingMode::fullColor && !appearance.isTransparent;
+}
+
+Color WidgetPalette::paletteColor(const ColorPair& pair) const {
+  return Color::rgb(scheme == ColorScheme::dark ? pair.dark : pair.light);
+}
+
+Color WidgetPalette::contrastColor() const {
+  const bool darkText = mode == WidgetRenderingMode::fullColor &&
+                        appearance.textColor == WidgetTextColor::dark;
+  return darkText ? Color::black() : Color::white();
+}
+
+Color WidgetPalette::overdueColor() const {
+  if (!isThemed()) return contrastColor().opacity(kAccentOpacity);
+  return theme.overdue ? paletteColor(*theme.overdue) : Color::systemRed();
+}
+
+Color WidgetPalette::coralColor() const {
+  if (!isThemed()) return contrastColor().opacity(kMutedTextOpacity);
+  return theme.coral ? paletteColor(*theme.coral) : Color{0.9, 0.42, 0.35, 1};
+}
+
+Color WidgetPalette::mutedStrokeColor() const {
+  if (!isThemed()) return contrastColor().opacity(kMutedStrokeOpacity);
+  return paletteColor(theme.mutedInk);
+}
+
+Color WidgetPalette::itemColor(const std::optional<ColorPair>& pair) const {
+  if (!isThemed()) return contrastColor().opacity(kItemOpacity);
+  return paletteColor(pair.value_or(theme.accent));
+}
+
+}  // namespace orvel

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+
+#include "model/OrvelWidgetSnapshot.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/EnvironmentValues.h"
+#include "platform/widgetkit/ColorScheme.h"
+#include "platform/widgetkit/WidgetRenderingMode.h"
+#include "widgets/WidgetAppearance.h"
+
+namespace orvel {
+
+// The theme used when the snapshot brings none.
+[[nodiscard]] const OrvelWidgetSnapshot::Theme& defaultTheme();
+
+// Where every colour of a widget comes from: the theme, the colour scheme, the rendering mode
+// and the entry's appearance. In full colour on the standard background the palette is themed
+// and gives the theme's colours; otherwise (a transparent background, or a mode in which the
+// host tints the widget) every role is one plain contrast colour at the role's opacity.
+struct WidgetPalette {
+  using Color = platform::ui::Color;
+  using ColorPair = OrvelWidgetSnapshot::ColorPair;
+
+  OrvelWidgetSnapshot::Theme theme{};
+  platform::widgetkit::ColorScheme scheme = platform::widgetkit::ColorScheme::light;
+  platform::widgetkit::WidgetRenderingMode mode = platform::widgetkit::WidgetRenderingMode::fullColor;
+  WidgetAppearance appearance{};
+
+  // Opacities of the contrast colour per role when the palette is not themed.
+  static constexpr double kPrimaryTextOpacity = 1.0;
+  static constexpr double kAccentOpacity = 0.92;
+  static constexpr double kItemOpacity = 0.88;
+  static constexpr double kMutedStrokeOpacity = 0.76;
+  static constexpr double kMutedTextOpacity = 0.64;
+
+  // A widget view's palette: its snapshot's theme (`defaultTheme` without one), its colour
+  // scheme and rendering mode, and its entry's appearance.
+  [[nodiscard]] static WidgetPalette of(const std::optional<OrvelWidgetSnapshot::Theme>& theme,
+                                        platform::widgetkit::ColorScheme scheme,
+                                        platform::widgetkit::WidgetRenderingMode mode,
+                                        const WidgetAppearance& appearance);
+  // The same palette rebuilt by a shared child view from the environment: `widgetTheme`
+  // (`defaultTheme` when absent), the colour scheme, the rendering mode and `widgetAppearance`.
+  [[nodiscard]] static WidgetPalette fromEnvironment(const platform::ui::EnvironmentValues& env);
+
+  // Full colour and not transparent.
+  [[nodiscard]] bool isThemed() const;
+
+  // The pair's half for the colour scheme, opaque. Looks at neither mode nor appearance.
+  [[nodiscard]] Color paletteColor(const ColorPair& pair) const;
+  // Black in full colour with dark text; white otherwise (also with dark text in a tinting mode).
+  [[nodiscard]] Color contrastColor() const;
+  // Themed: the theme's `overdue`, else the system red. Otherwise contrast at 0.92.
+  [[nodiscard]] Color overdueColor() const;
+  // Themed: the theme's `coral`, else sRGB (0.9, 0.42, 0.35). Otherwise contrast at 0.64.
+  [[nodiscard]] Color coralColor() const;
+  // Themed: the theme's `mutedInk`. Otherwise contrast at 0.76.
+  [[nodiscard]] Color mutedStrokeColor() const;
+  // Themed: the item's own colour, else the theme's `accent`. Otherwise contrast at 0.88.
+  [[nodiscard]] Color itemColor(const std::optional<ColorPair>& pair) const;
+
+  bool operator==(const WidgetPalette&) const = default;
+};
+
+}  // namespace orvel
