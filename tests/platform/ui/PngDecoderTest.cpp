@@ -1,0 +1,150 @@
+#include "platform/ui/PngDecoder.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/ImagePixels.h"
+#include "tests/platform/ui/PngTestImages.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace platform::ui {
+namespace {
+
+using testing::encodePng;
+using testing::PngKind;
+using testing::PngSpec;
+using testing::Rgba;
+
+// A picture in which every pixel differs from its neighbours, so a misplaced row or column
+// (an interlace pass put in the wrong place) shows.
+Rgba pattern(int x, int y) {
+  return {static_cast<std::uint8_t>(x * 37 + y * 11), static_cast<std::uint8_t>(y * 53 + 7),
+          static_cast<std::uint8_t>((x + y) * 29), static_cast<std::uint8_t>(255 - x * 13 - y * 3)};
+}
+
+// The pattern reduced to what a grey picture of `bitDepth` bits can hold exactly.
+std::function<Rgba(int, int)> greyPattern(int bitDepth, bool withAlpha) {
+  return [bitDepth, withAlpha](int x, int y) {
+    const int levels = (1 << bitDepth) - 1;
+    const auto grey = static_cast<std::uint8_t>(((x * 3 + y * 5) % (levels + 1)) * 255 / levels);
+    return Rgba{grey, grey, grey, withAlpha ? pattern(x, y).alpha : std::uint8_t{255}};
+  };
+}
+
+std::function<Rgba(int, int)> opaque(std::function<Rgba(int, int)> picture) {
+  return [picture](int x, int y) {
+    Rgba c = picture(x, y);
+    c.alpha = 255;
+    return c;
+  };
+}
+
+TEST(PngDecoder, DecodesEveryColourTypeBitDepthAndInterlacing) {
+  // A few palette colours, one of them half transparent, for the small palettes.
+  const auto fourColours = [](int x, int y) {
+    static constexpr Rgba colours[] = {{255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 255}, {9, 9, 9, 0}};
+    return colours[(x + 2 * y) % 4];
+  };
+  struct Row {
+    const char* name;
+    PngSpec spec;
+  };
+  const Row rows[] = {
+      {"rgba 8", {.width = 13, .height = 7, .kind = PngKind::rgba, .pixel = pattern}},
+      {"rgba 16", {.width = 13, .height = 7, .kind = PngKind::rgba, .bitDepth = 16, .pixel = pattern}},
+      {"rgb 8", {.width = 13, .height = 7, .kind = PngKind::rgb, .pixel = opaque(pattern)}},
+      {"rgb 16", {.width = 13, .height = 7, .kind = PngKind::rgb, .bitDepth = 16, .pixel = opaque(pattern)}},
+      {"grey 1", {.width = 13, .height = 7, .kind = PngKind::grey, .bitDepth = 1, .pixel = greyPattern(1, false)}},
+      {"grey 2", {.width = 13, .height = 7, .kind = PngKind::grey, .bitDepth = 2, .pixel = greyPattern(2, false)}},
+      {"grey 4", {.width = 13, .height = 7, .kind = PngKind::grey, .bitDepth = 4, .pixel = greyPattern(4, false)}},
+      {"grey 8", {.width = 13, .height = 7, .kind = PngKind::grey, .pixel = greyPattern(8, false)}},
+      {"grey 16", {.width = 13, .height = 7, .kind = PngKind::grey, .bitDepth = 16, .pixel = greyPattern(8, false)}},
+      {"grey alpha 8", {.width = 13, .height = 7, .kind = PngKind::greyAlpha, .pixel = greyPattern(8, true)}},
+      {"grey alpha 16",
+       {.width = 13, .height = 7, .kind = PngKind::greyAlpha, .bitDepth = 16, .pixel = greyPattern(8, true)}},
+      {"palette 2 bits with transparency",
+       {.width = 13, .height = 7, .kind = PngKind::palette, .bitDepth = 2, .pixel = fourColours}},
+      {"palette 8 bits", {.width = 13, .height = 7, .kind = PngKind::palette, .pixel = opaque(pattern)}},
+      {"interlaced rgba 8",
+       {.width = 13, .height = 7, .kind = PngKind::rgba, .interlaced = true, .pixel = pattern}},
+      {"interlaced rgb 16",
+       {.width = 13, .height = 7, .kind = PngKind::rgb, .bitDepth = 16, .interlaced = true, .pixel = opaque(pattern)}},
+      {"interlaced grey 1",
+       {.width = 13, .height = 7, .kind = PngKind::grey, .bitDepth = 1, .interlaced = true, .pixel = greyPattern(1, false)}},
+      {"interlaced palette",
+       {.width = 13, .height = 7, .kind = PngKind::palette, .bitDepth = 2, .interlaced = true, .pixel = fourColours}},
+      {"interlaced 1 × 1 (six empty passes)",
+       {.width = 1, .height = 1, .kind = PngKind::rgba, .interlaced = true, .pixel = pattern}},
+      {"interlaced 3 × 2", {.width = 3, .height = 2, .kind = PngKind::rgba, .interlaced = true, .pixel = pattern}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::optional<Bitmap> bitmap = decodePng(encodePng(row.spec), 2);
+    ASSERT_TRUE(bitmap);
+    ASSERT_EQ(bitmap->width, row.spec.width);
+    ASSERT_EQ(bitmap->height, row.spec.height);
+    EXPECT_EQ(bitmap->stride, row.spec.width * 4);
+    EXPECT_EQ(bitmap->scale, 2);
+    for (int y = 0; y < row.spec.height; ++y) {
+      for (int x = 0; x < row.spec.width; ++x) {
+        const Rgba c = row.spec.pixel(x, y);
+        ASSERT_EQ(pixelAt(*bitmap, x, y), premultipliedPixel(c.red, c.green, c.blue, c.alpha))
+            << "pixel " << x << ", " << y;
+      }
+    }
+  }
+}
+
+TEST(PngDecoder, AppliesTheExifOrientation) {
+  PngSpec spec{.width = 4, .height = 2, .pixel = pattern, .exif = testing::exifWithOrientation(6)};
+  const std::optional<Bitmap> bitmap = decodePng(encodePng(spec));
+  ASSERT_TRUE(bitmap);
+  EXPECT_EQ(bitmap->width, 2);
+  EXPECT_EQ(bitmap->height, 4);
+  // Turned a quarter clockwise: the stored top-left pixel is now the top-right one.
+  const Rgba c = pattern(0, 0);
+  EXPECT_EQ(pixelAt(*bitmap, 1, 0), premultipliedPixel(c.red, c.green, c.blue, c.alpha));
+}
+
+TEST(PngDecoder, DamagedDataGivesNothing) {
+  const std::string good = encodePng({.width = 20, .height = 20, .pixel = pattern});
+  ASSERT_TRUE(decodePng(good));
+
+  std::string badChecksum = good;
+  badChecksum[badChecksum.find("IDAT") + 10] ^= 0x5a;
+  std::string badSignature = good;
+  badSignature[1] = 'Q';
+  struct Row {
+    const char* name;
+    std::string bytes;
+  };
+  const Row rows[] = {
+      {"empty", ""},
+      {"not a picture", "hello, world"},
+      {"signature only", good.substr(0, 8)},
+      {"cut in the header", good.substr(0, 20)},
+      {"cut in the image data", good.substr(0, good.size() / 2)},
+      {"image data damaged", badChecksum},
+      {"signature damaged", badSignature},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_FALSE(decodePng(row.bytes));
+  }
+}
+
+TEST(PngDecoder, ReadsFilesAndRefusesWhatIsNoRegularFile) {
+  orvel::testing::TemporaryFolder tmp;
+  tmp.writeFile("a.png", encodePng({.width = 3, .height = 5, .pixel = pattern}));
+  std::filesystem::create_directory(tmp.path() / "folder.png");
+
+  const std::optional<Bitmap> bitmap = decodePngFile(tmp.path() / "a.png", 3);
+  ASSERT_TRUE(bitmap);
+  EXPECT_EQ(bitmap->width, 3);
+  EXPECT_EQ(bitmap->height, 5);
+  EXPECT_EQ(bitmap->scale, 3);
+  EXPECT_FALSE(decodePngFile(tmp.path() / "missing.png"));
+  EXPECT_FALSE(decodePngFile(tmp.path() / "folder.png"));
+}
+
+}  // namespace
+}  // namespace platform::ui
