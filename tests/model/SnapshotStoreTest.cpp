@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <thread>
 
 #include "model/inbox/Inbox.h"
 #include "tests/model/StoreTestSupport.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/FileLockProbe.h"
 
 namespace orvel {
@@ -214,29 +214,17 @@ TEST_F(SnapshotStore, LoadWaitsForTheLockOfAnotherProcess) {
   updated.checklistTitle = "published while locked";
   const std::string updatedBytes = encoded(updated);
 
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(ready[0]);
+  testing::ChildProcess holder([&](const testing::ChildProcess::Ready& ready) {
     auto lock = takeJournalLock(store.group);
-    if (!lock) ::_exit(2);
-    (void)!::write(ready[1], "l", 1);
+    if (!lock) return 2;
+    ready();
     ::usleep(200 * 1000);
-    if (!store.defaults().setData(kSnapshotDefaultsKey, updatedBytes)) ::_exit(3);
-    ::_exit(0);  // exiting closes the descriptor and releases the lock
-  }
-  ::close(ready[1]);
-  char signal = 0;
-  const auto got = ::read(ready[0], &signal, 1);
-  ::close(ready[0]);
-  const auto snapshot = got == 1 ? loadSnapshot(store.group, clock) : OrvelWidgetSnapshot::empty();
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_EQ(got, 1);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+    if (!store.defaults().setData(kSnapshotDefaultsKey, updatedBytes)) return 3;
+    return 0;  // exiting closes the descriptor and releases the lock
+  });
+  ASSERT_TRUE(holder.waitUntilReady());
+  const auto snapshot = loadSnapshot(store.group, clock);
+  EXPECT_EQ(holder.wait(), 0);
   EXPECT_EQ(snapshot.checklistTitle, "published while locked");
 }
 

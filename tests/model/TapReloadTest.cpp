@@ -1,10 +1,10 @@
 #include "model/store/OrvelWidgetTapReload.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <memory>
 
 #include "tests/model/StoreTestSupport.h"
+#include "tests/support/ChildProcess.h"
 
 namespace orvel::OrvelWidgetTapReload {
 namespace {
@@ -106,23 +106,16 @@ TEST(TapReload, ConcurrentMarksFromSeveralProcessesAreAllKept) {
   const auto defaults = store.defaults();
   constexpr int kProcesses = 8;
   constexpr int kMarksEach = 10;
-  std::vector<pid_t> children;
+  std::vector<std::unique_ptr<orvel::testing::ChildProcess>> children;
   for (int p = 0; p < kProcesses; ++p) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    children.push_back(std::make_unique<orvel::testing::ChildProcess>([&](const auto&) {
       for (int m = 0; m < kMarksEach; ++m) {
         markTapReloadPending({"kind." + std::to_string(p) + "." + std::to_string(m)}, at(p), defaults);
       }
-      ::_exit(0);
-    }
-    children.push_back(child);
+      return 0;
+    }));
   }
-  for (const pid_t child : children) {
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+  for (auto& child : children) ASSERT_EQ(child->wait(), 0);
   const auto marker = loadPending(defaults);
   ASSERT_TRUE(marker);
   EXPECT_EQ(marker->kinds.size(), static_cast<std::size_t>(kProcesses * kMarksEach));

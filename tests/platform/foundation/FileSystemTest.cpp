@@ -1,19 +1,19 @@
 #include "platform/foundation/FileSystem.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace platform::foundation {
 namespace {
 
+using orvel::testing::ChildProcess;
 using orvel::testing::TemporaryFolder;
 
 TEST(FileSystem, CreateDirectoriesMakesParentsAndAcceptsAnExistingFolder) {
@@ -103,27 +103,18 @@ TEST(FileSystem, FailedAtomicWriteKeepsTheEarlierFile) {
 TEST(FileSystem, WriterKilledMidWriteLeavesNoPartialJsonFile) {
   TemporaryFolder tmp;
   const std::string big(8 << 20, 'x');
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(ready[0]);
+  ChildProcess writer([&](const ChildProcess::Ready& ready) {
     for (int round = 0;; ++round) {
-      if (round == 2) (void)!::write(ready[1], "r", 1);
-      (void)writeFileAtomically(tmp.path() / "R.json", round % 2 == 0 ? big : std::string(big.size(), 'y'));
+      if (round == 2) ready();
+      (void)writeFileAtomically(tmp.path() / "R.json",
+                                round % 2 == 0 ? big : std::string(big.size(), 'y'));
     }
-  }
-  ::close(ready[1]);
-  char signal = 0;
-  const auto got = ::read(ready[0], &signal, 1);
-  ::close(ready[0]);
+    return 0;
+  });
+  ASSERT_TRUE(writer.waitUntilReady());
   ::usleep(3000);
-  ::kill(child, SIGKILL);
-  ASSERT_EQ(got, 1);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status));
+  writer.kill();
+  ASSERT_EQ(writer.wait(), -1);
 
   const auto names = listDirectory(tmp.path());
   ASSERT_TRUE(names);
