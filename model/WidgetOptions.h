@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/appintents/AppEnum.h"
 #include "platform/foundation/RawEnum.h"
 
 namespace orvel {
@@ -29,49 +30,6 @@ struct OptionCaseDisplay {
   std::string_view title;
   std::optional<std::string_view> subtitle;
 };
-
-// A localized display of a case or a type.
-struct OptionDisplayText {
-  std::string title;
-  std::optional<std::string> subtitle;
-  bool operator==(const OptionDisplayText&) const = default;
-};
-
-// The display texts of each enumeration: `typeTitle` and one `OptionCaseDisplay` per case, in the
-// order of `RawEnumTraits<E>::cases`.
-template <class E>
-struct OptionDisplayTraits;
-
-template <class E>
-concept WidgetOption = platform::foundation::RawEnum<E> && requires {
-  OptionDisplayTraits<E>::typeTitle;
-  OptionDisplayTraits<E>::cases;
-};
-
-// The type's display text, localized.
-template <WidgetOption E>
-[[nodiscard]] std::string typeDisplayRepresentation();
-
-// The display of one case, localized.
-template <WidgetOption E>
-[[nodiscard]] OptionDisplayText caseDisplayRepresentation(E value);
-
-[[nodiscard]] OptionDisplayText localizedOptionDisplay(const OptionCaseDisplay& display);
-[[nodiscard]] std::string localizedOptionTitle(std::string_view title);
-
-template <WidgetOption E>
-std::string typeDisplayRepresentation() {
-  return localizedOptionTitle(OptionDisplayTraits<E>::typeTitle);
-}
-
-template <WidgetOption E>
-OptionDisplayText caseDisplayRepresentation(E value) {
-  const auto& cases = platform::foundation::RawEnumTraits<E>::cases;
-  for (std::size_t i = 0; i < cases.size(); ++i) {
-    if (cases[i].value == value) return localizedOptionDisplay(OptionDisplayTraits<E>::cases[i]);
-  }
-  return {};
-}
 
 }  // namespace orvel
 
@@ -134,59 +92,60 @@ struct RawEnumTraits<orvel::WidgetChecklistTimeRange> {
 
 }  // namespace platform::foundation
 
-namespace orvel {
+namespace platform::appintents {
+
 
 template <>
-struct OptionDisplayTraits<WidgetBackgroundStyle> {
+struct AppEnumTraits<orvel::WidgetBackgroundStyle> {
   static constexpr std::string_view typeTitle = "Widget appearance";
-  static constexpr std::array<OptionCaseDisplay, 2> cases{{
+  static constexpr std::array<orvel::OptionCaseDisplay, 2> cases{{
       {"Standard", std::nullopt},
       {"Transparent", "Transparent style requires iOS 26 or later."}}};
 };
 
 template <>
-struct OptionDisplayTraits<WidgetBackgroundTransparency> {
+struct AppEnumTraits<orvel::WidgetBackgroundTransparency> {
   static constexpr std::string_view typeTitle = "Background transparency";
-  static constexpr std::array<OptionCaseDisplay, 11> cases{{
+  static constexpr std::array<orvel::OptionCaseDisplay, 11> cases{{
       {"0%", std::nullopt}, {"10%", std::nullopt}, {"20%", std::nullopt}, {"30%", std::nullopt},
       {"40%", std::nullopt}, {"50%", std::nullopt}, {"60%", std::nullopt}, {"70%", std::nullopt},
       {"80%", std::nullopt}, {"90%", std::nullopt}, {"100%", std::nullopt}}};
 };
 
 template <>
-struct OptionDisplayTraits<WidgetTextColor> {
+struct AppEnumTraits<orvel::WidgetTextColor> {
   static constexpr std::string_view typeTitle = "Text color";
-  static constexpr std::array<OptionCaseDisplay, 2> cases{{
+  static constexpr std::array<orvel::OptionCaseDisplay, 2> cases{{
       {"White text", std::nullopt}, {"Dark text", std::nullopt}}};
 };
 
 template <>
-struct OptionDisplayTraits<WidgetHeatCellShape> {
+struct AppEnumTraits<orvel::WidgetHeatCellShape> {
   static constexpr std::string_view typeTitle = "Cell shape";
-  static constexpr std::array<OptionCaseDisplay, 3> cases{{
+  static constexpr std::array<orvel::OptionCaseDisplay, 3> cases{{
       {"Plus", std::nullopt}, {"Circle", std::nullopt}, {"Rounded square", std::nullopt}}};
 };
 
 template <>
-struct OptionDisplayTraits<WidgetTimelineSpan> {
+struct AppEnumTraits<orvel::WidgetTimelineSpan> {
   static constexpr std::string_view typeTitle = "Time span";
-  static constexpr std::array<OptionCaseDisplay, 4> cases{{
+  static constexpr std::array<orvel::OptionCaseDisplay, 4> cases{{
       {"4 hours", std::nullopt}, {"6 hours", std::nullopt}, {"8 hours", std::nullopt},
       {"12 hours", std::nullopt}}};
 };
 
 template <>
-struct OptionDisplayTraits<WidgetTimelineLargeContent> {
+struct AppEnumTraits<orvel::WidgetTimelineLargeContent> {
   static constexpr std::string_view typeTitle = "Large widget shows";
-  static constexpr std::array<OptionCaseDisplay, 2> cases{{
+  static constexpr std::array<orvel::OptionCaseDisplay, 2> cases{{
       {"Calendar", std::nullopt}, {"List", std::nullopt}}};
 };
 
 template <>
-struct OptionDisplayTraits<WidgetChecklistTimeRange> {
+struct AppEnumTraits<orvel::WidgetChecklistTimeRange> {
   static constexpr std::string_view typeTitle = "Time range";
-  static constexpr std::array<OptionCaseDisplay, 3> cases{{
+  static constexpr std::array<orvel::OptionCaseDisplay, 3> cases{{
       {"All", std::nullopt}, {"Today", std::nullopt}, {"Planned", "To-dos with a date set"}}};
 };
 
-}  // namespace orvel
+}  // namespace platform::appintents

@@ -8,6 +8,9 @@ namespace {
 using platform::foundation::allCases;
 using platform::foundation::enumFromRawValue;
 using platform::foundation::rawValue;
+using platform::appintents::DisplayRepresentation;
+using platform::appintents::enumCaseDisplay;
+using platform::appintents::enumTypeDisplay;
 
 TEST(WidgetOptions, TextRawValuesParseExactly) {
   struct Row {
@@ -52,16 +55,16 @@ TEST(WidgetOptions, CasesAndDisplayTextsInEditorOrder) {
   ASSERT_EQ(transparencies.size(), 11u);
   for (std::size_t i = 0; i < transparencies.size(); ++i) {
     EXPECT_EQ(rawValue(transparencies[i]), static_cast<std::int64_t>(i * 10));
-    EXPECT_EQ(caseDisplayRepresentation(transparencies[i]).title, std::to_string(i * 10) + "%");
+    EXPECT_EQ(enumCaseDisplay(transparencies[i]).title, std::to_string(i * 10) + "%");
   }
-  EXPECT_EQ(typeDisplayRepresentation<WidgetBackgroundStyle>(), "Widget appearance");
-  EXPECT_EQ(caseDisplayRepresentation(WidgetBackgroundStyle::transparent),
-            (OptionDisplayText{"Transparent", "Transparent style requires iOS 26 or later."}));
-  EXPECT_EQ(caseDisplayRepresentation(WidgetChecklistTimeRange::planned),
-            (OptionDisplayText{"Planned", "To-dos with a date set"}));
-  EXPECT_EQ(caseDisplayRepresentation(WidgetChecklistTimeRange::all),
-            (OptionDisplayText{"All", std::nullopt}));
-  EXPECT_EQ(typeDisplayRepresentation<WidgetTimelineLargeContent>(), "Large widget shows");
+  EXPECT_EQ(enumTypeDisplay<WidgetBackgroundStyle>(), "Widget appearance");
+  EXPECT_EQ(enumCaseDisplay(WidgetBackgroundStyle::transparent),
+            (DisplayRepresentation{"Transparent", "Transparent style requires iOS 26 or later."}));
+  EXPECT_EQ(enumCaseDisplay(WidgetChecklistTimeRange::planned),
+            (DisplayRepresentation{"Planned", "To-dos with a date set"}));
+  EXPECT_EQ(enumCaseDisplay(WidgetChecklistTimeRange::all),
+            (DisplayRepresentation{"All", std::nullopt}));
+  EXPECT_EQ(enumTypeDisplay<WidgetTimelineLargeContent>(), "Large widget shows");
   const auto shapes = allCases<WidgetHeatCellShape>();
   EXPECT_EQ(shapes[2], WidgetHeatCellShape::roundedSquare);
 }
