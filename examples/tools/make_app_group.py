@@ -45,6 +45,11 @@ def local(day, hour=0, minute=0, second=0.0):
     return stamp(dt.datetime(day.year, day.month, day.day, hour, minute, whole, micro, tzinfo=CST))
 
 
+def present(record):
+    """The record without its absent optional fields: those are left out, never written null."""
+    return {key: value for key, value in record.items() if value is not None}
+
+
 def pair(light, dark):
     return {"light": light, "dark": dark}
 
@@ -220,19 +225,12 @@ def agenda_item(key, title, day, start, minutes=None, page=None, done=False, all
                 color=None, role="accent", series=None, completed_at=None):
     item = {"id": ident(f"agenda/{key}"), "title": title,
             "scheduledAt": local(day) if all_day else local(day, *start),
-            "colorRole": role, "isDone": done, "isAllDay": all_day}
-    if minutes is not None:
-        item["durationMinutes"] = minutes
-    if color is not None:
-        item["color"] = color
-    if page is not None:
-        item["pageIDs"] = page
+            "durationMinutes": minutes, "colorRole": role, "isDone": done, "isAllDay": all_day,
+            "color": color, "pageIDs": page}
     if series is not None:
-        item["repeats"] = True
-        item["occurrence"] = occurrence(series, day, start)
-    if completed_at is not None:
-        item["widgetCompletedAt"] = completed_at
-    return item
+        item.update(repeats=True, occurrence=occurrence(series, day, start))
+    item["widgetCompletedAt"] = completed_at
+    return present(item)
 
 
 def occurrence(series, day, start):
@@ -280,33 +278,19 @@ AGENDA = [
 
 # ---- Checklists ----
 def step(key, title, done=False, in_place=True, label=None, completed_at=None):
-    s = {"id": ident(f"step/{key}"), "title": title, "isDone": done, "ticksInPlace": in_place}
-    if label is not None:
-        s["progressLabel"] = label
-    if completed_at is not None:
-        s["widgetCompletedAt"] = completed_at
-    return s
+    return present({"id": ident(f"step/{key}"), "title": title, "isDone": done,
+                    "ticksInPlace": in_place, "progressLabel": label,
+                    "widgetCompletedAt": completed_at})
 
 
 def todo(key, title, done=False, start=None, end=None, all_day=None, steps=None, counts=None,
          series=None, completed_at=None):
-    item = {"id": ident(f"todo/{key}"), "title": title, "isDone": done}
-    if start is not None:
-        item["scheduledAt"] = start
-    if completed_at is not None:
-        item["widgetCompletedAt"] = completed_at
-    if series is not None:
-        day, hm = series[1], series[2]
-        item["occurrence"] = occurrence(series[0], day, hm)
-    if end is not None:
-        item["scheduledEndAt"] = end
-    if all_day is not None:
-        item["isAllDay"] = all_day
-    if steps is not None:
-        item["steps"] = steps
-    if counts is not None:
-        item["stepCount"], item["completedStepCount"] = counts
-    return item
+    step_count, completed_steps = counts or (None, None)
+    return present({"id": ident(f"todo/{key}"), "title": title, "scheduledAt": start,
+                    "isDone": done, "widgetCompletedAt": completed_at,
+                    "occurrence": occurrence(*series) if series else None,
+                    "scheduledEndAt": end, "isAllDay": all_day, "steps": steps,
+                    "stepCount": step_count, "completedStepCount": completed_steps})
 
 
 DECK = "deck"
