@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/foundation/FileError.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Point.h"
+#include "platform/ui/TextMeasurer.h"
+
+typedef struct _cairo cairo_t;
+struct _PangoLayout;
+
+namespace platform::ui {
+
+// The one text measuring service: Pango at 72 points per inch with unhinted metrics and
+// fractional glyph positions, over the fonts named by the project's own fontconfig file
+// (resources/fonts/fonts.conf), so numbers do not depend on the machine's font setup. Layout
+// measures with it and drawing draws with it, line by line, so the two always agree.
+//
+// The system font is Inter; the rounded design is Quicksand, whose semibold is its Bold face and
+// whose digits stay proportional with monospaced digits (it has no tabular figures); Chinese
+// texts fall back to WenQuanYi Micro Hei. Texts are set as plain text, never as markup.
+// Not thread-safe: one service per thread.
+class TextService final : public TextMeasurer {
+ public:
+  // The service over the fonts of `fontConfigFile`; noSuchFile when it is missing, writeUnknown
+  // when fontconfig cannot load it.
+  [[nodiscard]] static foundation::Result<std::unique_ptr<TextService>> load(const std::filesystem::path& fontConfigFile);
+  ~TextService() override;
+  TextService(const TextService&) = delete;
+  TextService& operator=(const TextService&) = delete;
+
+  [[nodiscard]] FontMetrics metrics(const Font& font) const override;
+  [[nodiscard]] double width(std::string_view text, const Font& font) const override;
+
+  // Draws one line of text whose top-leading corner is `origin` (the baseline lies the font's
+  // ascender below it), in `color`, with the cairo context's current transform.
+  void drawLine(cairo_t* cairo, std::string_view text, const Font& font, Point origin, Color color) const;
+
+  // The family fontconfig resolves `font` to (for tests of the configuration).
+  [[nodiscard]] std::string resolvedFamily(const Font& font) const;
+
+ private:
+  struct Handles;
+  explicit TextService(std::unique_ptr<Handles> handles);
+  _PangoLayout* layoutFor(std::string_view text, const Font& font) const;
+
+  std::unique_ptr<Handles> handles_;
+  mutable std::unordered_map<std::string, double> widths_;
+};
+
+}  // namespace platform::ui
