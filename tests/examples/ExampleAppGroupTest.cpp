@@ -123,10 +123,14 @@ TEST_F(ExampleAppGroup, EveryInboxFileDecodesAndEveryReaderTakesItUp) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     const auto names = entries(kContainer / row.folder);
+    std::size_t records = 0;
     for (const auto& name : names) {
       SCOPED_TRACE(name);
-      // Anything else in an inbox would be skipped silently by the readers.
+      // The journal lock appears once the host has run on the example; anything else that is
+      // no request would be skipped silently by the readers.
+      if (name == "journal.lock") continue;
       ASSERT_TRUE(name.ends_with(".json"));
+      ++records;
       std::string error;
       const auto id = row.decode(readBytes(kContainer / row.folder / name), error);
       ASSERT_TRUE(error.empty()) << error;
@@ -134,8 +138,8 @@ TEST_F(ExampleAppGroup, EveryInboxFileDecodesAndEveryReaderTakesItUp) {
         EXPECT_EQ(name, id + ".json");
       }
     }
-    EXPECT_EQ(row.pending, names.size());
-    files += names.size();
+    EXPECT_EQ(row.pending, records);
+    files += records;
   }
   EXPECT_GE(files, 3u);
 }
