@@ -1,0 +1,105 @@
+#include "platform/ui/Painter.h"
+
+#include <algorithm>
+
+#include "platform/ui/Node.h"
+
+namespace platform::ui {
+namespace {
+
+struct PaintState {
+  double opacity = 1;
+  bool accentable = false;
+  std::vector<DrawOp>* into = nullptr;
+};
+
+ShapeStyle foreground(const EnvironmentValues& env) {
+  if (const auto& style = env.get<ForegroundStyleKey>()) return *style;
+  return env.get<ColorSchemeKey>() == widgetkit::ColorScheme::dark ? Color::white() : Color::black();
+}
+
+Rect insetBy(Rect rect, double by) {
+  return {{rect.minX() + by, rect.minY() + by},
+          {std::max(0.0, rect.width() - 2 * by), std::max(0.0, rect.height() - 2 * by)}};
+}
+
+void paintShape(const ShapeNode& shape, const LayoutNode& node, const PaintState& state) {
+  const ShapeStyle style = shape.style.value_or(foreground(node.environment)).opacity(state.opacity);
+  switch (shape.drawing) {
+    case ShapeNode::Drawing::Fill:
+      state.into->push_back({FillShapeOp{shape.shape, node.frame, style}, state.accentable});
+      return;
+    case ShapeNode::Drawing::Stroke:
+      state.into->push_back({StrokeShapeOp{shape.shape, node.frame, shape.lineWidth, style}, state.accentable});
+      return;
+    case ShapeNode::Drawing::StrokeBorder:
+      state.into->push_back(
+          {StrokeShapeOp{shape.shape, insetBy(node.frame, shape.lineWidth / 2), shape.lineWidth, style},
+           state.accentable});
+      return;
+  }
+}
+
+void paintText(const LayoutNode& node, const PaintState& state) {
+  const TextBlock& block = *node.text;
+  const Color color = foreground(node.environment).representativeColor().opacity(state.opacity);
+  const TextAlignment alignment = node.environment.get<MultilineTextAlignmentKey>();
+  for (const TextLine& line : block.lines) {
+    double x = 0;
+    if (alignment == TextAlignment::Center) x = (node.frame.width() - line.width) / 2;
+    if (alignment == TextAlignment::Trailing) x = node.frame.width() - line.width;
+    const Point origin{node.frame.minX() + x, node.frame.minY() + line.baseline - block.metrics.ascender};
+    state.into->push_back({TextLineOp{origin, line.text, block.font, color}, state.accentable});
+  }
+}
+
+void paintNode(const LayoutNode& node, PaintState state, DrawList& list);
+
+void paintChildren(const LayoutNode& node, const PaintState& state, DrawList& list) {
+  for (const LayoutNode& child : node.children) paintNode(child, state, list);
+}
+
+void paintNode(const LayoutNode& node, PaintState state, DrawList& list) {
+  std::visit(
+      Overloaded{
+          [&](const ShapeNode& shape) { paintShape(shape, node, state); },
+          [&](const TextNode&) { if (node.text) paintText(node, state); },
+          [&](const ImageNode& image) {
+            if (image.bitmap) state.into->push_back({BitmapOp{node.frame, image.bitmap, state.opacity}, state.accentable});
+          },
+          [&](const OpacityNode& o) {
+            state.opacity *= std::clamp(o.opacity, 0.0, 1.0);
+            paintChildren(node, state, list);
+          },
+          [&](const TraitsNode& traits) {
+            state.accentable = traits.accentable.value_or(state.accentable);
+            paintChildren(node, state, list);
+          },
+          [&](const DecorationNode& d) {
+            if (node.children.size() != 2) return;
+            const bool behind = d.layer == DecorationNode::Layer::Background;
+            paintNode(node.children[behind ? 1 : 0], state, list);
+            paintNode(node.children[behind ? 0 : 1], state, list);
+          },
+          [&](const ContainerBackgroundNode&) {
+            if (node.children.size() != 2) return;
+            paintNode(node.children[0], state, list);
+            PaintState background = state;
+            background.into = &list.background;
+            paintNode(node.children[1], background, list);
+          },
+          [&](const SymbolNode&) {},
+          [&](const auto&) { paintChildren(node, state, list); },
+      },
+      node.node->kind);
+}
+
+}  // namespace
+
+DrawList paint(const LayoutNode& root) {
+  DrawList list;
+  paintNode(root, PaintState{.into = &list.content}, list);
+  return list;
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/FileError.h"
+#include "platform/ui/DrawOp.h"
+#include "platform/ui/TextService.h"
+
+namespace platform::ui {
+
+// Which layers of a draw list reach the picture: a tinting host draws the container background
+// itself, so it asks for the content only.
+enum class Layers { BackgroundAndContent, ContentOnly };
+
+// Draws a draw list with Cairo onto a canvas of `size` points at `scale` pixels per point.
+class Renderer {
+ public:
+  Renderer(const TextService& text, Size size, double scale) : text_(text), size_(size), scale_(scale) {}
+
+  // The picture as PNG bytes (premultiplied ARGB, transparent where nothing is drawn).
+  [[nodiscard]] std::string png(const DrawList& list, Layers layers) const;
+  // The picture as an SVG document.
+  [[nodiscard]] std::string svg(const DrawList& list, Layers layers) const;
+  // Writes the PNG to `path` atomically (never a half-written file).
+  [[nodiscard]] foundation::Status writePng(const DrawList& list, Layers layers, const std::filesystem::path& path) const;
+
+  // Draws onto any cairo context whose transform maps points (used by the two above).
+  void draw(cairo_t* cairo, const DrawList& list, Layers layers) const;
+
+ private:
+  void drawOp(cairo_t* cairo, const DrawOp& op) const;
+
+  const TextService& text_;
+  Size size_;
+  double scale_;
+};
+
+}  // namespace platform::ui
