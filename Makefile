@@ -1,8 +1,18 @@
-# Entry points: `make test` (sanitizer build + all tests) and `make demo`.
+# Entry points: `make test` (sanitizer build + all tests + a fixed fuzzing run) and `make demo`.
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
+# Inputs per fuzz target in `make test` (the same run every time), seconds per target in `make fuzz`.
+FUZZ_RUNS ?= 20000
+FUZZ_SECONDS ?= 300
 
-.PHONY: deps test release demo bench clean format
+.PHONY: deps test release demo bench fuzz clean format
+
+# The libFuzzer targets, in a clang tree of their own.
+define build_fuzzers
+	@CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DORVEL_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build build/fuzz -j $(JOBS) --target fuzzers
+endef
 
 deps:
 	@scripts/install-deps
@@ -11,6 +21,12 @@ test: deps
 	@cmake --preset test >/dev/null
 	@cmake --build --preset test -j $(JOBS)
 	@ctest --preset test -j $(JOBS)
+	$(build_fuzzers)
+	@scripts/run-fuzzers runs $(FUZZ_RUNS)
+
+fuzz: deps
+	$(build_fuzzers)
+	@scripts/run-fuzzers seconds $(FUZZ_SECONDS)
 
 release: deps
 	@cmake --preset release >/dev/null
@@ -23,7 +39,7 @@ bench: release
 	@cmake --build --preset release -j $(JOBS) --target benchmarks
 
 format:
-	@find platform model ledger intents widgets views host tests bench -name '*.h' -o -name '*.cpp' 2>/dev/null | xargs -r clang-format -i
+	@find platform model ledger intents widgets views host tests bench fuzz -name '*.h' -o -name '*.cpp' 2>/dev/null | xargs -r clang-format -i
 
 clean:
 	rm -rf build out

@@ -1,0 +1,48 @@
+#pragma once
+
+// The one check every decoder target makes: whatever the bytes, decoding returns a value or an
+// error (never a crash, a leak or undefined behaviour), and a value that decodes and encodes
+// again decodes back to an equal value, so the widgets' writers and readers agree.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/foundation/Json.h"
+
+namespace orvel::fuzz {
+
+[[noreturn]] inline void failRoundTrip(const char* what) {
+  std::fprintf(stderr, "round trip broken: %s\n", what);
+  std::abort();
+}
+
+// Decodes `bytes` with `decode` (bytes -> Expected<T, DecodingError>) and checks the round trip.
+template <class Decode>
+int fuzzDecoding(const std::uint8_t* data, std::size_t size, Decode decode) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const auto value = decode(bytes);
+  if (!value) return 0;
+  const auto encoded = platform::foundation::json::encodeDocument(*value);
+  // A decoded date may be out of the encodable range (a number literal beyond double's range
+  // reads as infinity); that value is refused on the way out, which is the documented rule.
+  if (!encoded) return 0;
+  const auto again = decode(std::string_view(*encoded));
+  if (!again) failRoundTrip("the encoded value does not decode");
+  if (!(*again == *value)) failRoundTrip("the decoded value differs after encoding");
+  const auto reencoded = platform::foundation::json::encodeDocument(*again);
+  if (!reencoded || *reencoded != *encoded) failRoundTrip("encoding is not stable");
+  return 0;
+}
+
+// The same for any record with the JSON rules' `from_json`.
+template <class T>
+int fuzzDocument(const std::uint8_t* data, std::size_t size) {
+  return fuzzDecoding(data, size, [](std::string_view bytes) {
+    return platform::foundation::json::decodeDocument<T>(bytes);
+  });
+}
+
+}  // namespace orvel::fuzz
