@@ -1,6 +1,5 @@
 #include "platform/foundation/Bundle.h"
 
-#include <cstdlib>
 #include <string>
 #include <system_error>
 
@@ -38,13 +37,7 @@ Bundle Bundle::fromEnvironment(const EnvironmentLookup& lookup,
 }
 
 const Bundle& Bundle::main() {
-  static const Bundle bundle = [] {
-    const EnvironmentLookup lookup = [](std::string_view name) -> std::optional<std::string> {
-      if (const char* value = std::getenv(std::string(name).c_str())) return std::string(value);
-      return std::nullopt;
-    };
-    return fromEnvironment(lookup, currentProgramPath());
-  }();
+  static const Bundle bundle = fromEnvironment(processEnvironment(), currentProgramPath());
   return bundle;
 }
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/foundation/AppGroup.h"
+#include "platform/foundation/Environment.h"
 
 namespace platform::foundation {
 
