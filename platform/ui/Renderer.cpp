@@ -140,7 +140,13 @@ void Renderer::draw(cairo_t* cr, const DrawList& list, Layers layers) const {
   for (const DrawOp& op : list.content) drawOp(cr, op);
 }
 
+bool Renderer::canvasIsDrawable() const {
+  const double w = size_.width * scale_, h = size_.height * scale_;
+  return std::isfinite(w) && std::isfinite(h) && w > 0 && h > 0 && w <= kMaximumPixels && h <= kMaximumPixels;
+}
+
 std::string Renderer::png(const DrawList& list, Layers layers) const {
+  if (!canvasIsDrawable()) return {};
   const int width = std::max(1, static_cast<int>(std::ceil(size_.width * scale_)));
   const int height = std::max(1, static_cast<int>(std::ceil(size_.height * scale_)));
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -155,6 +161,7 @@ std::string Renderer::png(const DrawList& list, Layers layers) const {
 }
 
 std::string Renderer::svg(const DrawList& list, Layers layers) const {
+  if (!canvasIsDrawable()) return {};
   std::string bytes;
   cairo_surface_t* surface =
       cairo_svg_surface_create_for_stream(appendBytes, &bytes, size_.width * scale_, size_.height * scale_);
@@ -168,7 +175,9 @@ std::string Renderer::svg(const DrawList& list, Layers layers) const {
 }
 
 foundation::Status Renderer::writePng(const DrawList& list, Layers layers, const std::filesystem::path& path) const {
-  return foundation::writeFileAtomically(path, png(list, layers));
+  const std::string bytes = png(list, layers);
+  if (bytes.empty()) return foundation::FileError::writeUnknown();
+  return foundation::writeFileAtomically(path, bytes);
 }
 
 }  // namespace platform::ui

@@ -16,11 +16,15 @@ namespace platform::ui {
 enum class Layers { BackgroundAndContent, ContentOnly };
 
 // Draws a draw list with Cairo onto a canvas of `size` points at `scale` pixels per point.
+// A canvas that is empty, not finite or wider or higher than kMaximumPixels gives no picture
+// (empty bytes; writePng says writeUnknown), so a bad size never allocates without bound.
 class Renderer {
  public:
+  static constexpr double kMaximumPixels = 16384;
+
   Renderer(const TextService& text, Size size, double scale) : text_(text), size_(size), scale_(scale) {}
 
-  // The picture as PNG bytes (premultiplied ARGB, transparent where nothing is drawn).
+  // The picture as PNG bytes (transparent where nothing is drawn).
   [[nodiscard]] std::string png(const DrawList& list, Layers layers) const;
   // The picture as an SVG document.
   [[nodiscard]] std::string svg(const DrawList& list, Layers layers) const;
@@ -32,6 +36,7 @@ class Renderer {
 
  private:
   void drawOp(cairo_t* cairo, const DrawOp& op) const;
+  [[nodiscard]] bool canvasIsDrawable() const;
 
   const TextService& text_;
   Size size_;
