@@ -65,8 +65,7 @@ struct VisibleSteps {
 
 // An open dated to-do whose end has passed: by calendar days for an all-day to-do (also when
 // `isAllDay` is absent), at the end's moment for a timed one.
-[[nodiscard]] bool isOverdue(const snapshot::ChecklistItem& item,
-                             platform::foundation::Date moment,
+[[nodiscard]] bool isOverdue(const snapshot::ChecklistItem& item, platform::foundation::Date moment,
                              const platform::foundation::Calendar& calendar);
 
 }  // namespace orvel

@@ -1,9 +1,8 @@
-#include "model/ItemRules.h"
+#include <limits>
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
+#include "model/ItemRules.h"
 #include "platform/foundation/Calendar.h"
 #include "tests/support/UtcDate.h"
 
@@ -80,17 +79,17 @@ TEST(ItemRules, DayLengthTestsFollowTheWallClockAcrossClockChanges) {
     bool lasts;
   };
   const Row rows[] = {
-      {"24 hours on an ordinary day", "America/New_York", "2026-03-05T15:00:00Z", 1440, false,
-       true, true},
+      {"24 hours on an ordinary day", "America/New_York", "2026-03-05T15:00:00Z", 1440, false, true,
+       true},
       {"a minute short", "America/New_York", "2026-03-05T15:00:00Z", 1439, false, false, false},
       // 01:00 EST on the day that skips 02:00: the next 01:00 is 23 hours later.
       {"23-hour day, 1380 minutes", "America/New_York", "2026-03-08T06:00:00Z", 1380, false, true,
        true},
-      {"23-hour day, 1379 minutes", "America/New_York", "2026-03-08T06:00:00Z", 1379, false,
-       false, false},
+      {"23-hour day, 1379 minutes", "America/New_York", "2026-03-08T06:00:00Z", 1379, false, false,
+       false},
       // 00:30 EDT on the day that repeats 01:00: the next 00:30 is 25 hours later.
-      {"25-hour day, 1440 minutes", "America/New_York", "2026-11-01T04:30:00Z", 1440, false,
-       false, false},
+      {"25-hour day, 1440 minutes", "America/New_York", "2026-11-01T04:30:00Z", 1440, false, false,
+       false},
       {"25-hour day, 1500 minutes", "America/New_York", "2026-11-01T04:30:00Z", 1500, false, true,
        true},
       {"Berlin 23-hour day", "Europe/Berlin", "2026-03-28T23:30:00Z", 1380, false, true, true},
@@ -103,8 +102,7 @@ TEST(ItemRules, DayLengthTestsFollowTheWallClockAcrossClockChanges) {
       {"no duration", "America/New_York", "2026-03-05T15:00:00Z", std::nullopt, false, false,
        false},
       {"zero duration", "America/New_York", "2026-03-05T15:00:00Z", 0, false, false, false},
-      {"negative duration", "America/New_York", "2026-03-05T15:00:00Z", -5000, false, false,
-       false},
+      {"negative duration", "America/New_York", "2026-03-05T15:00:00Z", -5000, false, false, false},
       {"huge duration", "America/New_York", "2026-03-05T15:00:00Z",
        std::numeric_limits<std::int64_t>::max(), false, true, true},
   };
@@ -128,10 +126,9 @@ TEST(ItemRules, RangeTextsWriteBothEndsOnlyForTimedItemsWithALength) {
     const char* dateText;
   };
   const Row rows[] = {
-      {"one day", "America/New_York", "2026-03-05T14:00:00Z", 90, false, "09:00–10:30",
-       "3/5–3/5"},
-      {"across midnight", "Asia/Kolkata", "2026-03-30T18:00:00Z", 60, false,
-       "23:30–3/31 00:30", "3/30–3/31"},
+      {"one day", "America/New_York", "2026-03-05T14:00:00Z", 90, false, "09:00–10:30", "3/5–3/5"},
+      {"across midnight", "Asia/Kolkata", "2026-03-30T18:00:00Z", 60, false, "23:30–3/31 00:30",
+       "3/30–3/31"},
       {"over a day", "Asia/Kathmandu", "2026-03-30T16:15:00Z", 1500, false, "22:00–3/31 23:00",
        "3/30–3/31"},
       // 01:30 EST plus an hour is 03:30 EDT.
@@ -160,12 +157,9 @@ TEST(ItemRules, StepSummaryWritesTheHostCountsAsTheyAre) {
     std::optional<std::string> expected;
   };
   const Row rows[] = {
-      {"none completed yet", 3, std::nullopt, "0/3"},
-      {"some completed", 5, 2, "2/5"},
-      {"more completed than counted", 5, 7, "7/5"},
-      {"no steps", 0, 0, std::nullopt},
-      {"count absent", std::nullopt, 2, std::nullopt},
-      {"negative count", -1, 0, std::nullopt},
+      {"none completed yet", 3, std::nullopt, "0/3"},  {"some completed", 5, 2, "2/5"},
+      {"more completed than counted", 5, 7, "7/5"},    {"no steps", 0, 0, std::nullopt},
+      {"count absent", std::nullopt, 2, std::nullopt}, {"negative count", -1, 0, std::nullopt},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -222,8 +216,15 @@ TEST_F(VisibleStepsTest, KeepsOpenAndLingeringStepsAndCountsTheOpenOnesLeftOut) 
       {"linger over", lingering, 3, 1, 4, false, 2, {"A", "C"}, 0},
       {"show completed keeps every step", lingering, 3, 1, 4, true, 3, {"A", "B", "C"}, 0},
       {"host counts more than listed", threeOpen, 10, 2, 0, false, 2, {"A", "B"}, 6},
-      {"counts absent: read from the list", lingering, std::nullopt, std::nullopt, 4, false, 1,
-       {"A"}, 1},
+      {"counts absent: read from the list",
+       lingering,
+       std::nullopt,
+       std::nullopt,
+       4,
+       false,
+       1,
+       {"A"},
+       1},
       {"more done than counted", threeOpen, 2, 5, 0, false, 2, {"A", "B"}, 0},
       {"no steps listed", {}, 4, 0, 0, false, 2, {}, 0},
       {"huge count minus negative done", threeOpen, kMax, -1, 0, false, 2, {"A", "B"}, kMax - 2},
@@ -278,17 +279,17 @@ TEST(ItemRules, OverdueByCalendarDaysForAllDayToDosAndByTheMomentForTimedOnes) {
        "2026-03-05T08:15:00Z", false, false, "2026-03-05T08:15:00Z", true},
       {"timed a second before its end", "Asia/Kathmandu", "2026-03-05T07:15:00Z",
        "2026-03-05T08:15:00Z", false, false, "2026-03-05T08:14:59Z", false},
-      {"end before start ignored", "Europe/Berlin", "2026-03-05T13:00:00Z",
-       "2026-03-05T09:00:00Z", false, false, "2026-03-05T12:00:00Z", false},
+      {"end before start ignored", "Europe/Berlin", "2026-03-05T13:00:00Z", "2026-03-05T09:00:00Z",
+       false, false, "2026-03-05T12:00:00Z", false},
       {"timed without end uses the start", "Europe/Berlin", "2026-03-05T13:00:00Z", std::nullopt,
        false, false, "2026-03-05T13:00:00Z", true},
       {"done", "Europe/Berlin", "2026-03-01T13:00:00Z", std::nullopt, false, true,
        "2026-03-05T13:00:00Z", false},
-      {"undated", "Europe/Berlin", std::nullopt, std::nullopt, true, false,
-       "2026-03-05T13:00:00Z", false},
+      {"undated", "Europe/Berlin", std::nullopt, std::nullopt, true, false, "2026-03-05T13:00:00Z",
+       false},
       // Havana skips midnight on 2026-03-08: that day starts at 01:00 CDT (05:00Z).
-      {"all-day due the day before a skipped midnight", "America/Havana",
-       "2026-03-07T17:00:00Z", std::nullopt, true, false, "2026-03-08T05:00:00Z", true},
+      {"all-day due the day before a skipped midnight", "America/Havana", "2026-03-07T17:00:00Z",
+       std::nullopt, true, false, "2026-03-08T05:00:00Z", true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
