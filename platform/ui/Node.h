@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <functional>
 #include <optional>
 #include <string>
@@ -125,7 +124,7 @@ struct ControlNode {
   Kind kind = Kind::Link;
   View label{};
   std::string destination{};
-  std::any intent{};
+  std::optional<appintents::AnyIntent> intent = std::nullopt;
   bool isOn = false;
 };
 

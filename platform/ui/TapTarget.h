@@ -1,10 +1,10 @@
 #pragma once
 
-#include <any>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/appintents/AnyIntent.h"
 #include "platform/ui/LayoutNode.h"
 #include "platform/ui/Shape.h"
 
@@ -19,7 +19,7 @@ struct TapTarget {
   Rect frame{};
   Shape shape{};
   std::string url{};
-  std::any intent{};
+  std::optional<appintents::AnyIntent> intent = std::nullopt;
   // A toggle's on state as drawn (its intent asks for the change).
   bool isOn = false;
 

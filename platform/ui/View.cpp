@@ -227,14 +227,14 @@ View EnvironmentReader(std::function<View(const EnvironmentValues&)> content) {
 }
 
 View Link(std::string destination, View label) {
-  return make(ControlNode{ControlNode::Kind::Link, std::move(label), std::move(destination), {}, false});
+  return make(ControlNode{ControlNode::Kind::Link, std::move(label), std::move(destination), std::nullopt, false});
 }
 
-View Button(std::any intent, View label) {
+View Button(appintents::AnyIntent intent, View label) {
   return make(ControlNode{ControlNode::Kind::Button, std::move(label), {}, std::move(intent), false});
 }
 
-View Toggle(bool isOn, std::any intent, View label) {
+View Toggle(bool isOn, appintents::AnyIntent intent, View label) {
   return make(ControlNode{ControlNode::Kind::Toggle, std::move(label), {}, std::move(intent), isOn});
 }
 

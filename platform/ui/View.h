@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -10,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/appintents/AnyIntent.h"
 #include "platform/foundation/LocalizedString.h"
 #include "platform/ui/Alignment.h"
 #include "platform/ui/Bitmap.h"
@@ -147,7 +147,9 @@ template <class Range, class Make>
 
 // Controls.
 [[nodiscard]] View Link(std::string destination, View label);
-[[nodiscard]] View Button(std::any intent, View label);
-[[nodiscard]] View Toggle(bool isOn, std::any intent, View label);
+// A button whose tap runs `intent` inside the extension.
+[[nodiscard]] View Button(appintents::AnyIntent intent, View label);
+// A toggle drawn in its on state `isOn`, whose tap runs `intent` (which asks for the change).
+[[nodiscard]] View Toggle(bool isOn, appintents::AnyIntent intent, View label);
 
 }  // namespace platform::ui

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "UiTestSupport.h"
 #include "platform/ui/AccessibilityElement.h"
 #include "platform/ui/FixedMetricsMeasurer.h"
 #include "platform/ui/Layout.h"
@@ -17,7 +18,7 @@ AccessibilityElement treeOf(const View& root, Size canvas = {200, 100}) {
 TEST(AccessibilityElementTest, TextsAndControlsInReadingOrder) {
   const auto tree = treeOf(VStack({Text("A long title that is cut").lineLimit(1),
                                    Link("orvel://task", HStack({Text("Buy milk"), Text("9:00")})),
-                                   Toggle(false, {}, EmptyView()).accessibilityLabel("Mark Buy milk complete")}),
+                                   Toggle(false, testing::NamedIntent{}, EmptyView()).accessibilityLabel("Mark Buy milk complete")}),
                            {70, 100});
   ASSERT_EQ(tree.children.size(), 3u);
   EXPECT_EQ(tree.children[0].role, Role::StaticText);

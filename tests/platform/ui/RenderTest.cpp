@@ -30,7 +30,7 @@ View row(const std::string& title, const std::string& time, bool done) {
                          .frame(FlexibleFrame{.maxWidth = kInfinity, .alignment = Alignment::leading})
                          .contentShape(Rectangle());
   return HStack(VerticalAlignment::Center, 0,
-                {Toggle(done, std::string("toggle ") + title, EmptyView()).toggleStyle([mark](const ToggleConfiguration&) {
+                {Toggle(done, testing::NamedIntent{"toggle " + title}, EmptyView()).toggleStyle([mark](const ToggleConfiguration&) {
                    return mark;
                  }),
                  Link("orvel://task?id=" + title, label)});

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "UiTestSupport.h"
 #include "platform/ui/FixedMetricsMeasurer.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Node.h"
@@ -9,6 +10,8 @@
 
 namespace platform::ui {
 namespace {
+
+using testing::NamedIntent;
 
 std::vector<TapTarget> targetsOf(const View& root, Size canvas) {
   FixedMetricsMeasurer measurer;
@@ -20,16 +23,18 @@ View box(double w, double h) { return View(Color::black()).frame(w, h); }
 TEST(TapTargetTest, ControlsComeOutWithWhatTheyRun) {
   const auto targets = targetsOf(
       HStack(VerticalAlignment::Top, 0,
-             {Link("orvel://task?id=1", box(10, 10)), Button(std::string("log water"), box(10, 10)),
-              Toggle(true, std::string("undo"), box(10, 10))}),
+             {Link("orvel://task?id=1", box(10, 10)), Button(NamedIntent{"log water"}, box(10, 10)),
+              Toggle(true, NamedIntent{"undo"}, box(10, 10))}),
       {30, 10});
   ASSERT_EQ(targets.size(), 3u);
   // Topmost first: later siblings draw over earlier ones.
   EXPECT_EQ(targets[0].kind, TapTarget::Kind::Toggle);
   EXPECT_TRUE(targets[0].isOn);
-  EXPECT_EQ(std::any_cast<std::string>(targets[0].intent), "undo");
+  ASSERT_TRUE(targets[0].intent);
+  EXPECT_EQ(targets[0].intent->as<NamedIntent>()->name, "undo");
   EXPECT_EQ(targets[1].kind, TapTarget::Kind::Button);
-  EXPECT_EQ(std::any_cast<std::string>(targets[1].intent), "log water");
+  ASSERT_TRUE(targets[1].intent);
+  EXPECT_EQ(targets[1].intent->as<NamedIntent>()->name, "log water");
   EXPECT_EQ(targets[2].kind, TapTarget::Kind::Link);
   EXPECT_EQ(targets[2].url, "orvel://task?id=1");
   EXPECT_EQ(targets[2].frame, (Rect{{0, 0}, {10, 10}}));
@@ -77,7 +82,7 @@ TEST(TapTargetTest, AToggleStyleDrawsTheMarkForTheStateAndNotTheLabel) {
     return Text(c.isOn ? "on" : "off").contentShape(Rectangle());
   };
   FixedMetricsMeasurer measurer;
-  const View toggle = Toggle(true, std::string("intent"), Text("label")).toggleStyle(check);
+  const View toggle = Toggle(true, NamedIntent{"check"}, Text("label")).toggleStyle(check);
   const LayoutNode root = layout(toggle, {100, 20}, EnvironmentValues().setting<FontKey>(Font::system(14)), measurer);
   EXPECT_EQ(root.frame.width(), 14) << "the mark \"on\" is 14 wide; the label would be 35";
   const auto targets = tapTargets(root);
