@@ -166,6 +166,13 @@ class Parameter {
     copy.dateKind_ = kind;
     return copy;
   }
+  // The member is optional only because a new intent starts without a value (the system fills
+  // it in before running); the parameter itself is not optional.
+  [[nodiscard]] constexpr Parameter requiringValue() const {
+    Parameter copy = *this;
+    copy.requiresValue_ = true;
+    return copy;
+  }
 
   [[nodiscard]] constexpr M Intent::*member() const { return member_; }
   [[nodiscard]] constexpr std::string_view name() const { return name_; }
@@ -176,7 +183,7 @@ class Parameter {
     out.name = std::string(name_);
     out.title = foundation::localized(title_);
     out.kind = parameterKind<Scalar>();
-    out.isOptional = detail::IsOptional<M>::value;
+    out.isOptional = detail::IsOptional<M>::value && !requiresValue_;
     out.isCollection = detail::IsVector<detail::Unwrapped<M>>::value;
     out.defaultValue = storedValueText(Intent{}.*member_);
     if constexpr (AppEnum<Scalar>) {
@@ -202,6 +209,7 @@ class Parameter {
   std::optional<std::int64_t> capacity_;
   std::optional<CollectionSize> collectionSize_;
   std::optional<DateKind> dateKind_;
+  bool requiresValue_ = false;
 };
 
 template <class Intent, ParameterValue M>

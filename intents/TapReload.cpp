@@ -1,0 +1,32 @@
+#include "intents/TapReload.h"
+
+#include "model/store/OrvelWidgetTapReload.h"
+#include "platform/foundation/Uuid.h"
+
+namespace orvel {
+
+std::string widgetActionNotificationName(const platform::foundation::AppGroup& group) {
+  return group.identifier() + std::string(kWidgetActionNotificationSuffix);
+}
+
+void postWidgetActionNotification(const Services& services) {
+  services.notifier.post(widgetActionNotificationName(services.appGroup));
+}
+
+void markTapReloadAndNotify(const std::vector<std::string>& kinds, const Services& services) {
+  const platform::foundation::Date tapMoment = services.clock.now();
+  OrvelWidgetTapReload::markTapReloadPending(kinds, tapMoment,
+                                             services.appGroup.sharedDefaults());
+  postWidgetActionNotification(services);
+  // A key of its own per tap, so that no later tap replaces this task.
+  services.scheduler.schedule(OrvelWidgetTapReload::kDelaySeconds,
+                              "delayedTapReload." + platform::foundation::Uuid::random().uuidString(),
+                              [services] { delayedTapReload(services); });
+}
+
+void delayedTapReload(const Services& services) {
+  OrvelWidgetTapReload::reloadTappedKinds(services.clock.now(), services.appGroup,
+                                          services.widgetCenter);
+}
+
+}  // namespace orvel

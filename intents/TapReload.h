@@ -1,0 +1,33 @@
+#pragma once
+
+// What follows a to-do or step tap once its request is written: the tap-reload marker, the
+// notification to the host app, and the reload of the marked kinds 4 seconds later.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "intents/Services.h"
+#include "platform/foundation/AppGroup.h"
+
+namespace orvel {
+
+// Appended to the app group identifier to name the notification posted after a widget request.
+inline constexpr std::string_view kWidgetActionNotificationSuffix = ".widget-action";
+
+// "<app group identifier>.widget-action".
+[[nodiscard]] std::string widgetActionNotificationName(const platform::foundation::AppGroup& group);
+
+// Posts the widget-action notification through the services' notifier.
+void postWidgetActionNotification(const Services& services);
+
+// Records `kinds` in the tap-reload marker at the present moment (nothing is recorded without
+// shared defaults), posts the widget-action notification and schedules `delayedTapReload` 4
+// seconds on. Every call schedules a task of its own, which nothing replaces: a later tap's
+// marker simply makes an earlier task find the marker not yet due. Cannot fail.
+void markTapReloadAndNotify(const std::vector<std::string>& kinds, const Services& services);
+
+// Reloads the kinds of the tap-reload marker when it is due at the present moment, removing it.
+void delayedTapReload(const Services& services);
+
+}  // namespace orvel
