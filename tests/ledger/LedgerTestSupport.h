@@ -4,13 +4,24 @@
 // numbers of a result list, so that a case reads as "items 1 and 3, in that order".
 
 #include <cstdint>
+#include <iomanip>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "model/OrvelWidgetSnapshot.h"
 #include "platform/foundation/Uuid.h"
 #include "tests/support/UtcDate.h"
+
+namespace platform::foundation {
+
+// Failures show moments as seconds since the reference date.
+inline void PrintTo(const Date& date, std::ostream* out) {
+  *out << std::fixed << std::setprecision(3) << date.timeIntervalSinceReferenceDate() << " s";
+}
+
+}  // namespace platform::foundation
 
 namespace orvel::testing {
 
