@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/foundation/Calendar.h"
 #include "platform/foundation/Clock.h"
 #include "platform/widgetkit/ColorScheme.h"
 #include "platform/widgetkit/WidgetFamily.h"
@@ -110,15 +111,11 @@ struct ClockKey {
   static Value defaultValue() { return nullptr; }
 };
 
-// The locale and time zone identifiers views format with ("en_US", "Europe/Berlin").
-struct LocaleIdentifierKey {
-  using Value = std::string;
-  static Value defaultValue() { return "en_US"; }
-};
-
-struct TimeZoneIdentifierKey {
-  using Value = std::string;
-  static Value defaultValue() { return "UTC"; }
+// The current calendar, with its time zone and locale, that views format and count days with.
+// Hosts and tests set it; the default is the Gregorian calendar of UTC in "en_US".
+struct CalendarKey {
+  using Value = foundation::Calendar;
+  static Value defaultValue() { return foundation::Calendar("UTC", "en_US"); }
 };
 
 }  // namespace platform::ui

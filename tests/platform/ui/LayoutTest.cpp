@@ -187,6 +187,21 @@ const std::vector<LayoutCase>& layoutCases() {
        },
        {100, 32},
        {{"big", {{0, 0}, {14, 32}}}, {"small", {{14, 12}, {7, 16}}}}},
+      {"a z-stack is as large as its largest child and aligns the others",
+       [] {
+         View big = block(40, 40), small = block(10, 10);
+         return mark(ZStack(Alignment::bottomTrailing, {big, small}), {{"big", big}, {"small", small}});
+       },
+       {40, 40},
+       {{"big", {{0, 0}, {40, 40}}}, {"small", {{30, 30}, {10, 10}}}}},
+      {"a text wraps to the width it is offered and stops at its line limit",
+       [] {
+         View t = Text("ab cd ef");
+         return mark(t.lineLimit(2).frame(FlexibleFrame{.maxWidth = 21, .alignment = Alignment::topLeading}),
+                     {{"t", t}});
+       },
+       {21, 100},
+       {{"t", {{0, 34}, {21, 32}}}}},
       {"offset moves the drawing, not the layout",
        [] {
          View a = block(10, 10), b = block(10, 10);
