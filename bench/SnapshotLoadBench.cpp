@@ -1,0 +1,183 @@
+// How long a widget waits for its data, against how fast the same bytes can be parsed at all.
+// For snapshots of about 100 KB, 1 MB and 2 MB: a bare nlohmann parse, a bare simdjson parse
+// (the reference for how fast parsing can be), `decodeSnapshot`, and the whole `loadSnapshot`
+// with 1,000 pending request files in the five inboxes (warm in the page cache after the first
+// round). The ratios and their targets are printed after the table.
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+#include <simdjson.h>
+
+#include "bench/SnapshotGenerator.h"
+#include "model/OrvelWidgetSnapshot.h"
+#include "model/store/SnapshotStore.h"
+#include "platform/foundation/Clock.h"
+
+namespace {
+
+using orvel::bench::BenchContainer;
+
+constexpr std::size_t kPendingFiles = 1000;
+
+struct Size {
+  const char* label;
+  std::size_t bytes;
+};
+constexpr Size kSizes[] = {{"100KB", orvel::bench::kSnapshot100KB},
+                           {"1MB", orvel::bench::kSnapshot1MB},
+                           {"2MB", orvel::bench::kSnapshot2MB}};
+
+// One size's data, generated once for all the benchmarks of that size.
+struct Workload {
+  std::string json;
+  orvel::OrvelWidgetSnapshot snapshot;
+  std::unique_ptr<BenchContainer> container;
+  std::size_t publishedRecords = 0;
+};
+
+const Workload& workload(std::size_t bytes) {
+  static std::map<std::size_t, Workload> cache;
+  auto it = cache.find(bytes);
+  if (it != cache.end()) return it->second;
+  Workload w;
+  w.snapshot = orvel::bench::generateSnapshot(bytes);
+  w.json = *platform::foundation::json::encodeDocument(w.snapshot);
+  w.publishedRecords = w.snapshot.records.size();
+  w.container = std::make_unique<BenchContainer>();
+  w.container->publishSnapshot(w.json);
+  orvel::bench::writePendingRequests(w.container->group(), w.snapshot, kPendingFiles);
+  return cache.emplace(bytes, std::move(w)).first->second;
+}
+
+void nlohmannParse(benchmark::State& state, std::size_t bytes) {
+  const auto& json = workload(bytes).json;
+  for (auto _ : state) {
+    auto value = nlohmann::json::parse(json);
+    benchmark::DoNotOptimize(value);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));
+}
+
+void simdjsonParse(benchmark::State& state, std::size_t bytes) {
+  const simdjson::padded_string padded(workload(bytes).json);
+  simdjson::dom::parser parser;
+  for (auto _ : state) {
+    auto document = parser.parse(padded);
+    if (document.error()) {
+      state.SkipWithError(simdjson::error_message(document.error()));
+      break;
+    }
+    benchmark::DoNotOptimize(document);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * padded.size()));
+}
+
+void decode(benchmark::State& state, std::size_t bytes) {
+  const auto& json = workload(bytes).json;
+  for (auto _ : state) {
+    auto snapshot = orvel::decodeSnapshot(json);
+    if (!snapshot) {
+      state.SkipWithError(snapshot.error().description().c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(snapshot);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));
+}
+
+void load(benchmark::State& state, std::size_t bytes) {
+  const auto& w = workload(bytes);
+  const platform::foundation::ManualClock clock(orvel::bench::kGeneratedNow);
+  // The pending record requests must show, or the load read the wrong data.
+  if (orvel::loadSnapshot(w.container->group(), clock).records.size() <= w.publishedRecords) {
+    state.SkipWithError("the load did not lay the pending requests over the snapshot");
+    return;
+  }
+  for (auto _ : state) {
+    auto snapshot = orvel::loadSnapshot(w.container->group(), clock);
+    benchmark::DoNotOptimize(snapshot);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * w.json.size()));
+}
+
+// Keeps the mean real time of every benchmark for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const auto& run : runs) {
+      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      auto& [sum, count] = times_[run.benchmark_name()];
+      sum += run.GetAdjustedRealTime();
+      ++count;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  // Mean time of `name`, or a negative number when it did not run.
+  double time(const std::string& name) const {
+    const auto it = times_.find(name);
+    return it == times_.end() ? -1.0 : it->second.first / it->second.second;
+  }
+
+ private:
+  std::map<std::string, std::pair<double, int>> times_;
+};
+
+void printRatio(const RatioReporter& reporter, const std::string& label, const std::string& over,
+                const std::string& under, double target) {
+  const double a = reporter.time(over);
+  const double b = reporter.time(under);
+  if (a < 0 || b <= 0) return;
+  const double ratio = a / b;
+  if (target > 0) {
+    std::printf("  %-34s %6.2fx  (target at most %.1fx: %s)\n", label.c_str(), ratio, target,
+                ratio <= target ? "met" : "MISSED");
+  } else {
+    std::printf("  %-34s %6.2fx\n", label.c_str(), ratio);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (const auto& size : kSizes) {
+    const std::string suffix = std::string("/") + size.label;
+    const std::size_t bytes = size.bytes;
+    for (const auto& [name, function] :
+         {std::pair{"nlohmann_parse", &nlohmannParse}, std::pair{"simdjson_parse", &simdjsonParse},
+          std::pair{"decode_snapshot", &decode}, std::pair{"load_snapshot_1000_files", &load}}) {
+      benchmark::RegisterBenchmark((name + suffix).c_str(), function, bytes)
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+
+  std::printf("\nRatios (mean real time):\n");
+  for (const auto& size : kSizes) {
+    const std::string s = std::string("/") + size.label;
+    if (reporter.time("nlohmann_parse" + s) < 0) continue;  // filtered out
+    const auto& json = workload(size.bytes).json;
+    std::printf("%s snapshot (%zu bytes) with %zu pending files:\n", size.label, json.size(),
+                kPendingFiles);
+    const bool isTarget = size.bytes == orvel::bench::kSnapshot1MB;
+    printRatio(reporter, "decode / nlohmann parse", "decode_snapshot" + s, "nlohmann_parse" + s,
+               2.0);
+    printRatio(reporter, "decode / simdjson parse", "decode_snapshot" + s, "simdjson_parse" + s, 0);
+    printRatio(reporter, "load / nlohmann parse", "load_snapshot_1000_files" + s,
+               "nlohmann_parse" + s, isTarget ? 3.0 : 0);
+    printRatio(reporter, "load / simdjson parse", "load_snapshot_1000_files" + s,
+               "simdjson_parse" + s, 0);
+    printRatio(reporter, "nlohmann parse / simdjson parse", "nlohmann_parse" + s,
+               "simdjson_parse" + s, 0);
+  }
+  benchmark::Shutdown();
+  return 0;
+}
