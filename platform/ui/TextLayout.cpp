@@ -13,7 +13,9 @@ constexpr double kSlack = 1e-9;
 std::optional<std::int64_t> linesForHeight(std::optional<double> height, double lineHeight,
                                            std::optional<std::int64_t> lineLimit) {
   if (!height || !std::isfinite(*height) || lineHeight <= 0) return lineLimit;
-  const auto fitting = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::floor(*height / lineHeight + kSlack)));
+  // Capped before the conversion, so a huge offer cannot overflow the integer.
+  const double lines = std::clamp(std::floor(*height / lineHeight + kSlack), 1.0, 1e9);
+  const auto fitting = static_cast<std::int64_t>(lines);
   return lineLimit ? std::min(*lineLimit, fitting) : fitting;
 }
 

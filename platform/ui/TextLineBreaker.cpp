@@ -25,14 +25,10 @@ char32_t decodeAt(std::string_view text, std::size_t at, std::size_t length) {
   return cp;
 }
 
-// Byte offsets of every code point start, plus the end.
-std::vector<std::size_t> codePointOffsets(std::string_view text) {
-  std::vector<std::size_t> offsets;
-  for (std::size_t at = 0; at < text.size(); at += sequenceLength(static_cast<unsigned char>(text[at]))) {
-    offsets.push_back(at);
-  }
-  offsets.push_back(text.size());
-  return offsets;
+// The byte offset `count` code points after `at` (or the end of `text`).
+std::size_t advance(std::string_view text, std::size_t at, std::size_t count) {
+  for (; count > 0 && at < text.size(); --count) at += sequenceLength(static_cast<unsigned char>(text[at]));
+  return std::min(at, text.size());
 }
 
 bool isIdeograph(char32_t cp) {
@@ -40,29 +36,31 @@ bool isIdeograph(char32_t cp) {
          (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) || cp >= 0x20000;
 }
 
+bool isSpace(char32_t cp) { return cp == ' ' || cp == '\t'; }
+
 std::string_view trimTrailingSpaces(std::string_view text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
   return text;
 }
 
-// Byte offsets where a line may start: after spaces and around ideographs.
-std::vector<std::size_t> breakOpportunities(std::string_view paragraph) {
-  std::vector<std::size_t> breaks;
-  const auto offsets = codePointOffsets(paragraph);
-  bool previousSpace = false;
-  bool previousIdeograph = false;
-  for (std::size_t i = 0; i + 1 < offsets.size(); ++i) {
-    const char32_t cp = decodeAt(paragraph, offsets[i], offsets[i + 1] - offsets[i]);
-    const bool space = cp == ' ' || cp == '\t';
-    const bool ideograph = isIdeograph(cp);
-    if (i > 0 && !space && (previousSpace || ideograph || previousIdeograph)) breaks.push_back(offsets[i]);
-    previousSpace = space;
-    previousIdeograph = ideograph;
+// The first byte offset after `from` where a line may start: after spaces and around ideographs;
+// the end of the paragraph when there is none.
+std::size_t nextBreak(std::string_view paragraph, std::size_t from) {
+  std::size_t at = from;
+  bool previousSpace = false, previousIdeograph = false;
+  while (at < paragraph.size()) {
+    const std::size_t length = sequenceLength(static_cast<unsigned char>(paragraph[at]));
+    const char32_t cp = decodeAt(paragraph, at, length);
+    if (at > from && !isSpace(cp) && (previousSpace || isIdeograph(cp) || previousIdeograph)) return at;
+    previousSpace = isSpace(cp);
+    previousIdeograph = isIdeograph(cp);
+    at += length;
   }
-  breaks.push_back(paragraph.size());
-  return breaks;
+  return paragraph.size();
 }
 
+// Every step below measures at most one line and the word after it, so a long text costs in
+// proportion to what is shown, never to its whole length per line.
 struct LineBreaker {
   const TextMeasurer& measurer;
   const Font& font;
@@ -73,38 +71,50 @@ struct LineBreaker {
   }
   [[nodiscard]] bool fits(std::string_view text) const { return !maxWidth || widthOf(text) <= *maxWidth; }
 
-  // The byte length of the longest prefix of `text` that fits (at least one code point).
-  [[nodiscard]] std::size_t fittingPrefix(std::string_view text) const {
-    const auto offsets = codePointOffsets(text);
-    std::size_t low = 1, high = offsets.size() - 1;
-    while (low < high) {
-      const std::size_t mid = (low + high + 1) / 2;
-      if (fits(text.substr(0, offsets[mid]))) low = mid; else high = mid - 1;
+  // The byte length of the longest prefix of `text` that `accepts` (at least one code point),
+  // found by doubling and then halving the number of code points.
+  template <class Accepts>
+  [[nodiscard]] std::size_t longestPrefix(std::string_view text, std::size_t minimum, Accepts accepts) const {
+    std::size_t good = minimum, bad = 0;
+    for (std::size_t count = std::max<std::size_t>(minimum, 1); ; count *= 2) {
+      const std::size_t end = advance(text, 0, count);
+      if (!accepts(text.substr(0, end))) {
+        bad = count;
+        break;
+      }
+      good = count;
+      if (end == text.size()) return end;
     }
-    return offsets[std::min(low, offsets.size() - 1)];
+    while (bad - good > 1) {
+      const std::size_t middle = good + (bad - good) / 2;
+      if (accepts(text.substr(0, advance(text, 0, middle)))) good = middle; else bad = middle;
+    }
+    return advance(text, 0, good);
   }
 
-  // The end of the line that starts the rest of the paragraph `rest`.
-  [[nodiscard]] std::size_t lineEnd(std::string_view rest) const {
-    if (fits(rest)) return rest.size();
+  // The end of the line that starts `rest`, and where the first break that did not fit lies.
+  [[nodiscard]] std::pair<std::size_t, std::size_t> lineEnd(std::string_view rest) const {
     std::size_t end = 0;
-    for (std::size_t candidate : breakOpportunities(rest)) {
-      if (!fits(rest.substr(0, candidate))) break;
+    std::size_t candidate = nextBreak(rest, 0);
+    while (fits(rest.substr(0, candidate))) {
       end = candidate;
+      if (candidate == rest.size()) return {end, end};
+      candidate = nextBreak(rest, candidate);
     }
-    return end > 0 ? end : fittingPrefix(rest);
+    if (end > 0) return {end, candidate};
+    // One word wider than the line: break it between characters.
+    const std::string_view word = rest.substr(0, candidate);
+    return {longestPrefix(word, 1, [&](std::string_view prefix) { return fits(prefix); }), candidate};
   }
 
   // `text` cut so that it and a trailing "…" fit.
   [[nodiscard]] std::string truncated(std::string_view text) const {
-    const auto offsets = codePointOffsets(text);
-    std::size_t low = 0, high = offsets.size() - 1;
-    while (low < high) {
-      const std::size_t mid = (low + high + 1) / 2;
-      const std::string candidate = std::string(trimTrailingSpaces(text.substr(0, offsets[mid]))) + std::string(kEllipsis);
-      if (fits(candidate)) low = mid; else high = mid - 1;
-    }
-    return std::string(trimTrailingSpaces(text.substr(0, offsets[low]))) + std::string(kEllipsis);
+    const auto withEllipsis = [](std::string_view prefix) {
+      return std::string(trimTrailingSpaces(prefix)) + std::string(kEllipsis);
+    };
+    const std::size_t end =
+        longestPrefix(text, 0, [&](std::string_view prefix) { return fits(withEllipsis(prefix)); });
+    return withEllipsis(text.substr(0, end));
   }
 };
 
@@ -117,7 +127,9 @@ std::vector<std::string_view> paragraphs(std::string_view text) {
       result.push_back(text.substr(start));
       return result;
     }
-    result.push_back(text.substr(start, newline - start));
+    std::string_view paragraph = text.substr(start, newline - start);
+    if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
+    result.push_back(paragraph);
     start = newline + 1;
   }
 }
@@ -149,10 +161,12 @@ TextBlock layoutText(const TextMeasurer& measurer, std::string_view text, const 
     std::string_view rest = parts[p];
     do {
       const bool lastAllowed = lines.size() + 1 == limit;
-      const std::size_t end = breaker.lineEnd(rest);
+      const auto [end, overflow] = breaker.lineEnd(rest);
       const bool moreFollows = end < rest.size() || p + 1 < parts.size();
       if (lastAllowed && moreFollows) {
-        lines.push_back(breaker.truncated(rest));
+        // What can show before the "…" never reaches past the first word that did not fit.
+        const std::size_t window = end < rest.size() ? std::max(end, advance(rest, overflow, 1)) : end;
+        lines.push_back(breaker.truncated(rest.substr(0, window)));
         block.truncated = true;
         break;
       }
