@@ -1,8 +1,8 @@
 #pragma once
 
 // The one check every decoder target makes: whatever the bytes, decoding returns a value or an
-// error (never a crash, a leak or undefined behaviour), and a value that decodes and encodes
-// again decodes back to an equal value, so the widgets' writers and readers agree.
+// error (never a crash, a leak or undefined behaviour), and a value that decodes encodes again
+// and decodes back to an equal value, so the widgets' writers and readers agree.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,10 +25,10 @@ int fuzzDecoding(const std::uint8_t* data, std::size_t size, Decode decode) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const auto value = decode(bytes);
   if (!value) return 0;
+  // The parser refuses numbers beyond double's range and ill-formed UTF-8, so every decoded
+  // value is one the encoder takes.
   const auto encoded = platform::foundation::json::encodeDocument(*value);
-  // A decoded date may be out of the encodable range (a number literal beyond double's range
-  // reads as infinity); that value is refused on the way out, which is the documented rule.
-  if (!encoded) return 0;
+  if (!encoded) failRoundTrip("a decoded value does not encode");
   const auto again = decode(std::string_view(*encoded));
   if (!again) failRoundTrip("the encoded value does not decode");
   if (!(*again == *value)) failRoundTrip("the decoded value differs after encoding");
