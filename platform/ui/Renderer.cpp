@@ -17,6 +17,10 @@ namespace {
 constexpr double kContinuousReach = 1.28;
 constexpr double kContinuousHandle = 0.64;
 
+// Cairo's own limit on an image's side; a bitmap beyond it, or with fewer pixels than its size
+// says, is not drawn.
+constexpr std::int64_t kMaximumBitmapSide = 32767;
+
 void roundedPath(cairo_t* cr, Rect r, Size corner, RoundedCornerStyle style) {
   const double limit = std::min(r.width(), r.height()) / 2;
   const double rx = std::clamp(corner.width, 0.0, limit), ry = std::clamp(corner.height, 0.0, limit);
@@ -114,8 +118,9 @@ void Renderer::drawOp(cairo_t* cr, const DrawOp& op) const {
           [&](const TextLineOp& line) { text_.drawLine(cr, line.text, line.font, line.origin, line.color); },
           [&](const BitmapOp& image) {
             const Bitmap& b = *image.bitmap;
-            if (b.width <= 0 || b.height <= 0 || b.stride < b.width * 4 ||
-                b.pixels.size() < static_cast<std::size_t>(b.stride * b.height)) {
+            if (b.width <= 0 || b.height <= 0 || b.width > kMaximumBitmapSide || b.height > kMaximumBitmapSide ||
+                b.stride < b.width * 4 ||
+                b.pixels.size() / static_cast<std::size_t>(b.stride) < static_cast<std::size_t>(b.height)) {
               return;
             }
             cairo_surface_t* surface = cairo_image_surface_create_for_data(
@@ -155,9 +160,9 @@ std::string Renderer::png(const DrawList& list, Layers layers) const {
   draw(cr, list, layers);
   cairo_destroy(cr);
   std::string bytes;
-  cairo_surface_write_to_png_stream(surface, appendBytes, &bytes);
+  const cairo_status_t status = cairo_surface_write_to_png_stream(surface, appendBytes, &bytes);
   cairo_surface_destroy(surface);
-  return bytes;
+  return status == CAIRO_STATUS_SUCCESS ? bytes : std::string();
 }
 
 std::string Renderer::svg(const DrawList& list, Layers layers) const {

@@ -139,6 +139,28 @@ TEST_F(RenderTest, ABadCanvasGivesNoPictureAndAnError) {
   }
 }
 
+TEST_F(RenderTest, BitmapsDrawStretchedAndDamagedOnesDrawNothing) {
+  auto red = std::make_shared<Bitmap>(Bitmap{.width = 2, .height = 2, .stride = 8, .scale = 1});
+  red->pixels.assign(16, 0);
+  for (int i = 0; i < 4; ++i) {
+    red->pixels[i * 4 + 2] = 0xFF;  // red in the native-endian word 0xFFFF0000
+    red->pixels[i * 4 + 3] = 0xFF;  // alpha
+  }
+  auto damaged = std::make_shared<Bitmap>(*red);
+  damaged->height = 200;
+  const View pictures = HStack(VerticalAlignment::Top, 0,
+                               {Image(red, ImageResizing::Resizable).frame(10, 10), Image(damaged).frame(10, 10)});
+  const Size canvas{20, 10};
+  const DrawList drawn = paint(layout(pictures, canvas, EnvironmentValues(), text));
+  cairo_surface_t* surface = decode(Renderer(text, canvas, 1).png(drawn, Layers::ContentOnly));
+  ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
+  const Pixel inside = pixelAt(surface, 5, 5);
+  EXPECT_EQ(inside.a, 255);
+  EXPECT_EQ(inside.r, 255);
+  EXPECT_EQ(pixelAt(surface, 15, 5).a, 0);
+  cairo_surface_destroy(surface);
+}
+
 TEST_F(RenderTest, TargetsAndAccessibilityOfTheSampleComeOutAsData) {
   const auto targets = tapTargets(root);
   // The plus button, six rows of a link and a toggle, the header link; topmost (last drawn) first.
