@@ -26,6 +26,8 @@ namespace platform::ui {
 
 struct Node;
 
+inline constexpr double kDefaultPadding = 16;
+
 // A view: an immutable tree of nodes behind a shared pointer, so copies are cheap. Modifiers
 // return a new view that wraps this one; nothing is ever changed in place.
 class View {
@@ -39,12 +41,12 @@ class View {
   [[nodiscard]] const std::shared_ptr<const Node>& nodePointer() const { return node_; }
   [[nodiscard]] bool isEmpty() const;
 
-  // Layout.
+  // Layout. Frames never clip what they hold. Padding without a length is kDefaultPadding.
   [[nodiscard]] View frame(std::optional<double> width, std::optional<double> height,
                            Alignment alignment = Alignment::center) const;
   [[nodiscard]] View frame(const FlexibleFrame& flexible) const;
-  [[nodiscard]] View padding(double length = 16) const { return padding(Edges::All, length); }
-  [[nodiscard]] View padding(Edges edges, double length = 16) const;
+  [[nodiscard]] View padding(double length = kDefaultPadding) const { return padding(Edges::All, length); }
+  [[nodiscard]] View padding(Edges edges, double length = kDefaultPadding) const;
   [[nodiscard]] View padding(EdgeInsets insets) const;
   [[nodiscard]] View offset(double x, double y) const;
   [[nodiscard]] View fixedSize(bool horizontal = true, bool vertical = true) const;
