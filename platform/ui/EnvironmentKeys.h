@@ -14,6 +14,7 @@
 #include "platform/ui/Alignment.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ShapeStyle.h"
+#include "platform/ui/TextMeasurer.h"
 #include "platform/ui/TextStyle.h"
 #include "platform/ui/ViewTraits.h"
 
@@ -108,6 +109,14 @@ struct ToggleStyleKey {
 // The clock of live texts (timers). Views never read the system clock themselves.
 struct ClockKey {
   using Value = std::shared_ptr<const foundation::Clock>;
+  static Value defaultValue() { return nullptr; }
+};
+
+// The measurer that lays the tree out, set by layout() for the whole tree, so that views which
+// fit rows by font metrics (in a geometry or environment reader) measure exactly as layout and
+// drawing do. Borrowed for the duration of one layout; none outside it.
+struct TextMeasurerKey {
+  using Value = const TextMeasurer*;
   static Value defaultValue() { return nullptr; }
 };
 

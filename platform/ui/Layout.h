@@ -9,7 +9,8 @@
 namespace platform::ui {
 
 // Lays `root` out in a canvas of `size` (a widget's size): the root is offered the whole canvas
-// and centred in it, as a widget's content is. Texts are measured with `measurer`.
+// and centred in it, as a widget's content is. Texts are measured with `measurer`, which the
+// tree also finds under TextMeasurerKey.
 [[nodiscard]] LayoutNode layout(const View& root, Size size, const EnvironmentValues& environment,
                                 const TextMeasurer& measurer);
 

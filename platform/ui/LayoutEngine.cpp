@@ -196,7 +196,8 @@ void LayoutNode::translateBy(double dx, double dy) {
   for (LayoutNode& child : children) child.translateBy(dx, dy);
 }
 
-LayoutNode layout(const View& root, Size size, const EnvironmentValues& environment, const TextMeasurer& measurer) {
+LayoutNode layout(const View& root, Size size, const EnvironmentValues& given, const TextMeasurer& measurer) {
+  const EnvironmentValues environment = given.setting<TextMeasurerKey>(&measurer);
   const Rect canvas{{0, 0}, size};
   LayoutEngine engine(measurer, canvas);
   const ProposedSize proposal = ProposedSize::of(size);
@@ -209,7 +210,7 @@ LayoutNode layout(const View& root, Size size, const EnvironmentValues& environm
 Size sizeThatFits(const View& view, ProposedSize proposal, const EnvironmentValues& environment,
                   const TextMeasurer& measurer) {
   LayoutEngine engine(measurer, Rect{});
-  return engine.size(view, proposal, environment);
+  return engine.size(view, proposal, environment.setting<TextMeasurerKey>(&measurer));
 }
 
 }  // namespace platform::ui

@@ -43,6 +43,20 @@ TEST(EnvironmentTest, OverridesReachOnlyTheirSubtreeAndReadersRebuildFromThem) {
   EXPECT_EQ(findText(root.children[1])->text->lines.at(0).text, "blue");
 }
 
+TEST(EnvironmentTest, ReadersMeasureWithTheMeasurerOfTheLayout) {
+  FixedMetricsMeasurer measurer;
+  const View rows = GeometryReader([](Size size) {
+    return EnvironmentReader([size](const EnvironmentValues& env) {
+      const TextMeasurer* m = env.get<TextMeasurerKey>();
+      const double line = m ? m->metrics(Font::system(14)).lineHeight() : 0;
+      const int fitting = line > 0 ? int(size.height / line) : 0;
+      return Text(std::to_string(fitting) + " rows");
+    });
+  });
+  const LayoutNode root = layout(rows, {100, 50}, EnvironmentValues(), measurer);
+  EXPECT_EQ(findText(root)->text->lines.at(0).text, "3 rows");
+}
+
 TEST(EnvironmentTest, ScaledMetricsAndTextStyleFontsFollowTheTextSize) {
   const ScaledMetric countSize{.base = 11, .relativeTo = TextStyle::Caption};
   EXPECT_DOUBLE_EQ(countSize.value(DynamicTypeSize::Large), 11) << "equal to its base at the default size";
