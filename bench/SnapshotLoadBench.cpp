@@ -57,7 +57,8 @@ const Workload& workload(std::size_t bytes) {
 void nlohmannParse(benchmark::State& state, std::size_t bytes) {
   const auto& json = workload(bytes).json;
   for (auto _ : state) {
-    auto value = nlohmann::json::parse(json);
+    // The same input path as the decoder's parse.
+    auto value = nlohmann::json::parse(json.data(), json.data() + json.size());
     benchmark::DoNotOptimize(value);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));
@@ -105,27 +106,35 @@ void load(benchmark::State& state, std::size_t bytes) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * w.json.size()));
 }
 
-// Keeps the mean real time of every benchmark for the ratios.
+// Keeps the real time of every benchmark for the ratios: the median of the repetitions when
+// there are several (`--benchmark_repetitions`), the mean of the runs otherwise.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      auto& [sum, count] = times_[run.benchmark_name()];
+      if (run.error_occurred) continue;
+      const std::string name = run.run_name.str();
+      if (run.run_type == Run::RT_Aggregate) {
+        if (run.aggregate_name == "median") medians_[name] = run.GetAdjustedRealTime();
+        continue;
+      }
+      auto& [sum, count] = means_[name];
       sum += run.GetAdjustedRealTime();
       ++count;
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
-  // Mean time of `name`, or a negative number when it did not run.
+  // The time of `name`, or a negative number when it did not run.
   double time(const std::string& name) const {
-    const auto it = times_.find(name);
-    return it == times_.end() ? -1.0 : it->second.first / it->second.second;
+    if (const auto it = medians_.find(name); it != medians_.end()) return it->second;
+    const auto it = means_.find(name);
+    return it == means_.end() ? -1.0 : it->second.first / it->second.second;
   }
 
  private:
-  std::map<std::string, std::pair<double, int>> times_;
+  std::map<std::string, double> medians_;
+  std::map<std::string, std::pair<double, int>> means_;
 };
 
 void printRatio(const RatioReporter& reporter, const std::string& label, const std::string& over,
@@ -160,7 +169,7 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
-  std::printf("\nRatios (mean real time):\n");
+  std::printf("\nRatios of real times:\n");
   for (const auto& size : kSizes) {
     const std::string s = std::string("/") + size.label;
     if (reporter.time("nlohmann_parse" + s) < 0) continue;  // filtered out
