@@ -18,8 +18,7 @@ std::optional<std::string> identifierText(const std::optional<Uuid>& id) {
 
 // The one-tap and timer buttons hand a tap with a template UUID over to the week intent.
 IntentResult handOver(const std::optional<std::string>& templateID,
-                      const std::optional<std::string>& workspacePageID,
-                      const Services& services) {
+                      const std::optional<std::string>& workspacePageID, const Services& services) {
   const std::optional<Uuid> id = parsedIdentifier(templateID);
   if (!id) return platform::appintents::emptyResult();
   return WeekQuickRecordIntent(*id, parsedIdentifier(workspacePageID)).perform(services);

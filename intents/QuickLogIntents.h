@@ -33,8 +33,9 @@ struct WeekQuickRecordIntent {
 
   static constexpr auto parameters() {
     using platform::appintents::parameter;
-    return std::tuple{parameter(&WeekQuickRecordIntent::templateID, "templateID", "Log type").requiringValue(),
-                      parameter(&WeekQuickRecordIntent::workspacePageID, "workspacePageID", "Page")};
+    return std::tuple{
+        parameter(&WeekQuickRecordIntent::templateID, "templateID", "Log type").requiringValue(),
+        parameter(&WeekQuickRecordIntent::workspacePageID, "workspacePageID", "Page")};
   }
 
   // Runs the tap handler under the journal lock; then, whether or not it wrote anything, posts
@@ -63,7 +64,8 @@ struct RecordQuickTemplateIntent {
   static constexpr auto parameters() {
     using platform::appintents::parameter;
     return std::tuple{
-        parameter(&RecordQuickTemplateIntent::templateID, "templateID", "Log type").requiringValue(),
+        parameter(&RecordQuickTemplateIntent::templateID, "templateID", "Log type")
+            .requiringValue(),
         parameter(&RecordQuickTemplateIntent::workspacePageID, "workspacePageID", "Page")};
   }
 
@@ -92,9 +94,10 @@ struct QuickTimerIntent {
 
   static constexpr auto parameters() {
     using platform::appintents::parameter;
-    return std::tuple{parameter(&QuickTimerIntent::templateID, "templateID", "Log type").requiringValue(),
-                      parameter(&QuickTimerIntent::starts, "starts", "Start").requiringValue(),
-                      parameter(&QuickTimerIntent::workspacePageID, "workspacePageID", "Page")};
+    return std::tuple{
+        parameter(&QuickTimerIntent::templateID, "templateID", "Log type").requiringValue(),
+        parameter(&QuickTimerIntent::starts, "starts", "Start").requiringValue(),
+        parameter(&QuickTimerIntent::workspacePageID, "workspacePageID", "Page")};
   }
 
   // As `RecordQuickTemplateIntent::perform`.

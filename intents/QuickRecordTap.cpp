@@ -25,8 +25,9 @@ struct Decision {
 // undone at `now`. Older actions of the template are never looked at.
 const OrvelWidgetQuickAction* undoCandidate(const std::vector<OrvelWidgetQuickAction>& pending,
                                             const Uuid& templateID, Date now) {
-  const auto newest = std::find_if(pending.rbegin(), pending.rend(),
-                                   [&](const auto& action) { return action.template_.id == templateID; });
+  const auto newest = std::find_if(pending.rbegin(), pending.rend(), [&](const auto& action) {
+    return action.template_.id == templateID;
+  });
   if (newest == pending.rend()) return nullptr;
   if (newest->kind != Kind::record && newest->kind != Kind::start) return nullptr;
   if (!(now >= newest->date) || !(now - newest->date < kQuickActionUndoWindowSeconds)) {
@@ -39,10 +40,9 @@ const OrvelWidgetQuickAction* undoCandidate(const std::vector<OrvelWidgetQuickAc
 // only while its timer is the one that runs.
 bool isUndoable(const OrvelWidgetQuickAction& candidate, const OrvelWidgetSnapshot& snapshot,
                 const OrvelWidgetSnapshot::QuickTemplate& quickTemplate) {
-  const bool recordShown = std::any_of(snapshot.records.begin(), snapshot.records.end(),
-                                       [&](const auto& record) {
-                                         return record.id == candidate.recordID;
-                                       });
+  const bool recordShown =
+      std::any_of(snapshot.records.begin(), snapshot.records.end(),
+                  [&](const auto& record) { return record.id == candidate.recordID; });
   if (!recordShown) return false;
   if (quickTemplate.inputMode == "oneTap") return true;
   return snapshot.runningTimer && snapshot.runningTimer->recordID == candidate.recordID;
@@ -71,7 +71,8 @@ Status handleQuickRecordTap(const std::optional<std::string>& templateID,
                             const std::optional<std::string>& workspacePageID,
                             const Services& services) {
   const Date now = services.clock.now();
-  const OrvelWidgetSnapshot snapshot = loadSnapshotMergingInboxes(services.appGroup, services.clock);
+  const OrvelWidgetSnapshot snapshot =
+      loadSnapshotMergingInboxes(services.appGroup, services.clock);
   const std::optional<Uuid> id = parsedIdentifier(templateID);
   if (!id) return platform::foundation::ok();
   const auto found = std::find_if(snapshot.templates.begin(), snapshot.templates.end(),

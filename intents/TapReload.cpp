@@ -15,13 +15,13 @@ void postWidgetActionNotification(const Services& services) {
 
 void markTapReloadAndNotify(const std::vector<std::string>& kinds, const Services& services) {
   const platform::foundation::Date tapMoment = services.clock.now();
-  OrvelWidgetTapReload::markTapReloadPending(kinds, tapMoment,
-                                             services.appGroup.sharedDefaults());
+  OrvelWidgetTapReload::markTapReloadPending(kinds, tapMoment, services.appGroup.sharedDefaults());
   postWidgetActionNotification(services);
   // A key of its own per tap, so that no later tap replaces this task.
-  services.scheduler.schedule(OrvelWidgetTapReload::kDelaySeconds,
-                              "delayedTapReload." + platform::foundation::Uuid::random().uuidString(),
-                              [services] { delayedTapReload(services); });
+  services.scheduler.schedule(
+      OrvelWidgetTapReload::kDelaySeconds,
+      "delayedTapReload." + platform::foundation::Uuid::random().uuidString(),
+      [services] { delayedTapReload(services); });
 }
 
 void delayedTapReload(const Services& services) {

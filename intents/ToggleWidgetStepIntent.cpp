@@ -9,12 +9,10 @@ namespace orvel {
 
 using platform::foundation::Uuid;
 
-ToggleWidgetStepIntent::ToggleWidgetStepIntent(const Uuid& taskID, const Uuid& stepID,
-                                               bool isDone)
+ToggleWidgetStepIntent::ToggleWidgetStepIntent(const Uuid& taskID, const Uuid& stepID, bool isDone)
     : taskID(taskID.uuidString()), stepID(stepID.uuidString()), isDone(isDone) {}
 
-platform::appintents::IntentResult ToggleWidgetStepIntent::perform(
-    const Services& services) const {
+platform::appintents::IntentResult ToggleWidgetStepIntent::perform(const Services& services) const {
   const std::optional<Uuid> task = parsedIdentifier(taskID);
   if (!task) return platform::appintents::emptyResult();
   const std::optional<Uuid> step = parsedIdentifier(stepID);

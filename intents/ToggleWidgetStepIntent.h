@@ -33,9 +33,10 @@ struct ToggleWidgetStepIntent {
 
   static constexpr auto parameters() {
     using platform::appintents::parameter;
-    return std::tuple{parameter(&ToggleWidgetStepIntent::taskID, "taskID", "To-do").requiringValue(),
-                      parameter(&ToggleWidgetStepIntent::stepID, "stepID", "Small step").requiringValue(),
-                      parameter(&ToggleWidgetStepIntent::isDone, "isDone", "Completed").requiringValue()};
+    return std::tuple{
+        parameter(&ToggleWidgetStepIntent::taskID, "taskID", "To-do").requiringValue(),
+        parameter(&ToggleWidgetStepIntent::stepID, "stepID", "Small step").requiringValue(),
+        parameter(&ToggleWidgetStepIntent::isDone, "isDone", "Completed").requiringValue()};
   }
 
   // Writes the request without reading the snapshot and follows it with

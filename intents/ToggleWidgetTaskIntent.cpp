@@ -61,8 +61,7 @@ std::optional<Date> taskScheduledAt(const OrvelWidgetSnapshot& snapshot, const U
   return std::nullopt;
 }
 
-platform::appintents::IntentResult ToggleWidgetTaskIntent::perform(
-    const Services& services) const {
+platform::appintents::IntentResult ToggleWidgetTaskIntent::perform(const Services& services) const {
   const std::optional<Uuid> id = parsedIdentifier(taskID);
   if (!id || !isDone) return platform::appintents::emptyResult();
 

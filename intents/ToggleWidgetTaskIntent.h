@@ -31,8 +31,9 @@ struct ToggleWidgetTaskIntent {
 
   static constexpr auto parameters() {
     using platform::appintents::parameter;
-    return std::tuple{parameter(&ToggleWidgetTaskIntent::taskID, "taskID", "To-do").requiringValue(),
-                      parameter(&ToggleWidgetTaskIntent::isDone, "isDone", "Completed").requiringValue()};
+    return std::tuple{
+        parameter(&ToggleWidgetTaskIntent::taskID, "taskID", "To-do").requiringValue(),
+        parameter(&ToggleWidgetTaskIntent::isDone, "isDone", "Completed").requiringValue()};
   }
 
   // Writes the request (with the to-do's recurring occurrence, when it has one) and follows it

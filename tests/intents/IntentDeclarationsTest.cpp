@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "intents/QuickLogIntents.h"
 #include "intents/ToggleWidgetStepIntent.h"
@@ -43,21 +43,31 @@ TEST(ActionIntents, Declarations) {
     std::vector<Declared> parameters;
   };
   const Row rows[] = {
-      {"to-do toggle", ToggleWidgetTaskIntent{}, "Complete to-do",
+      {"to-do toggle",
+       ToggleWidgetTaskIntent{},
+       "Complete to-do",
        {{"taskID", "To-do", ParameterKind::text, false},
         {"isDone", "Completed", ParameterKind::boolean, false}}},
-      {"step toggle", ToggleWidgetStepIntent{}, "Complete small step",
+      {"step toggle",
+       ToggleWidgetStepIntent{},
+       "Complete small step",
        {{"taskID", "To-do", ParameterKind::text, false},
         {"stepID", "Small step", ParameterKind::text, false},
         {"isDone", "Completed", ParameterKind::boolean, false}}},
-      {"one-tap log", RecordQuickTemplateIntent{}, "Log once",
+      {"one-tap log",
+       RecordQuickTemplateIntent{},
+       "Log once",
        {{"templateID", "Log type", ParameterKind::text, false},
         {"workspacePageID", "Page", ParameterKind::text, true}}},
-      {"timer", QuickTimerIntent{}, "Start or stop timer",
+      {"timer",
+       QuickTimerIntent{},
+       "Start or stop timer",
        {{"templateID", "Log type", ParameterKind::text, false},
         {"starts", "Start", ParameterKind::boolean, false},
         {"workspacePageID", "Page", ParameterKind::text, true}}},
-      {"week log", WeekQuickRecordIntent{}, "Quick log",
+      {"week log",
+       WeekQuickRecordIntent{},
+       "Quick log",
        {{"templateID", "Log type", ParameterKind::text, false},
         {"workspacePageID", "Page", ParameterKind::text, true}}},
   };

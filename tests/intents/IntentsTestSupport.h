@@ -47,9 +47,9 @@ struct IntentWorld {
   }
 
   // Runs the intent as a tap target does: through the intent context.
-  platform::appintents::IntentResult tap(const platform::appintents::AnyIntent& intent,
-                                         std::optional<platform::foundation::AppGroup> group =
-                                             std::nullopt) {
+  platform::appintents::IntentResult tap(
+      const platform::appintents::AnyIntent& intent,
+      std::optional<platform::foundation::AppGroup> group = std::nullopt) {
     const Services world = services(std::move(group));
     platform::appintents::IntentContext context;
     context.provide(world);

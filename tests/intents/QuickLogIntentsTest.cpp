@@ -1,13 +1,14 @@
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "intents/QuickLogIntents.h"
 #include "intents/QuickRecordTap.h"
@@ -115,7 +116,8 @@ struct Expected {
   std::optional<Uuid> page;
 };
 
-void expectTap(const IntentWorld& world, const TapState& setup, const std::optional<Expected>& expected) {
+void expectTap(const IntentWorld& world, const TapState& setup,
+               const std::optional<Expected>& expected) {
   const auto actions = written(world, setup);
   // Posted and reloaded after every run that did not fail, written or not; no marker.
   EXPECT_EQ(world.notifier.postedNames(), Kinds{testing::kWidgetActionName});
@@ -184,8 +186,10 @@ TEST(QuickRecordTap, Decisions) {
     std::optional<Expected> expected;
   };
   const Row rows[] = {
-      {"one-tap, lower-case text: a record in the page", {},
-       RecordQuickTemplateIntent(lowerOneTap, kPage), Expected{Kind::record, {}, kOneTap, kPage}},
+      {"one-tap, lower-case text: a record in the page",
+       {},
+       RecordQuickTemplateIntent(lowerOneTap, kPage),
+       Expected{Kind::record, {}, kOneTap, kPage}},
       {"one-tap after a cancel: the search stops at the cancel",
        {.pending = {action(0x21, kOneTap, Kind::record, 0x91, 2),
                     action(0x22, kOneTap, Kind::cancel, 0x91, 1)}},
@@ -195,7 +199,9 @@ TEST(QuickRecordTap, Decisions) {
        {.pending = {action(0x21, kOtherOneTap, Kind::record, 0x91, 1)}},
        WeekQuickRecordIntent(kOneTap.id, std::nullopt),
        Expected{Kind::record, {}, kOneTap, std::nullopt}},
-      {"timer, no timer runs: start", {}, QuickTimerIntent(kTimer.id, true, std::nullopt),
+      {"timer, no timer runs: start",
+       {},
+       QuickTimerIntent(kTimer.id, true, std::nullopt),
        Expected{Kind::start, {}, kTimer, std::nullopt}},
       {"timer, its start 2 s ago: cancel",
        {.pending = {action(0x21, kTimer, Kind::start, 0x92, 2)}},
@@ -207,38 +213,54 @@ TEST(QuickRecordTap, Decisions) {
        Expected{Kind::stop, uuidNumber(0x92), kTimer, std::nullopt}},
       {"own timer runs, starts=true is not read: stop",
        {.timer = runningTimer(kTimer.id, kTimerRecord), .records = {record(kTimerRecord, kTimer)}},
-       QuickTimerIntent(kTimer.id, true, kPage), Expected{Kind::stop, kTimerRecord, kTimer, kPage}},
+       QuickTimerIntent(kTimer.id, true, kPage),
+       Expected{Kind::stop, kTimerRecord, kTimer, kPage}},
       {"own timer runs without a record: nothing",
-       {.timer = runningTimer(kTimer.id, std::nullopt)}, QuickTimerIntent(kTimer.id, false, {}),
+       {.timer = runningTimer(kTimer.id, std::nullopt)},
+       QuickTimerIntent(kTimer.id, false, {}),
        std::nullopt},
       {"another template's timer runs: nothing",
        {.timer = runningTimer(kOtherTimer.id, kTimerRecord),
         .records = {record(kTimerRecord, kOtherTimer)}},
-       QuickTimerIntent(kTimer.id, true, {}), std::nullopt},
-      {"a timer without a template runs: nothing", {.timer = runningTimer(std::nullopt, kTimerRecord)},
-       QuickTimerIntent(kTimer.id, true, {}), std::nullopt},
+       QuickTimerIntent(kTimer.id, true, {}),
+       std::nullopt},
+      {"a timer without a template runs: nothing",
+       {.timer = runningTimer(std::nullopt, kTimerRecord)},
+       QuickTimerIntent(kTimer.id, true, {}),
+       std::nullopt},
       {"a recent start that is no longer the running timer: decided afresh (stop)",
        {.pending = {action(0x21, kTimer, Kind::start, 0x92, 2, /*applied=*/true)},
         .timer = runningTimer(kTimer.id, kTimerRecord),
         .records = {record(uuidNumber(0x92), kTimer), record(kTimerRecord, kTimer)}},
-       QuickTimerIntent(kTimer.id, false, {}), Expected{Kind::stop, kTimerRecord, kTimer, {}}},
+       QuickTimerIntent(kTimer.id, false, {}),
+       Expected{Kind::stop, kTimerRecord, kTimer, {}}},
       {"newest is a stop 1 s old, a start 3 s old before it: no candidate, a new start",
        {.pending = {action(0x21, kTimer, Kind::start, 0x92, 3),
                     action(0x22, kTimer, Kind::stop, 0x92, 1)}},
-       QuickTimerIntent(kTimer.id, true, {}), Expected{Kind::start, {}, kTimer, {}}},
+       QuickTimerIntent(kTimer.id, true, {}),
+       Expected{Kind::start, {}, kTimer, {}}},
       {"newest is a stop the snapshot does not show yet: never undone, the timer is stopped",
        {.pending = {action(0x22, kTimer, Kind::stop, 0x92, 1, /*applied=*/true)},
         .timer = runningTimer(kTimer.id, uuidNumber(0x92)),
         .records = {record(uuidNumber(0x92), kTimer)}},
-       QuickTimerIntent(kTimer.id, false, {}), Expected{Kind::stop, uuidNumber(0x92), kTimer, {}}},
-      {"one-tap that needs an entry: nothing", {}, WeekQuickRecordIntent(kNeedsEntry.id, {}),
+       QuickTimerIntent(kTimer.id, false, {}),
+       Expected{Kind::stop, uuidNumber(0x92), kTimer, {}}},
+      {"one-tap that needs an entry: nothing",
+       {},
+       WeekQuickRecordIntent(kNeedsEntry.id, {}),
        std::nullopt},
       {"number template: nothing", {}, WeekQuickRecordIntent(kNumber.id, {}), std::nullopt},
-      {"template no longer in the snapshot: nothing", {},
-       WeekQuickRecordIntent(uuidNumber(0x99), {}), std::nullopt},
-      {"week intent, template text no UUID: nothing, still posts and reloads", {}, garbage,
+      {"template no longer in the snapshot: nothing",
+       {},
+       WeekQuickRecordIntent(uuidNumber(0x99), {}),
        std::nullopt},
-      {"page text no UUID: written without a page", {}, pageNoUuid,
+      {"week intent, template text no UUID: nothing, still posts and reloads",
+       {},
+       garbage,
+       std::nullopt},
+      {"page text no UUID: written without a page",
+       {},
+       pageNoUuid,
        Expected{Kind::record, {}, kOneTap, std::nullopt}},
   };
   for (const Row& row : rows) {
@@ -272,8 +294,7 @@ TEST(QuickRecordTap, FailuresPostAndReloadNothing) {
       {"the write fails", RecordQuickTemplateIntent(kOneTap.id.uuidString(), {}), true,
        std::numeric_limits<double>::infinity(), FileError::fromErrno(EINVAL)},
       {"one-tap button, template text no UUID: nothing locked", noUuid, true, 1000, std::nullopt},
-      {"timer button, empty template text: nothing locked", timerNoUuid, true, 1000,
-       std::nullopt},
+      {"timer button, empty template text: nothing locked", timerNoUuid, true, 1000, std::nullopt},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -281,8 +302,8 @@ TEST(QuickRecordTap, FailuresPostAndReloadNothing) {
     OrvelWidgetSnapshot snapshot = OrvelWidgetSnapshot::empty();
     snapshot.templates = {kOneTap, kTimer};
     world.store.publish(snapshot);
-    const auto result = row.container ? world.tap(row.tap)
-                                      : world.tap(row.tap, testing::missingContainer());
+    const auto result =
+        row.container ? world.tap(row.tap) : world.tap(row.tap, testing::missingContainer());
     if (row.error) {
       ASSERT_FALSE(result);
       EXPECT_EQ(result.error(), *row.error);
@@ -297,6 +318,28 @@ TEST(QuickRecordTap, FailuresPostAndReloadNothing) {
       EXPECT_TRUE(testing::lockIsFree(world.container() / "QuickActionInbox" / "journal.lock"));
     }
   }
+}
+
+// A clock that fails while the handler holds the lock.
+class ThrowingClock final : public platform::foundation::Clock {
+ public:
+  Date now() const override { throw std::runtime_error("no time"); }
+};
+
+TEST(QuickRecordTap, AnExceptionInTheHandlerReleasesTheLock) {
+  IntentWorld world(kNow);
+  prepare(world, {});
+  const ThrowingClock clock;
+  const Services services{.clock = clock,
+                          .calendar = world.calendar,
+                          .appGroup = world.store.group,
+                          .notifier = world.notifier,
+                          .widgetCenter = world.center,
+                          .scheduler = world.scheduler};
+  EXPECT_THROW(
+      (void)handleQuickRecordTapUnderJournalLock(kOneTap.id.uuidString(), std::nullopt, services),
+      std::runtime_error);
+  EXPECT_TRUE(testing::lockIsFree(world.container() / "QuickActionInbox" / "journal.lock"));
 }
 
 // Two processes tap the same one-tap template at the same moment: the journal lock orders them,

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "intents/ToggleWidgetStepIntent.h"
 #include "intents/ToggleWidgetTaskIntent.h"
@@ -20,8 +20,8 @@ using platform::foundation::Date;
 using platform::foundation::FileError;
 using platform::foundation::Uuid;
 using testing::IntentWorld;
-using testing::uuidNumber;
 using testing::utcDate;
+using testing::uuidNumber;
 using Occurrence = OrvelWidgetSnapshot::RecurringOccurrence;
 using Kinds = std::vector<std::string>;
 
@@ -58,7 +58,10 @@ OrvelWidgetSnapshot withChecklists(std::vector<OrvelWidgetSnapshot::ChecklistIte
   OrvelWidgetSnapshot snapshot = OrvelWidgetSnapshot::empty();
   snapshot.checklists = std::vector<OrvelWidgetSnapshot::Checklist>{
       {.pageID = uuidNumber(1), .planID = uuidNumber(2), .title = "Empty", .items = {}},
-      {.pageID = uuidNumber(1), .planID = uuidNumber(3), .title = "Home", .items = std::move(items)}};
+      {.pageID = uuidNumber(1),
+       .planID = uuidNumber(3),
+       .title = "Home",
+       .items = std::move(items)}};
   return snapshot;
 }
 
@@ -92,8 +95,8 @@ TEST(ToggleWidgetTaskIntent, FutureDayGuardAndOccurrenceLookup) {
     return snapshot;
   };
   const Row rows[] = {
-      {"occurrence tomorrow: held back", agenda(utcDate("2026-12-22T08:00:00Z"), fromAgenda),
-       false, std::nullopt},
+      {"occurrence tomorrow: held back", agenda(utcDate("2026-12-22T08:00:00Z"), fromAgenda), false,
+       std::nullopt},
       {"occurrence after midnight in Berlin, same day in UTC: held back",
        agenda(utcDate("2026-12-21T23:30:00Z"), fromAgenda), false, std::nullopt},
       {"occurrence later today", agenda(utcDate("2026-12-21T22:00:00Z"), fromAgenda), true,
@@ -133,10 +136,10 @@ TEST(ToggleWidgetTaskIntent, FutureDayGuardAndOccurrenceLookup) {
     }
     const auto requests = pendingTaskCompletions(world.store.group);
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0], (OrvelWidgetTaskCompletionRequest{.taskID = kTask,
-                                                             .isDone = true,
-                                                             .requestedAt = kNow,
-                                                             .occurrence = row.occurrence}));
+    EXPECT_EQ(
+        requests[0],
+        (OrvelWidgetTaskCompletionRequest{
+            .taskID = kTask, .isDone = true, .requestedAt = kNow, .occurrence = row.occurrence}));
     EXPECT_EQ(OrvelWidgetTapReload::loadPending(world.store.defaults()),
               (OrvelWidgetTapReload::Pending{kTaskKinds, kNow}));
     EXPECT_EQ(world.notifier.postedNames(), Kinds{testing::kWidgetActionName});
@@ -197,8 +200,8 @@ TEST(ToggleIntents, AFailedWriteLeavesTheIntentUnchangedAndNothingFollows) {
     SCOPED_TRACE(row.name);
     IntentWorld world(kNow);
     if (row.blockedFolder) world.store.writeFile(row.blockedFolder, "");
-    const auto result = row.container ? world.tap(row.intent)
-                                      : world.tap(row.intent, testing::missingContainer());
+    const auto result =
+        row.container ? world.tap(row.intent) : world.tap(row.intent, testing::missingContainer());
     ASSERT_FALSE(result);
     if (row.error) {
       EXPECT_EQ(result.error(), *row.error);
@@ -215,8 +218,9 @@ TEST(ToggleWidgetStepIntent, WritesTheStepAndMarksTheChecklistOnly) {
   EXPECT_EQ(world.filesIn("StepCompletionInbox"), Kinds{kStep.uuidString() + ".json"});
   const auto requests = pendingStepCompletions(world.store.group);
   ASSERT_EQ(requests.size(), 1u);
-  EXPECT_EQ(requests[0], (OrvelWidgetStepCompletionRequest{
-                             .taskID = kTask, .stepID = kStep, .isDone = true, .requestedAt = kNow}));
+  EXPECT_EQ(requests[0],
+            (OrvelWidgetStepCompletionRequest{
+                .taskID = kTask, .stepID = kStep, .isDone = true, .requestedAt = kNow}));
   EXPECT_EQ(world.notifier.postedNames(), Kinds{testing::kWidgetActionName});
   world.scheduler.advance(4);
   EXPECT_EQ(world.center.reloadedKinds(), Kinds{"orvel.checklist"});
