@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "intents/EntityLookup.h"
 #include "intents/Services.h"
 #include "model/OrvelWidgetSnapshot.h"
 #include "platform/appintents/DisplayRepresentation.h"
@@ -43,24 +44,6 @@ struct WidgetPageEntity {
 
 // `pageEntities` of a fresh `loadSnapshot`. Never fails.
 [[nodiscard]] std::vector<WidgetPageEntity> allPageEntities(const Services& services);
-
-// The entities of `candidates` whose `id` is among `ids`, in the order of `candidates`: each
-// candidate at most once however often its identifier is asked for; identifiers that match
-// nothing are left out.
-template <class Entity>
-[[nodiscard]] std::vector<Entity> entitiesInCandidateOrder(
-    const std::vector<Entity>& candidates, const std::vector<typename Entity::ID>& ids) {
-  std::vector<Entity> out;
-  for (const Entity& entity : candidates) {
-    for (const auto& id : ids) {
-      if (id == entity.id) {
-        out.push_back(entity);
-        break;
-      }
-    }
-  }
-  return out;
-}
 
 // The page choices of the planning widgets.
 struct WidgetPageQuery {
