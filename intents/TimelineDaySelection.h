@@ -63,7 +63,7 @@ void saveTimelineSelection(const std::optional<platform::foundation::Date>& day,
 // The target of a calendar day cell: the key alone (back to today), or the key, "|" and the
 // day's seconds since 2001-01-01 UTC as the shortest decimal text that reads back to the same
 // number, with at least one fraction digit ("all|762480000.0"). The text never depends on the
-// locale.
+// locale. A day that is no finite number gives a stamp that `parseDayStamp` refuses.
 [[nodiscard]] std::string appendingDayStamp(std::string_view key,
                                             const std::optional<platform::foundation::Date>& day);
 
