@@ -5,6 +5,8 @@
 
 #include "intents/WidgetLegacyWeekPageQuery.h"
 #include "intents/WidgetRecordEntity.h"
+#include "intents/WidgetRecordPageQuery.h"
+#include "model/ZeroUUID.h"
 #include "platform/appintents/EntityQuery.h"
 #include "tests/intents/IntentsTestSupport.h"
 
@@ -21,6 +23,7 @@ using Titles = std::vector<std::string>;
 
 static_assert(platform::appintents::EntityStringQuery<WidgetRecordQuery, const Services&>);
 static_assert(platform::appintents::EntityQuery<WidgetLegacyWeekPageQuery, const Services&>);
+static_assert(platform::appintents::EntityQuery<WidgetRecordPageQuery, const Services&>);
 
 OrvelWidgetSnapshot::QuickTemplate titled(int n, std::string title, std::string inputMode = "oneTap") {
   auto t = quickTemplate(n, std::move(inputMode));
@@ -103,6 +106,87 @@ TEST_F(RecordQueries, LegacyWeekPageQueryResolvesEveryStoredPage) {
   const auto missing = world.services(testing::missingContainer());
   EXPECT_EQ(WidgetLegacyWeekPageQuery{}.entitiesFor({uuidNumber(0xA)}, missing)[0].title, "Page");
   EXPECT_TRUE(WidgetRecordQuery{}.suggestedEntities(missing).empty());
+}
+
+// Ten templates; pages Home (A) and Work (B), where Work is also a record page.
+OrvelWidgetSnapshot countedSnapshot(bool withRecordPages) {
+  OrvelWidgetSnapshot snapshot = OrvelWidgetSnapshot::empty();
+  for (int n = 1; n <= 10; ++n) snapshot.templates.push_back(quickTemplate(n));
+  snapshot.pages = std::vector<OrvelWidgetSnapshot::Page>{{.id = uuidNumber(0xA), .title = "Home"},
+                                                          {.id = uuidNumber(0xB), .title = "Work"}};
+  if (withRecordPages) {
+    snapshot.recordPages = std::vector<OrvelWidgetSnapshot::RecordPage>{
+        {.id = uuidNumber(0xC), .templateIDs = {uuidNumber(1), uuidNumber(2)}},
+        {.id = uuidNumber(0xB), .templateIDs = {uuidNumber(2), uuidNumber(3), uuidNumber(77)}}};
+    snapshot.defaultRecordPageID = uuidNumber(0xC);
+  }
+  return snapshot;
+}
+
+struct Counted {
+  std::string title;
+  std::optional<std::int64_t> count;
+  std::optional<std::int64_t> limit;
+  bool operator==(const Counted&) const = default;
+};
+std::vector<Counted> counted(const std::vector<WidgetPageEntity>& pages) {
+  std::vector<Counted> out;
+  for (const auto& page : pages) out.push_back({page.title, page.recordCount, page.recordLimit});
+  return out;
+}
+
+TEST_F(RecordQueries, RecordPageSuggestionsCountTemplatesPerPage) {
+  struct Row {
+    const char* name;
+    OrvelWidgetSnapshot snapshot;
+    std::int64_t capacity;
+    std::vector<Counted> expected;
+  };
+  OrvelWidgetSnapshot noPages = countedSnapshot(false);
+  noPages.pages.reset();
+  const std::vector<Row> rows = {
+      {"no pages: only All", noPages, 8, {{"All", 10, 8}}},
+      {"no record pages: every entry counts every template", countedSnapshot(false), 4,
+       {{"All", 10, 4}, {"Home", 10, 4}, {"Work", 10, 4}}},
+      // All joins the pages without repeats; Home is no record page and counts the default's.
+      {"record pages", countedSnapshot(true), 16, {{"All", 3, 16}, {"Home", 2, 16}, {"Work", 2, 16}}},
+      {"empty snapshot", OrvelWidgetSnapshot::empty(), 8, {{"All", 0, 8}}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    world.store.publish(row.snapshot);
+    EXPECT_EQ(counted(WidgetRecordPageQuery{row.capacity}.suggestedEntities(services)), row.expected);
+  }
+  EXPECT_EQ(WidgetRecordPageQuery{}.capacity, 8);
+}
+
+TEST_F(RecordQueries, RecordPageSubtitlesFollowTheWidgetSize) {
+  world.store.publish(countedSnapshot(false));
+  struct Row {
+    std::int64_t capacity;
+    std::optional<std::string> subtitle;
+  };
+  for (const Row& row : {Row{4, "Only the first 4 records are shown"},
+                         Row{8, "Only the first 8 records are shown"}, Row{16, std::nullopt}}) {
+    SCOPED_TRACE(row.capacity);
+    const auto pages = WidgetRecordPageQuery{row.capacity}.suggestedEntities(services);
+    EXPECT_EQ(pages[1].displayRepresentation().subtitle, row.subtitle);
+  }
+}
+
+TEST_F(RecordQueries, RecordPageEntitiesForKeepRequestOrder) {
+  OrvelWidgetSnapshot snapshot = countedSnapshot(true);
+  snapshot.pages->push_back({.id = uuidNumber(0xA), .title = "Home again"});
+  snapshot.pages->push_back({.id = zeroUUID(), .title = "Zero page"});
+  world.store.publish(snapshot);
+  const WidgetRecordPageQuery query{4};
+  EXPECT_EQ(titlesOf(query.suggestedEntities(services)),
+            (Titles{"All", "Home", "Work", "Home again", "Zero page"}));
+  EXPECT_EQ(titlesOf(query.entitiesFor({zeroUUID(), uuidNumber(0x99), uuidNumber(0xB)}, services)),
+            (Titles{"All", "Work"}));
+  EXPECT_EQ(titlesOf(query.entitiesFor({uuidNumber(0xA), uuidNumber(0xB), uuidNumber(0xA)}, services)),
+            (Titles{"Home", "Work", "Home"}));
+  EXPECT_EQ(query.entitiesFor({uuidNumber(0xB)}, services)[0].recordLimit, 4);
 }
 
 }  // namespace
