@@ -1,8 +1,10 @@
 #include "ledger/Agenda.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_set>
 
+#include "ledger/ItemsByStart.h"
 #include "ledger/LedgerDay.h"
 #include "ledger/MomentList.h"
 #include "model/ItemRules.h"
@@ -29,10 +31,9 @@ bool isDueBy(const AgendaItem& item, Date reference) {
   return !item.isAllDay && dueEnd(item) <= reference;
 }
 
-}  // namespace
-
-std::vector<AgendaItem> agendaItems(const OrvelWidgetSnapshot& snapshot, Date day,
-                                    const std::optional<Uuid>& page, const Calendar& calendar) {
+// The day's items on the page, each id once, by start: pointers into the snapshot.
+std::vector<const AgendaItem*> dayItems(const OrvelWidgetSnapshot& snapshot, Date day,
+                                        const std::optional<Uuid>& page, const Calendar& calendar) {
   // The moments of a calendar day run from its start up to the next day's start; comparing
   // against the two is the same-day test without two calendar look-ups per item.
   const std::optional<Date> start = calendar.startOfDay(day);
@@ -42,50 +43,71 @@ std::vector<AgendaItem> agendaItems(const OrvelWidgetSnapshot& snapshot, Date da
     return calendar.isSameDay(moment, day);
   };
 
-  std::vector<AgendaItem> items;
+  std::vector<const AgendaItem*> items;
   std::unordered_set<Uuid> seen;
   for (const AgendaItem& item : snapshot.agenda) {
     if (!onDay(item.scheduledAt) || !isOnPage(item, page)) continue;
     if (!seen.insert(item.id).second) continue;
-    items.push_back(item);
+    items.push_back(&item);
   }
-  std::stable_sort(items.begin(), items.end(), [](const AgendaItem& a, const AgendaItem& b) {
-    return a.scheduledAt < b.scheduledAt;
-  });
+  sortByStart(items);
   return items;
+}
+
+}  // namespace
+
+std::vector<AgendaItem> agendaItems(const OrvelWidgetSnapshot& snapshot, Date day,
+                                    const std::optional<Uuid>& page, const Calendar& calendar) {
+  return copiesOf(dayItems(snapshot, day, page, calendar));
 }
 
 AgendaState agendaDaySummary(const OrvelWidgetSnapshot& snapshot, Date now,
                              const std::optional<Uuid>& page, const Calendar& calendar,
                              bool showCompleted) {
-  const std::vector<AgendaItem> day = agendaItems(snapshot, now, page, calendar);
-  AgendaState state;
+  const std::vector<const AgendaItem*> day = dayItems(snapshot, now, page, calendar);
+  std::vector<const AgendaItem*> overdue;
   std::vector<const AgendaItem*> remaining;
-  for (const AgendaItem& item : day) {
-    const bool listed = showCompleted ? !item.isDone : isOpenOrLingering(item, now);
+  for (const AgendaItem* item : day) {
+    const bool listed = showCompleted ? !item->isDone : isOpenOrLingering(*item, now);
     if (!listed) continue;
     // A to-do ticked in the widget after it ran out stays overdue while it lingers.
-    if (isDueBy(item, item.widgetCompletedAt.value_or(now))) {
-      state.overdue.push_back(item);
+    if (isDueBy(*item, item->widgetCompletedAt.value_or(now))) {
+      overdue.push_back(item);
     } else {
-      remaining.push_back(&item);
+      remaining.push_back(item);
     }
   }
-  // Equal starts keep their places, so the stable sort needs no positions of its own.
-  std::stable_sort(
-      remaining.begin(), remaining.end(),
-      [](const AgendaItem* a, const AgendaItem* b) { return agendaOrder(0, *a, 0, *b); });
-  for (const AgendaItem* item : remaining) state.remaining.push_back(*item);
+  // Sorted by `agendaOrder` with each item's position; the keys travel with the pointers, so
+  // that comparing reads no item.
+  struct Keyed {
+    std::size_t position;
+    const AgendaItem* item;
+    bool isAllDay;
+    Date start;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(remaining.size());
+  for (const AgendaItem* item : remaining) {
+    keyed.push_back({keyed.size(), item, item->isAllDay, item->scheduledAt});
+  }
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    if (a.isAllDay != b.isAllDay) return a.isAllDay;
+    if (a.start == b.start) return a.position < b.position;
+    return a.start < b.start;
+  });
+  for (std::size_t i = 0; i < keyed.size(); ++i) remaining[i] = keyed[i].item;
   if (showCompleted) {
-    for (const AgendaItem& item : day) {
-      if (item.isDone) state.remaining.push_back(item);
-    }
+    std::copy_if(day.begin(), day.end(), std::back_inserter(remaining),
+                 [](const AgendaItem* item) { return item->isDone; });
   }
 
-  for (const AgendaItem& item : day) {
-    if (item.isDone) {
+  AgendaState state;
+  state.overdue = copiesOf(overdue);
+  state.remaining = copiesOf(remaining);
+  for (const AgendaItem* item : day) {
+    if (item->isDone) {
       ++state.completedCount;
-    } else if (isDueBy(item, now)) {
+    } else if (isDueBy(*item, now)) {
       ++state.overdueCount;
     }
   }
@@ -108,10 +130,10 @@ std::vector<Date> agendaReloadDates(const OrvelWidgetSnapshot& snapshot, Date no
   const auto collect = [&](std::optional<Date> moment) {
     if (moment && now < *moment && *moment < endOfToday) moments.push_back(*moment);
   };
-  for (const AgendaItem& item : agendaItems(snapshot, now, page, calendar)) {
-    collect(item.scheduledAt);
-    collect(itemEnd(item));
-    collect(lingerEnd(item));
+  for (const AgendaItem* item : dayItems(snapshot, now, page, calendar)) {
+    collect(item->scheduledAt);
+    collect(itemEnd(*item));
+    collect(lingerEnd(*item));
   }
   return ascendingUnique(std::move(moments));
 }

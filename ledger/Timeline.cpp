@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ledger/ItemsByStart.h"
 #include "ledger/LedgerDay.h"
 #include "model/ItemRules.h"
 
@@ -30,6 +31,22 @@ std::pair<Date, Date> selectedDayRange(const OrvelWidgetSnapshot& snapshot, Date
     return {timed->lower, timed->upper};
   }
   return {day, day};
+}
+
+// The items of `timedItems`, as pointers into the snapshot.
+std::vector<const AgendaItem*> timedItemsOf(const OrvelWidgetSnapshot& snapshot,
+                                            const std::optional<Uuid>& page,
+                                            const Calendar& calendar) {
+  std::vector<const AgendaItem*> items;
+  std::unordered_set<Uuid> seen;
+  for (const AgendaItem& item : snapshot.agenda) {
+    if (!isShortTimed(item, calendar)) continue;
+    // Seen before the page test: an id whose first item is on another page stays out.
+    if (!seen.insert(item.id).second) continue;
+    if (isOnPage(item, page)) items.push_back(&item);
+  }
+  sortByStart(items);
+  return items;
 }
 
 }  // namespace
@@ -64,18 +81,7 @@ DateInterval timelineWindow(const OrvelWidgetSnapshot& snapshot, std::int64_t ho
 
 std::vector<AgendaItem> timedItems(const OrvelWidgetSnapshot& snapshot,
                                    const std::optional<Uuid>& page, const Calendar& calendar) {
-  std::vector<AgendaItem> items;
-  std::unordered_set<Uuid> seen;
-  for (const AgendaItem& item : snapshot.agenda) {
-    if (!isShortTimed(item, calendar)) continue;
-    // Seen before the page test: an id whose first item is on another page stays out.
-    if (!seen.insert(item.id).second) continue;
-    if (isOnPage(item, page)) items.push_back(item);
-  }
-  std::stable_sort(items.begin(), items.end(), [](const AgendaItem& a, const AgendaItem& b) {
-    return a.scheduledAt < b.scheduledAt;
-  });
-  return items;
+  return copiesOf(timedItemsOf(snapshot, page, calendar));
 }
 
 TimelineLayout timelineLayout(const OrvelWidgetSnapshot& snapshot, const DateInterval& window,
@@ -85,7 +91,8 @@ TimelineLayout timelineLayout(const OrvelWidgetSnapshot& snapshot, const DateInt
   const Date windowEnd = window.end();
   TimelineLayout layout;
   std::vector<Date> busyUntil;
-  for (AgendaItem& item : timedItems(snapshot, page, calendar)) {
+  for (const AgendaItem* candidate : timedItemsOf(snapshot, page, calendar)) {
+    const AgendaItem& item = *candidate;
     const std::optional<Date> end = itemEnd(item);
     const bool visible = end ? item.scheduledAt<windowEnd&& * end> windowStart
                              : windowStart <= item.scheduledAt && item.scheduledAt < windowEnd;
@@ -107,7 +114,7 @@ TimelineLayout timelineLayout(const OrvelWidgetSnapshot& snapshot, const DateInt
       ++layout.hiddenCount;
       continue;
     }
-    layout.bars.push_back({std::move(item), visibleStart, visibleEnd, lane});
+    layout.bars.push_back({item, visibleStart, visibleEnd, lane});
   }
   return layout;
 }
@@ -117,8 +124,8 @@ std::optional<AgendaItem> nextItemAfterWindow(const OrvelWidgetSnapshot& snapsho
                                               const std::optional<Uuid>& page,
                                               const Calendar& calendar) {
   const Date windowEnd = window.end();
-  for (AgendaItem& item : timedItems(snapshot, page, calendar)) {
-    if (!item.isDone && item.scheduledAt >= windowEnd) return std::move(item);
+  for (const AgendaItem* item : timedItemsOf(snapshot, page, calendar)) {
+    if (!item->isDone && item->scheduledAt >= windowEnd) return *item;
   }
   return std::nullopt;
 }
@@ -129,17 +136,13 @@ std::vector<AgendaItem> upcomingItems(const OrvelWidgetSnapshot& snapshot, Date 
                                       const std::optional<Uuid>& page, std::int64_t limit,
                                       const Calendar& calendar) {
   if (limit < 1) return {};
-  std::vector<AgendaItem> items;
+  std::vector<const AgendaItem*> items;
   std::unordered_set<Uuid> seenSeries;
   for (const AgendaItem& item : snapshot.agenda) {
-    if (isUpcoming(item, now, seenSeries, page, calendar)) items.push_back(item);
+    if (isUpcoming(item, now, seenSeries, page, calendar)) items.push_back(&item);
   }
-  std::stable_sort(items.begin(), items.end(), [](const AgendaItem& a, const AgendaItem& b) {
-    return a.scheduledAt < b.scheduledAt;
-  });
-  if (static_cast<std::uint64_t>(limit) < items.size())
-    items.resize(static_cast<std::size_t>(limit));
-  return items;
+  sortByStart(items);
+  return copiesOf(items, static_cast<std::size_t>(limit));
 }
 
 bool isUpcoming(const AgendaItem& item, Date now, std::unordered_set<Uuid>& seenSeries,

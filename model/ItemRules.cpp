@@ -22,6 +22,11 @@ bool isLingering(const std::optional<Date>& completedAt, Date moment) {
   return completedAt && *completedAt <= moment && moment < *completedAt + kLingerSeconds;
 }
 
+std::optional<Date> lingerEndOf(bool isDone, const std::optional<Date>& completedAt) {
+  if (!isDone || !completedAt) return std::nullopt;
+  return *completedAt + kLingerSeconds;
+}
+
 // The end lies at or past the same wall time one day on; with `allDayCounts` every all-day item
 // passes.
 bool lastsDay(const AgendaItem& item, const Calendar& calendar, bool allDayCounts) {
@@ -49,13 +54,11 @@ std::optional<Date> itemEnd(const AgendaItem& item) {
 }
 
 std::optional<Date> lingerEnd(const AgendaItem& item) {
-  if (!item.isDone || !item.widgetCompletedAt) return std::nullopt;
-  return *item.widgetCompletedAt + kLingerSeconds;
+  return lingerEndOf(item.isDone, item.widgetCompletedAt);
 }
 
 std::optional<Date> lingerEnd(const ChecklistItem& item) {
-  if (!item.isDone || !item.widgetCompletedAt) return std::nullopt;
-  return *item.widgetCompletedAt + kLingerSeconds;
+  return lingerEndOf(item.isDone, item.widgetCompletedAt);
 }
 
 bool isOpenOrLingering(const AgendaItem& item, Date moment) {

@@ -13,6 +13,7 @@ using platform::foundation::Uuid;
 using testing::agendaItem;
 using testing::itemID;
 using testing::numbers;
+using testing::optionalDate;
 using testing::snapshotWith;
 using testing::titles;
 using testing::utcDate;
@@ -345,13 +346,9 @@ TEST(LedgerDay, DisplayDayHoldsTheReferenceDayWithinTheToDosDays) {
   const Calendar calendar("America/New_York", "en_US");
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const auto moment = [](std::optional<const char*> text) -> std::optional<Date> {
-      if (!text) return std::nullopt;
-      return utcDate(*text);
-    };
-    EXPECT_EQ(ledgerDisplayDay(moment(row.start), moment(row.end), row.allDay,
+    EXPECT_EQ(ledgerDisplayDay(optionalDate(row.start), optionalDate(row.end), row.allDay,
                                utcDate(row.reference), row.hour, calendar),
-              moment(row.expected));
+              optionalDate(row.expected));
   }
 }
 

@@ -47,6 +47,12 @@ inline snapshot::AgendaItem agendaItem(int n, const char* start,
   return item;
 }
 
+// A UTC moment, or none.
+inline std::optional<platform::foundation::Date> optionalDate(std::optional<const char*> text) {
+  if (!text) return std::nullopt;
+  return utcDate(*text);
+}
+
 inline OrvelWidgetSnapshot snapshotWith(std::vector<snapshot::AgendaItem> agenda,
                                         std::optional<std::int64_t> startHour = std::nullopt) {
   OrvelWidgetSnapshot snapshot = OrvelWidgetSnapshot::empty();

@@ -14,6 +14,7 @@ using platform::foundation::Date;
 using platform::foundation::Uuid;
 using testing::agendaItem;
 using testing::itemID;
+using testing::optionalDate;
 using testing::snapshotWith;
 using testing::utcDate;
 using AgendaItem = OrvelWidgetSnapshot::AgendaItem;
@@ -106,13 +107,10 @@ TEST(TimelineReloadDates, FineGridToTheDenseEndThenHalfHoursToTheHorizon) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const auto moment = [](std::optional<const char*> text) -> std::optional<Date> {
-      if (!text) return std::nullopt;
-      return utcDate(*text);
-    };
-    EXPECT_EQ(timelineReloadDates(snapshotWith(row.agenda), utcDate(row.now), moment(row.limit),
-                                  moment(row.denseEnd), row.step, row.calendar),
-              row.expected);
+    EXPECT_EQ(
+        timelineReloadDates(snapshotWith(row.agenda), utcDate(row.now), optionalDate(row.limit),
+                            optionalDate(row.denseEnd), row.step, row.calendar),
+        row.expected);
   }
 }
 
