@@ -1,0 +1,33 @@
+#include "views/planning/AgendaCompletionControl.h"
+
+#include "intents/ToggleWidgetTaskIntent.h"
+#include "platform/foundation/LocalizedString.h"
+#include "views/planning/WidgetCheckToggleStyle.h"
+#include "widgets/RoleColor.h"
+
+namespace orvel {
+
+using namespace platform::ui;
+using platform::foundation::localizedFormat;
+
+View AgendaCompletionControl::mark(bool isOn) const {
+  const Color color = isOn ? roleColor(palette, palette.theme.accent, WidgetPalette::kAccentOpacity)
+                           : palette.itemColor(item.color);
+  return SystemImage(isOn ? "checkmark.circle.fill" : "circle")
+      .font(Font::system(kMarkSize))
+      .foregroundStyle(color)
+      .widgetAccentable()
+      .padding(Edges::Trailing, kTrailingInset)
+      .frame(kWidth, height, Alignment::trailing);
+}
+
+View AgendaCompletionControl::body() const {
+  const AgendaCompletionControl control = *this;
+  const WidgetCheckToggleStyle style([control](bool isOn) { return control.mark(isOn); });
+  const char* label = item.isDone ? "Mark %@ incomplete" : "Mark %@ complete";
+  return Toggle(item.isDone, ToggleWidgetTaskIntent(item.id, !item.isDone), EmptyView())
+      .toggleStyle(style.toggleStyle())
+      .accessibilityLabel(localizedFormat(label, {item.title}));
+}
+
+}  // namespace orvel

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/OrvelWidgetSnapshot.h"
+#include "platform/foundation/Calendar.h"
+#include "platform/foundation/Date.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/View.h"
+#include "widgets/WidgetPalette.h"
+
+namespace orvel {
+
+// The line under the agenda's date that names the day in the lunar calendar (festivals, solar
+// term, or lunar month and day) and, where statutory holidays are shown, whether it is a day off
+// or a shifted working day. The host app supplies the marks in `calendarDays`; the line picks
+// and joins them. The two switches come from the shared defaults in the environment
+// (`SharedDefaultsKey`), which win over the snapshot's settings. A day without marks draws
+// nothing and takes no space.
+struct AgendaLunarHolidayLine {
+  struct Segment {
+    std::string text{};
+    bool isCoral = false;
+    bool isEmphasized = false;
+    bool operator==(const Segment&) const = default;
+  };
+
+  platform::foundation::Date date{};
+  std::shared_ptr<const OrvelWidgetSnapshot> snapshot = std::make_shared<const OrvelWidgetSnapshot>();
+  double fontSize = 11;
+  WidgetPalette palette{};
+
+  // Built from the environment of the view that places it (its calendar and the shared
+  // defaults), so that a day without segments is an empty view: it takes neither space nor
+  // spacing in the enclosing stack.
+  [[nodiscard]] platform::ui::View body(const platform::ui::EnvironmentValues& env) const;
+};
+
+// Which parts of the line are on.
+struct LunarHolidaySwitches {
+  bool showsLunar = false;
+  bool showsHolidays = false;
+  bool operator==(const LunarHolidaySwitches&) const = default;
+};
+
+// The segments of the day of `date` in `calendar`: the festivals (coral, emphasized), then the
+// solar term (emphasized), or, with neither, the lunar month and day (plain); then a holiday
+// mark (emphasized; coral for "holiday"), short ("休"/"班") after a lunar segment, long
+// ("放假"/"调休上班") alone. None for a day missing from `calendarDays`.
+[[nodiscard]] std::vector<AgendaLunarHolidayLine::Segment> lunarHolidaySegments(
+    platform::foundation::Date date, const OrvelWidgetSnapshot& snapshot,
+    const platform::foundation::Calendar& calendar, LunarHolidaySwitches switches);
+
+// One run of the drawn line: a segment or a separator, with its colour and weight.
+struct LunarHolidayRun {
+  std::string text{};
+  platform::ui::Color color{};
+  platform::ui::FontWeight weight = platform::ui::FontWeight::Regular;
+  bool operator==(const LunarHolidayRun&) const = default;
+};
+
+// The runs that draw `segments`: " · " between two segments, coral when both neighbours are,
+// muted otherwise; coral segments in `coralColor`, the rest muted; emphasized ones medium.
+[[nodiscard]] std::vector<LunarHolidayRun> lunarHolidayRuns(
+    const std::vector<AgendaLunarHolidayLine::Segment>& segments, const WidgetPalette& palette);
+
+}  // namespace orvel

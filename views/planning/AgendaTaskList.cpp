@@ -1,0 +1,112 @@
+#include "views/planning/AgendaTaskList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "model/ItemRules.h"
+#include "platform/foundation/LocalizedString.h"
+#include "platform/ui/EnvironmentKeys.h"
+#include "platform/ui/ProposedSize.h"
+#include "platform/ui/TextBlock.h"
+#include "views/planning/AgendaCompletionControl.h"
+#include "views/planning/AgendaRow.h"
+#include "widgets/RoleColor.h"
+
+namespace orvel {
+
+using namespace platform::ui;
+using platform::foundation::Calendar;
+using Item = OrvelWidgetSnapshot::AgendaItem;
+
+namespace {
+
+constexpr double kAllDayMinimum = 22;
+constexpr double kTimedMinimum = 44;
+constexpr double kEmptyDayTextSize = 12;
+constexpr Animation kListAnimation{.curve = Animation::Curve::EaseOut, .duration = 0.24};
+
+// A value that changes whenever the shown set of rows changes, for the list's animation.
+std::int64_t shownIdentity(const std::vector<Item>& shown) {
+  std::string ids;
+  for (const Item& item : shown) ids += item.id.uuidString();
+  return static_cast<std::int64_t>(std::hash<std::string>{}(ids));
+}
+
+}  // namespace
+
+Font agendaTitleFont(double size) { return Font::system(size, FontWeight::Medium); }
+
+Font agendaTimeFont(double size) { return Font::system(size).withMonospacedDigits(); }
+
+double agendaRowHeight(const Item& item, double titleSize, double timeTextSize, double width,
+                       const TextMeasurer& measurer, const Calendar& calendar) {
+  const double titleLine = std::ceil(measurer.metrics(agendaTitleFont(titleSize)).lineHeight());
+  if (item.isAllDay) return std::max(titleLine + 2, kAllDayMinimum);
+  double textWidth = std::max(width - AgendaCompletionControl::kWidth, 1.0);
+  if (std::isnan(textWidth)) textWidth = std::numeric_limits<double>::max();
+  const Size time =
+      boundingSize(measurer, timeRangeText(item, calendar), agendaTimeFont(timeTextSize), textWidth);
+  const double height = titleLine + std::ceil(time.height) + 6;
+  if (std::isnan(height)) return kTimedMinimum;
+  return std::max(height, kTimedMinimum);
+}
+
+std::size_t fittingRowCount(const std::vector<double>& rowHeights, double height) {
+  std::size_t count = 0;
+  double total = 0;
+  for (double row : rowHeights) {
+    total += row;
+    // Written so that a height that is no number fits nothing.
+    if (!(total <= height)) break;
+    ++count;
+  }
+  return count;
+}
+
+View AgendaTaskList::body() const {
+  const AgendaTaskList list = *this;
+  return EnvironmentReader([list](const EnvironmentValues& env) {
+    const DynamicTypeSize typeSize = env.get<DynamicTypeSizeKey>();
+    const double titleSize = list.titleSize.value(typeSize);
+    const double timeSize = list.timeTextSize.value(typeSize);
+    const bool reduceMotion = env.get<ReduceMotionKey>();
+    return GeometryReader([list, env, titleSize, timeSize, reduceMotion](Size size) {
+      std::vector<Item> shown;
+      std::vector<double> heights;
+      if (const TextMeasurer* measurer = env.get<TextMeasurerKey>()) {
+        for (const Item& item : list.items) {
+          heights.push_back(agendaRowHeight(item, titleSize, timeSize, size.width, *measurer,
+                                            env.get<CalendarKey>()));
+        }
+        const std::size_t count = fittingRowCount(heights, size.height);
+        shown.assign(list.items.begin(), list.items.begin() + static_cast<std::ptrdiff_t>(count));
+      }
+      std::vector<View> rows;
+      for (std::size_t i = 0; i < shown.size(); ++i) {
+        const AgendaRow row{.item = shown[i],
+                            .height = heights[i],
+                            .titleSize = titleSize,
+                            .timeTextSize = timeSize,
+                            .palette = list.palette};
+        rows.push_back(row.body().transition(reduceMotion ? Transition::Identity : Transition::Opacity));
+      }
+      const View emptyDay = If(list.isEmptyDay, [&] {
+        return LocalizedText("No events today")
+            .font(Font::system(kEmptyDayTextSize))
+            .foregroundStyle(roleColor(list.palette, list.palette.theme.mutedInk,
+                                       WidgetPalette::kMutedTextOpacity));
+      });
+      return VStack(HorizontalAlignment::Leading, 0, {Group(std::move(rows)), emptyDay, Spacer(0)})
+          .frame(FlexibleFrame{.maxWidth = kInfinity,
+                               .maxHeight = kInfinity,
+                               .alignment = Alignment::topLeading})
+          .animation(reduceMotion ? std::nullopt : std::optional<Animation>(kListAnimation),
+                     shownIdentity(shown));
+    });
+  });
+}
+
+}  // namespace orvel
