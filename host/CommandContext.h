@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <ostream>
+
+#include "intents/Services.h"
+#include "platform/ui/TextService.h"
+#include "platform/widgetkit/WidgetCenter.h"
+#include "platform/widgetkit/WidgetSizes.h"
+
+namespace orvel::host {
+
+// Exit statuses of the commands.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitIntentFailed = 1;
+inline constexpr int kExitCannotAnswer = 2;
+
+// What every command works with: the services, the widget center they reload through (which
+// remembers the kinds), a way to wait for the delayed work of a tap, the text service (loaded
+// when first asked for; null when the fonts cannot be loaded) and the families' sizes, and where
+// the answer and the error line go.
+struct CommandContext {
+  const Services& services;
+  const platform::widgetkit::RecordingWidgetCenter& reloads;
+  std::function<void()> waitForDelayedWork;
+  std::function<const platform::ui::TextService*()> textService;
+  platform::widgetkit::WidgetSizes sizes{};
+  std::ostream& out;
+  std::ostream& err;
+};
+
+}  // namespace orvel::host

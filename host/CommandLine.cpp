@@ -1,0 +1,225 @@
+#include "host/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/CommandContext.h"
+#include "host/Commands.h"
+#include "platform/darwin/Notifier.h"
+#include "platform/foundation/AppGroup.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/Calendar.h"
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/Environment.h"
+#include "platform/foundation/Iso8601.h"
+#include "platform/foundation/Scheduler.h"
+#include "platform/ui/TextService.h"
+#include "platform/widgetkit/WidgetCenter.h"
+
+namespace orvel::host {
+
+namespace fs = std::filesystem;
+using platform::foundation::EnvironmentLookup;
+
+namespace {
+
+// The global options, each of which stands for a setting of the same meaning.
+struct GlobalOptions {
+  std::map<std::string, std::string> settings;
+  std::optional<std::string> at;
+};
+
+// The process environment with the options given on the command line in place of their settings.
+EnvironmentLookup settingsLookup(const GlobalOptions& options) {
+  return [settings = options.settings, process = platform::foundation::processEnvironment()](
+             std::string_view name) -> std::optional<std::string> {
+    if (const auto given = settings.find(std::string(name)); given != settings.end()) {
+      return given->second;
+    }
+    return process(name);
+  };
+}
+
+// The text service of the bundle's fonts configuration, else of the source tree's; loaded once,
+// on first use.
+std::function<const platform::ui::TextService*()> textServiceLoader(
+    const platform::foundation::Bundle& bundle) {
+  auto loaded = std::make_shared<std::optional<std::unique_ptr<platform::ui::TextService>>>();
+  return [loaded, bundle]() -> const platform::ui::TextService* {
+    if (!*loaded) {
+      const fs::path file = bundle.urlForResource("fonts", "conf")
+                                .value_or(fs::path(ORVEL_HOST_SOURCE_DIR) / "resources/fonts/fonts.conf");
+      auto service = platform::ui::TextService::load(file);
+      *loaded = service ? std::move(service).value() : nullptr;
+    }
+    return loaded->value().get();
+  };
+}
+
+// The world of one run: the clock (started at `--at` when given), the user's calendar, the app
+// group, the notifier, a widget center that remembers what it reloads and the scheduler that a
+// tap's delayed reload waits in.
+class HostWorld {
+ public:
+  HostWorld(const GlobalOptions& options, const platform::foundation::Clock& clock)
+      : lookup_(settingsLookup(options)),
+        appGroup_(platform::foundation::AppGroup::fromEnvironment(lookup_)),
+        notifier_(appGroup_),
+        scheduler_(clock),
+        services_{.clock = clock,
+                  .calendar = platform::foundation::Calendar::current(lookup_),
+                  .appGroup = appGroup_,
+                  .notifier = notifier_,
+                  .widgetCenter = widgetCenter_,
+                  .scheduler = scheduler_},
+        bundle_(platform::foundation::Bundle::fromEnvironment(lookup_, "/proc/self/exe")) {}
+
+  [[nodiscard]] CommandContext context(std::ostream& out, std::ostream& err) {
+    return CommandContext{.services = services_,
+                          .reloads = widgetCenter_,
+                          .waitForDelayedWork = [this] { scheduler_.runUntilIdle(); },
+                          .textService = textServiceLoader(bundle_),
+                          .sizes = {},
+                          .out = out,
+                          .err = err};
+  }
+
+ private:
+  EnvironmentLookup lookup_;
+  platform::foundation::AppGroup appGroup_;
+  platform::darwin::ContainerNotifier notifier_;
+  platform::widgetkit::RecordingWidgetCenter widgetCenter_;
+  platform::foundation::WaitingScheduler scheduler_;
+  Services services_;
+  platform::foundation::Bundle bundle_;
+};
+
+// The options shared by the commands that name a widget.
+void addWidgetOptions(CLI::App& command, WidgetRequest& request, bool withEntry) {
+  command.add_option("kind", request.kind, "the widget's kind, e.g. orvel.agenda")->required();
+  command.add_option("--family", request.family, "small, medium or large")->required();
+  command.add_option("--config", request.configuration, "a parameter value NAME=VALUE")
+      ->allow_extra_args(false);
+  if (withEntry) command.add_option("--entry", request.entry, "the entry's index (default 0)");
+}
+
+}  // namespace
+
+int runCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) {
+  CLI::App app{"orvel-widgets: the widget host of the Orvel widgets"};
+  app.require_subcommand(1);
+  GlobalOptions options;
+  auto setting = [&](const char* flag, std::string_view name, const char* help) {
+    app.add_option_function<std::string>(
+        flag, [&options, name](const std::string& value) { options.settings[std::string(name)] = value; },
+        help);
+  };
+  using platform::foundation::AppGroup;
+  setting("--container", AppGroup::kContainerSetting, "the app group container folder");
+  setting("--group-id", AppGroup::kIdentifierSetting, "the app group identifier");
+  setting("--defaults", AppGroup::kDefaultsFolderSetting, "the shared defaults folder");
+  setting("--bundle", platform::foundation::Bundle::kFolderSetting, "the bundle folder");
+  app.add_option_function<std::string>(
+      "--at", [&options](const std::string& value) { options.at = value; },
+      "the ISO 8601 moment the clock starts at");
+
+  CLI::App* list = app.add_subcommand("list", "the bundle's widgets");
+
+  WidgetRequest timelineRequest;
+  bool placeholder = false;
+  bool snapshot = false;
+  CLI::App* timeline = app.add_subcommand("timeline", "a widget's timeline");
+  addWidgetOptions(*timeline, timelineRequest, false);
+  auto* placeholderFlag = timeline->add_flag("--placeholder", placeholder, "the placeholder entry");
+  timeline->add_flag("--snapshot", snapshot, "the snapshot entry")->excludes(placeholderFlag);
+
+  RenderRequest renderRequest;
+  std::string renderOut;
+  CLI::App* render = app.add_subcommand("render", "draws an entry to PNG");
+  addWidgetOptions(*render, renderRequest.widget, true);
+  render->add_option("--scheme", renderRequest.scheme, "light or dark");
+  render->add_option("--mode", renderRequest.mode, "full, accented or vibrant");
+  render->add_option("--scale", renderRequest.scale, "pixels per point (default 2)");
+  render->add_option("--out", renderOut, "the PNG file")->required();
+
+  WidgetRequest targetsRequest;
+  CLI::App* targets = app.add_subcommand("targets", "an entry's tap targets");
+  addWidgetOptions(*targets, targetsRequest, true);
+
+  WidgetRequest tapRequest;
+  double x = 0;
+  double y = 0;
+  bool noWait = false;
+  CLI::App* tap = app.add_subcommand("tap", "performs what is under a point");
+  addWidgetOptions(*tap, tapRequest, true);
+  tap->add_option("--x", x, "points from the left")->required();
+  tap->add_option("--y", y, "points from the top")->required();
+  tap->add_flag("--no-wait", noWait, "do not wait for the delayed reload");
+
+  std::string intentName;
+  std::vector<std::string> assignments;
+  bool performNoWait = false;
+  CLI::App* perform = app.add_subcommand("perform", "runs an action intent");
+  perform->add_option("intent", intentName, "e.g. ToggleWidgetTaskIntent")->required();
+  perform->add_option("assignments", assignments, "parameter values NAME=VALUE");
+  perform->add_flag("--no-wait", performNoWait, "do not wait for the delayed reload");
+
+  std::string optionsKind;
+  std::string optionsParameter;
+  std::vector<std::string> optionsConfiguration;
+  std::optional<std::string> search;
+  CLI::App* choices = app.add_subcommand("options", "a configuration parameter's choices");
+  choices->add_option("kind", optionsKind, "the widget's kind")->required();
+  choices->add_option("parameter", optionsParameter, "the parameter's name")->required();
+  choices->add_option("--config", optionsConfiguration, "a parameter value NAME=VALUE")
+      ->allow_extra_args(false);
+  choices->add_option("--search", search, "text to search for");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    out << app.help();
+    return kExitDone;
+  } catch (const CLI::ParseError& e) {
+    err << "orvel-widgets: " << e.what() << "\n";
+    return kExitCannotAnswer;
+  }
+
+  std::unique_ptr<platform::foundation::Clock> clock;
+  if (options.at) {
+    const auto start = platform::foundation::parseIso8601(*options.at);
+    if (!start) {
+      err << "orvel-widgets: --at \"" << *options.at
+          << "\" is not an ISO 8601 moment with a zone, such as 2026-12-21T09:30:00+08:00\n";
+      return kExitCannotAnswer;
+    }
+    clock = std::make_unique<platform::foundation::StartedClock>(*start);
+  } else {
+    clock = std::make_unique<platform::foundation::SystemClock>();
+  }
+  HostWorld world(options, *clock);
+  const CommandContext context = world.context(out, err);
+
+  if (*list) return listCommand(context);
+  if (*timeline) {
+    const EntryRequest kind = placeholder ? EntryRequest::placeholder
+                              : snapshot  ? EntryRequest::snapshot
+                                          : EntryRequest::timeline;
+    return timelineCommand(timelineRequest, kind, context);
+  }
+  if (*render) {
+    renderRequest.out = renderOut;
+    return renderCommand(renderRequest, context);
+  }
+  if (*targets) return targetsCommand(targetsRequest, context);
+  if (*tap) return tapCommand(tapRequest, x, y, !noWait, context);
+  if (*perform) return performCommand(intentName, assignments, !performNoWait, context);
+  return optionsCommand(optionsKind, optionsParameter, optionsConfiguration, search, context);
+}
+
+}  // namespace orvel::host

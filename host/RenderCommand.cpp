@@ -1,0 +1,80 @@
+#include <cmath>
+
+#include "host/Commands.h"
+#include "host/TapTargetsJson.h"
+#include "host/WidgetEntries.h"
+#include "platform/ui/Painter.h"
+#include "platform/ui/Renderer.h"
+#include "platform/ui/TapTarget.h"
+
+namespace orvel::host {
+
+using platform::widgetkit::ColorScheme;
+using platform::widgetkit::WidgetRenderingMode;
+
+namespace {
+
+OrError<DrawingEnvironment> drawingOf(const RenderRequest& request) {
+  DrawingEnvironment out;
+  if (request.scheme == "light") {
+    out.scheme = ColorScheme::light;
+  } else if (request.scheme == "dark") {
+    out.scheme = ColorScheme::dark;
+  } else {
+    return WidgetRequestError{"no colour scheme \"" + request.scheme + "\" (light or dark)"};
+  }
+  if (request.mode == "full") {
+    out.mode = WidgetRenderingMode::fullColor;
+  } else if (request.mode == "accented") {
+    out.mode = WidgetRenderingMode::accented;
+  } else if (request.mode == "vibrant") {
+    out.mode = WidgetRenderingMode::vibrant;
+  } else {
+    return WidgetRequestError{"no rendering mode \"" + request.mode +
+                              "\" (full, accented or vibrant)"};
+  }
+  return out;
+}
+
+}  // namespace
+
+int renderCommand(const RenderRequest& request, const CommandContext& context) {
+  const auto drawing = drawingOf(request);
+  if (!drawing) return cannotAnswer(drawing.error(), context);
+  if (!std::isfinite(request.scale) || request.scale <= 0 || request.scale > 8) {
+    return cannotAnswer({"the scale must be a number above 0 and at most 8"}, context);
+  }
+  if (request.out.empty()) return cannotAnswer({"no output file (--out)"}, context);
+
+  const auto laidOut = laidOutEntry(request.widget, *drawing, context);
+  if (!laidOut) return cannotAnswer(laidOut.error(), context);
+
+  // A tinting host draws the container background itself.
+  const auto layers = drawing->mode == WidgetRenderingMode::fullColor
+                          ? platform::ui::Layers::BackgroundAndContent
+                          : platform::ui::Layers::ContentOnly;
+  const platform::ui::Renderer renderer(*context.textService(), laidOut->size, request.scale);
+  if (const auto written = renderer.writePng(platform::ui::paint(laidOut->root), layers, request.out);
+      !written) {
+    context.err << "orvel-widgets: cannot write " << request.out.string() << ": "
+                << written.error().description() << "\n";
+    return kExitIntentFailed;
+  }
+  writeJson(context.out, {{"file", request.out.string()},
+                          {"width", laidOut->size.width * request.scale},
+                          {"height", laidOut->size.height * request.scale}});
+  return kExitDone;
+}
+
+int targetsCommand(const WidgetRequest& request, const CommandContext& context) {
+  const auto laidOut = laidOutEntry(request, DrawingEnvironment{}, context);
+  if (!laidOut) return cannotAnswer(laidOut.error(), context);
+  nlohmann::ordered_json targets = nlohmann::ordered_json::array();
+  for (const auto& target : platform::ui::tapTargets(laidOut->root)) {
+    targets.push_back(tapTargetJson(target));
+  }
+  writeJson(context.out, {{"kind", request.kind}, {"targets", std::move(targets)}});
+  return kExitDone;
+}
+
+}  // namespace orvel::host

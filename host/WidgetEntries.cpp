@@ -1,0 +1,93 @@
+#include "host/WidgetEntries.h"
+
+#include <memory>
+
+#include "platform/foundation/RawEnum.h"
+#include "platform/ui/EnvironmentKeys.h"
+#include "platform/ui/EnvironmentValues.h"
+#include "platform/ui/Layout.h"
+#include "widgets/OrvelWidgetBundle.h"
+
+namespace orvel::host {
+
+using platform::foundation::enumFromRawValue;
+using platform::widgetkit::TimelineContext;
+using platform::widgetkit::WidgetFamily;
+
+void writeJson(std::ostream& out, const nlohmann::ordered_json& value) {
+  out << value.dump(2) << "\n";
+}
+
+int cannotAnswer(const WidgetRequestError& error, const CommandContext& context) {
+  context.err << "orvel-widgets: " << error.message << "\n";
+  return kExitCannotAnswer;
+}
+
+OrError<const AnyWidget*> findWidget(const std::string& kind) {
+  if (const AnyWidget* widget = OrvelWidgetBundle::widget(kind)) return widget;
+  return WidgetRequestError{"no widget of kind \"" + kind + "\""};
+}
+
+OrError<WidgetFamily> parseFamily(const std::string& family) {
+  if (auto parsed = enumFromRawValue<WidgetFamily>(std::string_view(family))) return *parsed;
+  return WidgetRequestError{"no family \"" + family + "\" (small, medium or large)"};
+}
+
+OrError<std::vector<ParameterAssignment>> parseAssignments(const std::vector<std::string>& texts) {
+  std::vector<ParameterAssignment> out;
+  for (const std::string& text : texts) {
+    auto assignment = parseAssignment(text);
+    if (!assignment) return WidgetRequestError{"\"" + text + "\" is not NAME=VALUE"};
+    out.push_back(*std::move(assignment));
+  }
+  return out;
+}
+
+OrError<RequestedTimeline> requestedTimeline(const WidgetRequest& request, EntryRequest kind,
+                                             const CommandContext& context) {
+  const auto widget = findWidget(request.kind);
+  if (!widget) return widget.error();
+  const auto family = parseFamily(request.family);
+  if (!family) return family.error();
+  const auto assignments = parseAssignments(request.configuration);
+  if (!assignments) return assignments.error();
+  auto timeline = (*widget)->entries(*assignments, kind, TimelineContext::of(*family, context.sizes),
+                                     context.services);
+  if (!timeline) return timeline.error();
+  return RequestedTimeline{*widget, *family, *std::move(timeline)};
+}
+
+OrError<LaidOutEntry> laidOutEntry(const WidgetRequest& request, const DrawingEnvironment& drawing,
+                                   const CommandContext& context) {
+  const auto widget = findWidget(request.kind);
+  if (!widget) return widget.error();
+  // Said before any timeline is built, so that asking for a picture of a widget without a view
+  // changes nothing.
+  if (!(*widget)->hasView()) {
+    return WidgetRequestError{"cannot draw " + request.kind + " yet: its view is not written"};
+  }
+  auto requested = requestedTimeline(request, EntryRequest::timeline, context);
+  if (!requested) return requested.error();
+  const auto& entries = requested->timeline.entries;
+  if (request.entry < 0 || static_cast<std::size_t>(request.entry) >= entries.size()) {
+    return WidgetRequestError{"no entry " + std::to_string(request.entry) + ": the timeline has " +
+                              std::to_string(entries.size())};
+  }
+  const platform::ui::TextService* text = context.textService ? context.textService() : nullptr;
+  if (text == nullptr) return WidgetRequestError{"the fonts cannot be loaded"};
+
+  const auto& entry = entries[static_cast<std::size_t>(request.entry)];
+  const auto display = context.sizes.size(requested->family);
+  const platform::ui::Size size{display.width, display.height};
+  platform::ui::EnvironmentValues environment;
+  environment.set<platform::ui::WidgetFamilyKey>(requested->family);
+  environment.set<platform::ui::ColorSchemeKey>(drawing.scheme);
+  environment.set<platform::ui::WidgetRenderingModeKey>(drawing.mode);
+  environment.set<platform::ui::CalendarKey>(context.services.calendar);
+  // Borrowed: the services outlive every layout of the command.
+  environment.set<platform::ui::ClockKey>(
+      std::shared_ptr<const platform::foundation::Clock>(std::shared_ptr<void>(), &context.services.clock));
+  return LaidOutEntry{platform::ui::layout(entry.content(), size, environment, *text), size};
+}
+
+}  // namespace orvel::host

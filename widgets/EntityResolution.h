@@ -1,0 +1,55 @@
+#pragma once
+
+// The entity queries by the names that the intents' parameters give them: resolving stored
+// identifiers to entities (as the platform does before a provider runs) and listing the choices
+// the widget editor offers.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "intents/Services.h"
+#include "intents/WidgetChecklistEntity.h"
+#include "intents/WidgetPageEntity.h"
+#include "intents/WidgetRecordEntity.h"
+#include "platform/foundation/Expected.h"
+#include "platform/foundation/Uuid.h"
+#include "widgets/WidgetRequestError.h"
+
+namespace orvel {
+
+template <class Entity>
+using EntitiesOrError = platform::foundation::Expected<std::vector<Entity>, WidgetRequestError>;
+
+// What a query may learn of the intent being configured: its `page` parameter.
+struct QueryDependencies {
+  std::optional<WidgetPageEntity> page;
+};
+
+// The entities of `ids` through the query `queryName`'s `entitiesFor`, in request order. An
+// identifier that the query does not resolve, or an unknown query, is an error.
+[[nodiscard]] EntitiesOrError<WidgetPageEntity> resolveEntities(
+    std::string_view queryName, const std::vector<platform::foundation::Uuid>& ids,
+    const Services& services, const QueryDependencies& dependencies, const WidgetPageEntity*);
+[[nodiscard]] EntitiesOrError<WidgetChecklistEntity> resolveEntities(
+    std::string_view queryName, const std::vector<std::string>& ids, const Services& services,
+    const QueryDependencies& dependencies, const WidgetChecklistEntity*);
+[[nodiscard]] EntitiesOrError<WidgetRecordEntity> resolveEntities(
+    std::string_view queryName, const std::vector<platform::foundation::Uuid>& ids,
+    const Services& services, const QueryDependencies& dependencies, const WidgetRecordEntity*);
+
+// The choices of the query `queryName`: its suggestions, or, with `search`, what its text search
+// finds (an error for a query without one).
+[[nodiscard]] EntitiesOrError<WidgetPageEntity> suggestedEntities(
+    std::string_view queryName, const std::optional<std::string>& search,
+    const Services& services, const QueryDependencies& dependencies, const WidgetPageEntity*);
+[[nodiscard]] EntitiesOrError<WidgetChecklistEntity> suggestedEntities(
+    std::string_view queryName, const std::optional<std::string>& search,
+    const Services& services, const QueryDependencies& dependencies,
+    const WidgetChecklistEntity*);
+[[nodiscard]] EntitiesOrError<WidgetRecordEntity> suggestedEntities(
+    std::string_view queryName, const std::optional<std::string>& search,
+    const Services& services, const QueryDependencies& dependencies, const WidgetRecordEntity*);
+
+}  // namespace orvel

@@ -1,0 +1,69 @@
+#include "widgets/OrvelWidgetBundle.h"
+
+#include "intents/WidgetKinds.h"
+#include "widgets/AgendaWidgetProvider.h"
+#include "widgets/TimelineWidgetProvider.h"
+
+namespace orvel {
+
+using platform::widgetkit::ContentMargins;
+using platform::widgetkit::WidgetDescription;
+using platform::widgetkit::WidgetFamily;
+
+namespace {
+
+constexpr std::string_view kStickerCalendarWidgetKind = "orvel.stickerCalendar";
+
+WidgetDescription describe(std::string_view kind, std::string_view intent,
+                           std::string_view displayName, std::string_view description,
+                           std::vector<WidgetFamily> families) {
+  return WidgetDescription{.kind = std::string(kind),
+                           .intentTypeName = std::string(intent),
+                           .displayName = std::string(displayName),
+                           .description = std::string(description),
+                           .supportedFamilies = std::move(families),
+                           .contentMargins = ContentMargins::disabled};
+}
+
+const std::vector<WidgetFamily> kAllFamilies{WidgetFamily::systemSmall, WidgetFamily::systemMedium,
+                                             WidgetFamily::systemLarge};
+
+std::vector<AnyWidget> makeWidgets() {
+  std::vector<AnyWidget> widgets;
+  widgets.emplace_back(describe(kQuickRecordEntryWidgetKind, "QuickRecordWidgetIntent",
+                                "Quick log", "See quick logs and add a new one", kAllFamilies));
+  widgets.emplace_back(describe(kQuickRecordWeekWidgetKind, "QuickRecordWeekWidgetIntent",
+                                "Quick log this week", "See this week\u2019s logs by item",
+                                {WidgetFamily::systemMedium}));
+  // Its provider and entry arrive with the sticker calendar itself.
+  widgets.emplace_back(describe(kStickerCalendarWidgetKind, "StickerCalendarWidgetIntent",
+                                "Sticker calendar",
+                                "See one record's stickers throughout the month",
+                                {WidgetFamily::systemLarge}));
+  widgets.emplace_back(WidgetDeclaration<AgendaWidgetProvider>{
+      .description = describe(kAgendaWidgetKind, AgendaWidgetIntent::kTypeName, "Ledger agenda",
+                              "See today\u2019s agenda", kAllFamilies)});
+  widgets.emplace_back(WidgetDeclaration<TimelineWidgetProvider>{
+      .description = describe(kTimelineWidgetKind, TimelineWidgetIntent::kTypeName,
+                              "Ledger timeline", "See the hours ahead and the next three weeks",
+                              {WidgetFamily::systemMedium, WidgetFamily::systemLarge})});
+  widgets.emplace_back(describe(kChecklistWidgetKind, "ChecklistWidgetIntent", "Checklist",
+                                "See the current checklist", kAllFamilies));
+  return widgets;
+}
+
+}  // namespace
+
+const std::vector<AnyWidget>& OrvelWidgetBundle::widgets() {
+  static const std::vector<AnyWidget> kWidgets = makeWidgets();
+  return kWidgets;
+}
+
+const AnyWidget* OrvelWidgetBundle::widget(std::string_view kind) {
+  for (const AnyWidget& widget : widgets()) {
+    if (widget.description().kind == kind) return &widget;
+  }
+  return nullptr;
+}
+
+}  // namespace orvel

@@ -1,0 +1,25 @@
+#include "widgets/ProviderSupport.h"
+
+#include "model/store/OrvelWidgetTapReload.h"
+#include "model/store/SnapshotStore.h"
+
+namespace orvel {
+
+using platform::foundation::Date;
+
+std::shared_ptr<const OrvelWidgetSnapshot> loadSharedSnapshot(const Services& services) {
+  return std::make_shared<const OrvelWidgetSnapshot>(loadSnapshot(services.appGroup, services.clock));
+}
+
+Date fireDueTapReload(const Services& services) {
+  OrvelWidgetTapReload::reloadTappedKinds(services.clock.now(), services.appGroup,
+                                          services.widgetCenter);
+  return services.clock.now();
+}
+
+void sortUnique(std::vector<Date>& moments) {
+  std::sort(moments.begin(), moments.end());
+  moments.erase(std::unique(moments.begin(), moments.end()), moments.end());
+}
+
+}  // namespace orvel
