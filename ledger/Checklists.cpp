@@ -1,6 +1,7 @@
 #include "ledger/Checklists.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_set>
 
 #include "ledger/LedgerDay.h"
