@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/ui/Layout.h"
+#include "platform/ui/SystemSymbol.h"
 
 namespace platform::ui {
 namespace {
@@ -134,6 +135,17 @@ Size LayoutEngine::computeSize(const View& view, ProposedSize p, const Environme
       node.kind);
 }
 
+TextBlock LayoutEngine::symbolGlyph(const std::string& glyph, const EnvironmentValues& env) const {
+  const Font font = symbolFont(environmentFont(env));
+  TextBlock block;
+  block.font = font;
+  block.metrics = measurer_.metrics(font);
+  const double width = measurer_.width(glyph, font);
+  block.lines.push_back(TextLine{glyph, width, block.metrics.ascender});
+  block.size = {width, block.metrics.ascender - block.metrics.descender};
+  return block;
+}
+
 View LayoutEngine::resolveReader(const View& view, const EnvironmentReaderNode& reader,
                                  const EnvironmentValues& env) {
   const auto key = std::make_pair(&view.node(), env.identity().get());
@@ -161,6 +173,10 @@ LayoutNode LayoutEngine::place(const View& view, ProposedSize proposal, Point or
     result.text = fitText(*text, proposal, env);
     result.firstBaseline = result.text->firstBaseline();
     result.lastBaseline = result.text->lastBaseline();
+    return result;
+  }
+  if (const auto* symbol = std::get_if<SymbolNode>(&node.kind)) {
+    if (const auto glyph = systemSymbolText(symbol->name)) result.text = symbolGlyph(*glyph, env);
     return result;
   }
   if (const auto* reader = std::get_if<EnvironmentReaderNode>(&node.kind)) {

@@ -44,6 +44,8 @@ class LayoutEngine {
                                  std::optional<StackAxis> axis);
   [[nodiscard]] View resolveReader(const View& view, const EnvironmentReaderNode& reader,
                                    const EnvironmentValues& env);
+  // A system symbol's glyph as one line in the symbol font, sized by the font around it.
+  [[nodiscard]] TextBlock symbolGlyph(const std::string& glyph, const EnvironmentValues& env) const;
   [[nodiscard]] View controlBody(const ControlNode& control, const EnvironmentValues& env) const;
 
   // StackLayout.cpp

@@ -53,6 +53,17 @@ void paintText(const LayoutNode& node, const PaintState& state) {
   }
 }
 
+// A symbol's glyph, centred in the symbol's square.
+void paintSymbol(const LayoutNode& node, const PaintState& state) {
+  const TextBlock& block = *node.text;
+  if (block.lines.empty()) return;
+  const Color color = foreground(node.environment).representativeColor().opacity(state.opacity);
+  const TextLine& line = block.lines.front();
+  const Point origin{node.frame.minX() + (node.frame.width() - line.width) / 2,
+                     node.frame.minY() + (node.frame.height() - block.size.height) / 2};
+  state.into->push_back({TextLineOp{origin, line.text, block.font, color}, state.accentable});
+}
+
 void paintNode(const LayoutNode& node, PaintState state, DrawList& list);
 
 void paintChildren(const LayoutNode& node, const PaintState& state, DrawList& list) {
@@ -88,7 +99,7 @@ void paintNode(const LayoutNode& node, PaintState state, DrawList& list) {
             background.into = &list.background;
             paintNode(node.children[1], background, list);
           },
-          [&](const SymbolNode&) {},
+          [&](const SymbolNode&) { if (node.text) paintSymbol(node, state); },
           [&](const auto&) { paintChildren(node, state, list); },
       },
       node.node->kind);

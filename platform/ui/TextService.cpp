@@ -72,15 +72,26 @@ struct TextService::Handles {
 };
 
 foundation::Result<std::unique_ptr<TextService>> TextService::load(const std::filesystem::path& fontConfigFile) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(fontConfigFile, error)) return foundation::FileError::noSuchFile();
+  return load(fontConfigFile, {});
+}
+
+foundation::Result<std::unique_ptr<TextService>> TextService::load(
+    const std::filesystem::path& fontConfigFile, const std::vector<std::filesystem::path>& moreConfigFiles) {
+  std::vector<std::filesystem::path> files{fontConfigFile};
+  files.insert(files.end(), moreConfigFiles.begin(), moreConfigFiles.end());
+  for (const auto& file : files) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return foundation::FileError::noSuchFile();
+  }
   auto handles = std::make_unique<Handles>();
   handles->config = FcConfigCreate();
-  if (!handles->config ||
-      !FcConfigParseAndLoad(handles->config, reinterpret_cast<const FcChar8*>(fontConfigFile.c_str()), FcTrue) ||
-      !FcConfigBuildFonts(handles->config)) {
-    return foundation::FileError::writeUnknown();
+  if (!handles->config) return foundation::FileError::writeUnknown();
+  for (const auto& file : files) {
+    if (!FcConfigParseAndLoad(handles->config, reinterpret_cast<const FcChar8*>(file.c_str()), FcTrue)) {
+      return foundation::FileError::writeUnknown();
+    }
   }
+  if (!FcConfigBuildFonts(handles->config)) return foundation::FileError::writeUnknown();
   // Made current before the font map exists, so that fontconfig never loads the machine's own
   // configuration behind our back (and every font lookup in the process sees the pinned fonts).
   FcConfigSetCurrent(handles->config);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/foundation/FileError.h"
 #include "platform/ui/Color.h"
@@ -30,6 +31,11 @@ class TextService final : public TextMeasurer {
   // The service over the fonts of `fontConfigFile`; noSuchFile when it is missing, writeUnknown
   // when fontconfig cannot load it.
   [[nodiscard]] static foundation::Result<std::unique_ptr<TextService>> load(const std::filesystem::path& fontConfigFile);
+  // The same, with more configuration files loaded after the first (the bundle's
+  // MingcuteFonts/fonts.conf, which registers the icon font that system symbols draw with).
+  // Each must exist and load, with the same errors as above.
+  [[nodiscard]] static foundation::Result<std::unique_ptr<TextService>> load(
+      const std::filesystem::path& fontConfigFile, const std::vector<std::filesystem::path>& moreConfigFiles);
   ~TextService() override;
   TextService(const TextService&) = delete;
   TextService& operator=(const TextService&) = delete;
