@@ -2,6 +2,7 @@
 
 
 #include "intents/WidgetLegacyWeekPageQuery.h"
+#include "intents/WidgetRecordPageQuery.h"
 #include "platform/appintents/AppEntity.h"
 
 namespace orvel {
@@ -46,74 +47,85 @@ WidgetChecklistQuery::PageDependency pageDependency(const QueryDependencies& dep
   return WidgetChecklistQuery::PageDependency(dependencies.page);
 }
 
+WidgetRecordPageQuery recordPageQuery(const platform::appintents::ParameterQuery& query) {
+  WidgetRecordPageQuery out;
+  if (query.capacity) out.capacity = *query.capacity;
+  return out;
+}
+
 }  // namespace
 
-EntitiesOrError<WidgetPageEntity> resolveEntities(std::string_view queryName,
+EntitiesOrError<WidgetPageEntity> resolveEntities(const platform::appintents::ParameterQuery& query,
                                                   const std::vector<Uuid>& ids,
                                                   const Services& services,
                                                   const QueryDependencies&,
                                                   const WidgetPageEntity*) {
-  if (queryName == "WidgetPageQuery") {
+  if (query.name == "WidgetPageQuery") {
     return inRequestOrder(WidgetPageQuery{}.entitiesFor(ids, services), ids);
   }
-  if (queryName == "WidgetLegacyWeekPageQuery") {
+  if (query.name == "WidgetLegacyWeekPageQuery") {
     return inRequestOrder(WidgetLegacyWeekPageQuery{}.entitiesFor(ids, services), ids);
   }
-  return unknownQuery(queryName);
+  if (query.name == "WidgetRecordPageQuery") {
+    return inRequestOrder(recordPageQuery(query).entitiesFor(ids, services), ids);
+  }
+  return unknownQuery(query.name);
 }
 
-EntitiesOrError<WidgetChecklistEntity> resolveEntities(std::string_view queryName,
+EntitiesOrError<WidgetChecklistEntity> resolveEntities(const platform::appintents::ParameterQuery& query,
                                                        const std::vector<std::string>& ids,
                                                        const Services& services,
                                                        const QueryDependencies& dependencies,
                                                        const WidgetChecklistEntity*) {
-  if (queryName == "WidgetChecklistQuery") {
+  if (query.name == "WidgetChecklistQuery") {
     return inRequestOrder(
         WidgetChecklistQuery{}.entitiesFor(ids, services, pageDependency(dependencies)), ids);
   }
-  return unknownQuery(queryName);
+  return unknownQuery(query.name);
 }
 
-EntitiesOrError<WidgetRecordEntity> resolveEntities(std::string_view queryName,
+EntitiesOrError<WidgetRecordEntity> resolveEntities(const platform::appintents::ParameterQuery& query,
                                                     const std::vector<Uuid>& ids,
                                                     const Services& services,
                                                     const QueryDependencies&,
                                                     const WidgetRecordEntity*) {
-  if (queryName == "WidgetRecordQuery") {
+  if (query.name == "WidgetRecordQuery") {
     return inRequestOrder(WidgetRecordQuery{}.entitiesFor(ids, services), ids);
   }
-  return unknownQuery(queryName);
+  return unknownQuery(query.name);
 }
 
-EntitiesOrError<WidgetPageEntity> suggestedEntities(std::string_view queryName,
+EntitiesOrError<WidgetPageEntity> suggestedEntities(const platform::appintents::ParameterQuery& query,
                                                     const std::optional<std::string>& search,
                                                     const Services& services,
                                                     const QueryDependencies&,
                                                     const WidgetPageEntity*) {
-  if (queryName != "WidgetPageQuery" && queryName != "WidgetLegacyWeekPageQuery") {
-    return unknownQuery(queryName);
+  if (query.name != "WidgetPageQuery" && query.name != "WidgetLegacyWeekPageQuery" &&
+      query.name != "WidgetRecordPageQuery") {
+    return unknownQuery(query.name);
   }
-  if (search) return noSearch(queryName);
-  if (queryName == "WidgetPageQuery") return WidgetPageQuery{}.suggestedEntities(services);
+  if (search) return noSearch(query.name);
+  if (query.name == "WidgetPageQuery") return WidgetPageQuery{}.suggestedEntities(services);
+  if (query.name == "WidgetRecordPageQuery") return recordPageQuery(query).suggestedEntities(services);
   return WidgetLegacyWeekPageQuery{}.suggestedEntities(services);
 }
 
-EntitiesOrError<WidgetChecklistEntity> suggestedEntities(std::string_view queryName,
+EntitiesOrError<WidgetChecklistEntity> suggestedEntities(const platform::appintents::ParameterQuery& query,
                                                          const std::optional<std::string>& search,
                                                          const Services& services,
                                                          const QueryDependencies& dependencies,
                                                          const WidgetChecklistEntity*) {
-  if (queryName != "WidgetChecklistQuery") return unknownQuery(queryName);
-  if (search) return noSearch(queryName);
+  if (query.name != "WidgetChecklistQuery") return unknownQuery(query.name);
+  if (search) return noSearch(query.name);
   return WidgetChecklistQuery{}.suggestedEntities(services, pageDependency(dependencies));
 }
 
-EntitiesOrError<WidgetRecordEntity> suggestedEntities(std::string_view queryName,
+EntitiesOrError<WidgetRecordEntity> suggestedEntities(const platform::appintents::ParameterQuery& query,
                                                       const std::optional<std::string>& search,
                                                       const Services& services,
                                                       const QueryDependencies&,
                                                       const WidgetRecordEntity*) {
-  if (queryName != "WidgetRecordQuery") return unknownQuery(queryName);
+  if (query.name != "WidgetRecordQuery") return unknownQuery(query.name);
   if (search) return WidgetRecordQuery{}.entitiesMatching(*search, services);
   return WidgetRecordQuery{}.suggestedEntities(services);
 }

@@ -13,6 +13,7 @@
 #include "intents/WidgetChecklistEntity.h"
 #include "intents/WidgetPageEntity.h"
 #include "intents/WidgetRecordEntity.h"
+#include "platform/appintents/ParameterDescription.h"
 #include "platform/foundation/Expected.h"
 #include "platform/foundation/Uuid.h"
 #include "widgets/WidgetRequestError.h"
@@ -27,29 +28,29 @@ struct QueryDependencies {
   std::optional<WidgetPageEntity> page;
 };
 
-// The entities of `ids` through the query `queryName`'s `entitiesFor`, in request order. An
+// The entities of `ids` through the query `query` (made with its capacity)'s `entitiesFor`, in request order. An
 // identifier that the query does not resolve, or an unknown query, is an error.
 [[nodiscard]] EntitiesOrError<WidgetPageEntity> resolveEntities(
-    std::string_view queryName, const std::vector<platform::foundation::Uuid>& ids,
+    const platform::appintents::ParameterQuery& query, const std::vector<platform::foundation::Uuid>& ids,
     const Services& services, const QueryDependencies& dependencies, const WidgetPageEntity*);
 [[nodiscard]] EntitiesOrError<WidgetChecklistEntity> resolveEntities(
-    std::string_view queryName, const std::vector<std::string>& ids, const Services& services,
+    const platform::appintents::ParameterQuery& query, const std::vector<std::string>& ids, const Services& services,
     const QueryDependencies& dependencies, const WidgetChecklistEntity*);
 [[nodiscard]] EntitiesOrError<WidgetRecordEntity> resolveEntities(
-    std::string_view queryName, const std::vector<platform::foundation::Uuid>& ids,
+    const platform::appintents::ParameterQuery& query, const std::vector<platform::foundation::Uuid>& ids,
     const Services& services, const QueryDependencies& dependencies, const WidgetRecordEntity*);
 
-// The choices of the query `queryName`: its suggestions, or, with `search`, what its text search
+// The choices of the query `query`: its suggestions, or, with `search`, what its text search
 // finds (an error for a query without one).
 [[nodiscard]] EntitiesOrError<WidgetPageEntity> suggestedEntities(
-    std::string_view queryName, const std::optional<std::string>& search,
+    const platform::appintents::ParameterQuery& query, const std::optional<std::string>& search,
     const Services& services, const QueryDependencies& dependencies, const WidgetPageEntity*);
 [[nodiscard]] EntitiesOrError<WidgetChecklistEntity> suggestedEntities(
-    std::string_view queryName, const std::optional<std::string>& search,
+    const platform::appintents::ParameterQuery& query, const std::optional<std::string>& search,
     const Services& services, const QueryDependencies& dependencies,
     const WidgetChecklistEntity*);
 [[nodiscard]] EntitiesOrError<WidgetRecordEntity> suggestedEntities(
-    std::string_view queryName, const std::optional<std::string>& search,
+    const platform::appintents::ParameterQuery& query, const std::optional<std::string>& search,
     const Services& services, const QueryDependencies& dependencies, const WidgetRecordEntity*);
 
 }  // namespace orvel

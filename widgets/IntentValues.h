@@ -114,7 +114,7 @@ std::optional<typename Entity::ID> parseIdentifier(std::string_view text) {
 // The values of a list or single parameter of scalar type `T` from the texts.
 template <class T, class Intent>
 ValueOrError<std::vector<T>> parseValues(std::string_view name, const std::vector<std::string>& texts,
-                                         std::string_view queryName, const Intent& intent,
+                                         const platform::appintents::ParameterQuery& query, const Intent& intent,
                                          const Services& services) {
   if constexpr (platform::appintents::AppEntity<T>) {
     std::vector<typename T::ID> ids;
@@ -124,7 +124,7 @@ ValueOrError<std::vector<T>> parseValues(std::string_view name, const std::vecto
       ids.push_back(*std::move(id));
     }
     if (ids.empty()) return std::vector<T>{};
-    return resolveEntities(queryName, ids, services, dependenciesOf(intent),
+    return resolveEntities(query, ids, services, dependenciesOf(intent),
                            static_cast<const T*>(nullptr));
   } else {
     std::vector<T> out;
@@ -144,11 +144,11 @@ platform::foundation::Expected<void, WidgetRequestError> assign(
     Intent& intent, const Services& services) {
   using Scalar = typename platform::appintents::Parameter<Intent, M>::Scalar;
   using Inner = platform::appintents::detail::Unwrapped<M>;
-  const std::string queryName =
-      parameter.description().query ? parameter.description().query->name : std::string();
+  const platform::appintents::ParameterQuery query =
+      parameter.description().query.value_or(platform::appintents::ParameterQuery{});
   const std::string name(parameter.name());
   if constexpr (IsListValue<Inner>::value) {
-    auto values = parseValues<Scalar>(name, splitList(text), queryName, intent, services);
+    auto values = parseValues<Scalar>(name, splitList(text), query, intent, services);
     if (!values) return values.error();
     intent.*parameter.member() = *std::move(values);
   } else {
@@ -158,7 +158,7 @@ platform::foundation::Expected<void, WidgetRequestError> assign(
         return platform::foundation::Expected<void, WidgetRequestError>::success();
       }
     }
-    auto values = parseValues<Scalar>(name, {std::string(text)}, queryName, intent, services);
+    auto values = parseValues<Scalar>(name, {std::string(text)}, query, intent, services);
     if (!values) return values.error();
     if (values->size() != 1) return badValue(name, text);
     intent.*parameter.member() = std::move(values->front());

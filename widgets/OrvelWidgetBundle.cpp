@@ -2,6 +2,8 @@
 
 #include "intents/WidgetKinds.h"
 #include "widgets/AgendaWidgetProvider.h"
+#include "widgets/ChecklistWidgetProvider.h"
+#include "widgets/QuickRecordProviders.h"
 #include "widgets/TimelineWidgetProvider.h"
 
 namespace orvel {
@@ -30,11 +32,13 @@ const std::vector<WidgetFamily> kAllFamilies{WidgetFamily::systemSmall, WidgetFa
 
 std::vector<AnyWidget> makeWidgets() {
   std::vector<AnyWidget> widgets;
-  widgets.emplace_back(describe(kQuickRecordEntryWidgetKind, "QuickRecordWidgetIntent",
-                                "Quick log", "See quick logs and add a new one", kAllFamilies));
-  widgets.emplace_back(describe(kQuickRecordWeekWidgetKind, "QuickRecordWeekWidgetIntent",
-                                "Quick log this week", "See this week\u2019s logs by item",
-                                {WidgetFamily::systemMedium}));
+  widgets.emplace_back(WidgetDeclaration<QuickRecordWidgetProvider>{
+      .description = describe(kQuickRecordEntryWidgetKind, QuickRecordWidgetIntent::kTypeName,
+                              "Quick log", "See quick logs and add a new one", kAllFamilies)});
+  widgets.emplace_back(WidgetDeclaration<QuickRecordWeekWidgetProvider>{
+      .description = describe(kQuickRecordWeekWidgetKind, QuickRecordWeekWidgetIntent::kTypeName,
+                              "Quick log this week", "See this week\u2019s logs by item",
+                              {WidgetFamily::systemMedium})});
   // Its provider and entry arrive with the sticker calendar itself.
   widgets.emplace_back(describe(kStickerCalendarWidgetKind, "StickerCalendarWidgetIntent",
                                 "Sticker calendar",
@@ -47,8 +51,9 @@ std::vector<AnyWidget> makeWidgets() {
       .description = describe(kTimelineWidgetKind, TimelineWidgetIntent::kTypeName,
                               "Ledger timeline", "See the hours ahead and the next three weeks",
                               {WidgetFamily::systemMedium, WidgetFamily::systemLarge})});
-  widgets.emplace_back(describe(kChecklistWidgetKind, "ChecklistWidgetIntent", "Checklist",
-                                "See the current checklist", kAllFamilies));
+  widgets.emplace_back(WidgetDeclaration<ChecklistWidgetProvider>{
+      .description = describe(kChecklistWidgetKind, ChecklistWidgetIntent::kTypeName, "Checklist",
+                              "See the current checklist", kAllFamilies)});
   return widgets;
 }
 

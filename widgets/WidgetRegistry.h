@@ -169,7 +169,7 @@ class AnyWidget {
       using Scalar = typename P::Scalar;
       if constexpr (platform::appintents::AppEntity<Scalar>) {
         const auto description = p.description();
-        auto entities = suggestedEntities(description.query ? description.query->name : "", search,
+        auto entities = suggestedEntities(description.query.value_or(platform::appintents::ParameterQuery{}), search,
                                           services, detail::dependenciesOf(intent),
                                           static_cast<const Scalar*>(nullptr));
         if (!entities) return entities.error();
