@@ -11,7 +11,7 @@ namespace {
 
 using testing::encodePng;
 using testing::PngKind;
-using testing::PngSpec;
+using testing::PngPicture;
 using testing::Rgba;
 
 // A picture in which every pixel differs from its neighbours, so a misplaced row or column
@@ -46,7 +46,7 @@ TEST(PngDecoder, DecodesEveryColourTypeBitDepthAndInterlacing) {
   };
   struct Row {
     const char* name;
-    PngSpec spec;
+    PngPicture picture;
   };
   const Row rows[] = {
       {"rgba 8", {.width = 13, .height = 7, .kind = PngKind::rgba, .pixel = pattern}},
@@ -78,15 +78,15 @@ TEST(PngDecoder, DecodesEveryColourTypeBitDepthAndInterlacing) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const std::optional<Bitmap> bitmap = decodePng(encodePng(row.spec), 2);
+    const std::optional<Bitmap> bitmap = decodePng(encodePng(row.picture), 2);
     ASSERT_TRUE(bitmap);
-    ASSERT_EQ(bitmap->width, row.spec.width);
-    ASSERT_EQ(bitmap->height, row.spec.height);
-    EXPECT_EQ(bitmap->stride, row.spec.width * 4);
+    ASSERT_EQ(bitmap->width, row.picture.width);
+    ASSERT_EQ(bitmap->height, row.picture.height);
+    EXPECT_EQ(bitmap->stride, row.picture.width * 4);
     EXPECT_EQ(bitmap->scale, 2);
-    for (int y = 0; y < row.spec.height; ++y) {
-      for (int x = 0; x < row.spec.width; ++x) {
-        const Rgba c = row.spec.pixel(x, y);
+    for (int y = 0; y < row.picture.height; ++y) {
+      for (int x = 0; x < row.picture.width; ++x) {
+        const Rgba c = row.picture.pixel(x, y);
         ASSERT_EQ(pixelAt(*bitmap, x, y), premultipliedPixel(c.red, c.green, c.blue, c.alpha))
             << "pixel " << x << ", " << y;
       }
@@ -95,8 +95,8 @@ TEST(PngDecoder, DecodesEveryColourTypeBitDepthAndInterlacing) {
 }
 
 TEST(PngDecoder, AppliesTheExifOrientation) {
-  PngSpec spec{.width = 4, .height = 2, .pixel = pattern, .exif = testing::exifWithOrientation(6)};
-  const std::optional<Bitmap> bitmap = decodePng(encodePng(spec));
+  PngPicture picture{.width = 4, .height = 2, .pixel = pattern, .exif = testing::exifWithOrientation(6)};
+  const std::optional<Bitmap> bitmap = decodePng(encodePng(picture));
   ASSERT_TRUE(bitmap);
   EXPECT_EQ(bitmap->width, 2);
   EXPECT_EQ(bitmap->height, 4);

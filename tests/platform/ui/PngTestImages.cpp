@@ -24,7 +24,7 @@ int colorTypeOf(PngKind kind) {
   return PNG_COLOR_TYPE_RGBA;
 }
 
-// Packs one row of samples at the spec's bit depth.
+// Packs one row of samples at the picture's bit depth.
 class RowPacker {
  public:
   explicit RowPacker(int bitDepth) : bitDepth_(bitDepth) {}
@@ -63,39 +63,39 @@ void appendBytes(png_structp png, png_bytep data, std::size_t length) {
   out->append(reinterpret_cast<const char*>(data), length);
 }
 
-void writeAll(png_structp png, png_infop info, const PngSpec& spec,
+void writeAll(png_structp png, png_infop info, const PngPicture& picture,
               std::vector<png_bytep>& rows, std::string& out) {
   if (setjmp(png_jmpbuf(png))) throw std::runtime_error("libpng could not write the picture");
   png_set_write_fn(png, &out, appendBytes, nullptr);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(spec.width), static_cast<png_uint_32>(spec.height),
-               spec.bitDepth, colorTypeOf(spec.kind),
-               spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height),
+               picture.bitDepth, colorTypeOf(picture.kind),
+               picture.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
-  if (!spec.exif.empty() && spec.exifPlace == ExifPlace::beforeImageData) {
-    png_set_eXIf_1(png, info, static_cast<png_uint_32>(spec.exif.size()),
-                   const_cast<png_bytep>(spec.exif.data()));
+  if (!picture.exif.empty() && picture.exifPlace == ExifPlace::beforeImageData) {
+    png_set_eXIf_1(png, info, static_cast<png_uint_32>(picture.exif.size()),
+                   const_cast<png_bytep>(picture.exif.data()));
   }
   png_write_info(png, info);
   png_write_image(png, rows.data());
-  if (!spec.exif.empty() && spec.exifPlace == ExifPlace::afterImageData) {
-    png_set_eXIf_1(png, info, static_cast<png_uint_32>(spec.exif.size()),
-                   const_cast<png_bytep>(spec.exif.data()));
+  if (!picture.exif.empty() && picture.exifPlace == ExifPlace::afterImageData) {
+    png_set_eXIf_1(png, info, static_cast<png_uint_32>(picture.exif.size()),
+                   const_cast<png_bytep>(picture.exif.data()));
   }
   png_write_end(png, info);
 }
 
 }  // namespace
 
-std::string encodePng(const PngSpec& spec) {
+std::string encodePng(const PngPicture& picture) {
   std::vector<std::vector<std::uint8_t>> rows;
   std::map<std::uint32_t, unsigned> paletteIndex;
   std::vector<png_color> palette;
   std::vector<png_byte> paletteAlpha;
-  for (int y = 0; y < spec.height; ++y) {
-    RowPacker packer(spec.bitDepth);
-    for (int x = 0; x < spec.width; ++x) {
-      const Rgba c = spec.pixel(x, y);
-      switch (spec.kind) {
+  for (int y = 0; y < picture.height; ++y) {
+    RowPacker packer(picture.bitDepth);
+    for (int x = 0; x < picture.width; ++x) {
+      const Rgba c = picture.pixel(x, y);
+      switch (picture.kind) {
         case PngKind::rgba:
           for (unsigned v : {c.red, c.green, c.blue, c.alpha}) packer.add(v);
           break;
@@ -125,7 +125,7 @@ std::string encodePng(const PngSpec& spec) {
   std::string out;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
-  if (spec.kind == PngKind::palette) {
+  if (picture.kind == PngKind::palette) {
     png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
     if (std::any_of(paletteAlpha.begin(), paletteAlpha.end(), [](png_byte a) { return a != 255; })) {
       png_set_tRNS(png, info, paletteAlpha.data(), static_cast<int>(paletteAlpha.size()), nullptr);
@@ -134,7 +134,7 @@ std::string encodePng(const PngSpec& spec) {
   std::vector<png_bytep> pointers;
   for (auto& row : rows) pointers.push_back(row.data());
   try {
-    writeAll(png, info, spec, pointers, out);
+    writeAll(png, info, picture, pointers, out);
   } catch (...) {
     png_destroy_write_struct(&png, &info);
     throw;

@@ -24,7 +24,7 @@ enum class ExifPlace { beforeImageData, afterImageData };
 // What to encode: a picture given by its colour at each pixel, stored in `kind` at `bitDepth`
 // (grey may go down to 1 bit, keeping the high bits; 16 bits repeat each byte; a palette holds
 // every distinct colour, with transparency when any is not opaque).
-struct PngSpec {
+struct PngPicture {
   int width = 1;
   int height = 1;
   PngKind kind = PngKind::rgba;
@@ -35,8 +35,8 @@ struct PngSpec {
   ExifPlace exifPlace = ExifPlace::beforeImageData;
 };
 
-// The PNG file of `spec`, written with libpng.
-[[nodiscard]] std::string encodePng(const PngSpec& spec);
+// The PNG file of `picture`, written with libpng.
+[[nodiscard]] std::string encodePng(const PngPicture& picture);
 
 // EXIF data (a TIFF header and one directory) holding just the orientation tag.
 [[nodiscard]] std::vector<std::uint8_t> exifWithOrientation(std::uint16_t orientation,

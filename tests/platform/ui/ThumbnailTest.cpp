@@ -12,7 +12,7 @@ namespace {
 using testing::encodePng;
 using testing::ExifPlace;
 using testing::PngKind;
-using testing::PngSpec;
+using testing::PngPicture;
 using testing::Rgba;
 using testing::straightPixel;
 
@@ -20,7 +20,7 @@ constexpr Rgba kRed{255, 0, 0, 255};
 constexpr Rgba kBlue{0, 0, 255, 255};
 
 // Red on the left half, blue on the right half.
-PngSpec halves(int width, int height) {
+PngPicture halves(int width, int height) {
   return {.width = width, .height = height, .pixel = [width](int x, int) { return x < width / 2 ? kRed : kBlue; }};
 }
 
@@ -55,17 +55,17 @@ TEST(Thumbnail, LongerSideIsAtMostTheLimitAndNeverEnlarged) {
 TEST(Thumbnail, ReductionAveragesInPremultipliedForm) {
   // Left half opaque red and blue quarters; right half transparent "green" that must lend no
   // colour, only its transparency.
-  const PngSpec spec{.width = 400, .height = 200, .pixel = [](int x, int y) {
+  const PngPicture picture{.width = 400, .height = 200, .pixel = [](int x, int y) {
                        if (x >= 200) return Rgba{0, 255, 0, 0};
                        return y < 100 ? kRed : kBlue;
                      }};
-  const std::optional<Bitmap> thumbnail = thumbnailFromPng(encodePng(spec), 96);
+  const std::optional<Bitmap> thumbnail = thumbnailFromPng(encodePng(picture), 96);
   ASSERT_TRUE(thumbnail);
   EXPECT_EQ(straightPixel(*thumbnail, 10, 5), kRed);
   EXPECT_EQ(straightPixel(*thumbnail, 10, 40), kBlue);
   EXPECT_EQ(straightPixel(*thumbnail, 80, 20).alpha, 0);
 
-  const PngSpec mixed{.width = 2, .height = 2, .pixel = [](int x, int y) {
+  const PngPicture mixed{.width = 2, .height = 2, .pixel = [](int x, int y) {
                         return x == 0 && y == 0 ? kRed : Rgba{0, 255, 0, 0};
                       }};
   const std::optional<Bitmap> one = thumbnailFromPng(encodePng(mixed), 1);
@@ -80,8 +80,8 @@ TEST(Thumbnail, InterlacedAndPlainFilesGiveTheSameThumbnail) {
   };
   for (const PngKind kind : {PngKind::rgba, PngKind::greyAlpha}) {
     SCOPED_TRACE(kind == PngKind::rgba ? "rgba" : "grey alpha");
-    const PngSpec plain{.width = 250, .height = 170, .kind = kind, .bitDepth = 16, .pixel = picture};
-    PngSpec interlaced = plain;
+    const PngPicture plain{.width = 250, .height = 170, .kind = kind, .bitDepth = 16, .pixel = picture};
+    PngPicture interlaced = plain;
     interlaced.interlaced = true;
     const std::optional<Bitmap> fromPlain = thumbnailFromPng(encodePng(plain), 96);
     const std::optional<Bitmap> fromInterlaced = thumbnailFromPng(encodePng(interlaced), 96);
@@ -113,10 +113,10 @@ TEST(Thumbnail, ExifOrientationTurnsTheThumbnailUpright) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    PngSpec spec = halves(400, 200);
-    spec.exif = testing::exifWithOrientation(row.orientation, row.bigEndian);
-    spec.exifPlace = row.place;
-    const std::optional<Bitmap> thumbnail = thumbnailFromPng(encodePng(spec), 96);
+    PngPicture picture = halves(400, 200);
+    picture.exif = testing::exifWithOrientation(row.orientation, row.bigEndian);
+    picture.exifPlace = row.place;
+    const std::optional<Bitmap> thumbnail = thumbnailFromPng(encodePng(picture), 96);
     ASSERT_TRUE(thumbnail);
     EXPECT_EQ(thumbnail->width, row.width);
     EXPECT_EQ(thumbnail->height, row.height);
