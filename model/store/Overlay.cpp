@@ -194,62 +194,88 @@ snapshot::ChecklistItem applyingStepCompletions(const snapshot::ChecklistItem& i
   return result;
 }
 
+namespace {
+
+// Lays quick actions over a snapshot. The set of record identifiers is built once, on first
+// need, and kept in step with every change, so laying many timer requests over a large snapshot
+// does not walk all records again for each request.
+class QuickActionApplier {
+ public:
+  explicit QuickActionApplier(OrvelWidgetSnapshot& snapshot) : snapshot_(snapshot) {}
+
+  void apply(const std::vector<OrvelWidgetQuickAction>& actions) {
+    using Kind = OrvelWidgetQuickAction::Kind;
+    std::unordered_set<Uuid> cancelled;
+    for (const auto& action : actions) {
+      if (action.kind == Kind::cancel) cancelled.insert(action.recordID);
+    }
+    for (const auto& action : actions) {
+      if (action.isApplied) continue;
+      switch (action.kind) {
+        case Kind::stop:
+          stopRunningTimer(snapshot_, action.recordID, action.date);
+          break;
+        case Kind::cancel:
+          std::erase_if(snapshot_.records, [&](const snapshot::QuickRecord& record) {
+            return record.id == action.recordID;
+          });
+          if (recordIDs_) recordIDs_->erase(action.recordID);
+          if (snapshot_.runningTimer && snapshot_.runningTimer->recordID == action.recordID) {
+            snapshot_.runningTimer.reset();
+          }
+          break;
+        case Kind::start:
+        case Kind::record:
+          if (action.kind == Kind::start) {
+            // A countdown that has ended by the start makes way for the new timer; any other
+            // timer keeps running and the start adds nothing.
+            stopEndedCountdown(snapshot_, action.date);
+            if (snapshot_.runningTimer) break;
+          }
+          if (cancelled.contains(action.recordID) || recordIDs().contains(action.recordID)) break;
+          snapshot_.records.push_back(recordOfAction(action));
+          recordIDs().insert(action.recordID);
+          if (action.kind == Kind::start) snapshot_.runningTimer = timerOfStart(action);
+          break;
+      }
+    }
+  }
+
+ private:
+  std::unordered_set<Uuid>& recordIDs() {
+    if (!recordIDs_) {
+      recordIDs_.emplace();
+      for (const auto& record : snapshot_.records) {
+        if (record.id) recordIDs_->insert(*record.id);
+      }
+    }
+    return *recordIDs_;
+  }
+
+  OrvelWidgetSnapshot& snapshot_;
+  std::optional<std::unordered_set<Uuid>> recordIDs_;
+};
+
+}  // namespace
+
 void applyTimerRequests(OrvelWidgetSnapshot& snapshot,
                         const std::vector<OrvelWidgetTimerRequest>& requests) {
   using Kind = OrvelWidgetQuickAction::Kind;
+  QuickActionApplier applier(snapshot);
   for (const auto& request : requests) {
     if (request.starts) {
-      applyQuickActions(snapshot, {actionOfTimerRequest(request, Kind::start, request.id)});
+      applier.apply({actionOfTimerRequest(request, Kind::start, request.id)});
       continue;
     }
     const auto& timer = snapshot.runningTimer;
     if (!timer || timer->templateID != request.template_.id || !timer->recordID) continue;
-    applyQuickActions(snapshot, {actionOfTimerRequest(request, Kind::stop, *timer->recordID)});
+    applier.apply({actionOfTimerRequest(request, Kind::stop, *timer->recordID)});
   }
 }
 
 void applyQuickActions(OrvelWidgetSnapshot& snapshot,
                        const std::vector<OrvelWidgetQuickAction>& actions) {
-  using Kind = OrvelWidgetQuickAction::Kind;
-  std::unordered_set<Uuid> cancelled;
-  for (const auto& action : actions) {
-    if (action.kind == Kind::cancel) cancelled.insert(action.recordID);
-  }
-  std::unordered_set<Uuid> recordIDs;
-  for (const auto& record : snapshot.records) {
-    if (record.id) recordIDs.insert(*record.id);
-  }
-
-  for (const auto& action : actions) {
-    if (action.isApplied) continue;
-    switch (action.kind) {
-      case Kind::stop:
-        stopRunningTimer(snapshot, action.recordID, action.date);
-        break;
-      case Kind::cancel:
-        std::erase_if(snapshot.records, [&](const snapshot::QuickRecord& record) {
-          return record.id == action.recordID;
-        });
-        recordIDs.erase(action.recordID);
-        if (snapshot.runningTimer && snapshot.runningTimer->recordID == action.recordID) {
-          snapshot.runningTimer.reset();
-        }
-        break;
-      case Kind::start:
-      case Kind::record:
-        if (action.kind == Kind::start) {
-          // A countdown that has ended by the start makes way for the new timer; any other
-          // timer keeps running and the start adds nothing.
-          stopEndedCountdown(snapshot, action.date);
-          if (snapshot.runningTimer) break;
-        }
-        if (cancelled.contains(action.recordID) || recordIDs.contains(action.recordID)) break;
-        snapshot.records.push_back(recordOfAction(action));
-        recordIDs.insert(action.recordID);
-        if (action.kind == Kind::start) snapshot.runningTimer = timerOfStart(action);
-        break;
-    }
-  }
+  QuickActionApplier(snapshot).apply(actions);
 }
 
 void stopRunningTimer(OrvelWidgetSnapshot& snapshot, const Uuid& recordID, Date stop) {

@@ -59,7 +59,10 @@ Status writeAll(int fd, std::string_view bytes) {
 
 // A name beside `path` that no reader takes for a record or a key: hidden, and ending in ".tmp".
 std::filesystem::path temporarySibling(const std::filesystem::path& path) {
-  return path.parent_path() / ("." + path.filename().string() + "." + Uuid::random().uuidString() + ".tmp");
+  // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on "." + std::string.
+  std::string name = ".";
+  name.append(path.filename().string()).append(".").append(Uuid::random().uuidString()).append(".tmp");
+  return path.parent_path() / name;
 }
 
 }  // namespace

@@ -48,7 +48,10 @@ Status SharedDefaults::remove(std::string_view key) const {
 Result<std::filesystem::path> SharedDefaults::prepareLockFile(std::string_view key) const {
   if (!isValidKey(key)) return FileError::fromErrno(EINVAL);
   if (auto status = createDirectories(folder_); !status) return status.error();
-  return folder_ / ("." + std::string(key) + ".lock");
+  // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on "." + std::string.
+  std::string name = ".";
+  name.append(key).append(".lock");
+  return folder_ / name;
 }
 
 }  // namespace platform::foundation
