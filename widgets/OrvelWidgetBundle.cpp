@@ -1,6 +1,7 @@
 #include "widgets/OrvelWidgetBundle.h"
 
 #include "intents/WidgetKinds.h"
+#include "views/planning/AgendaWidgetView.h"
 #include "widgets/AgendaWidgetProvider.h"
 #include "widgets/ChecklistWidgetProvider.h"
 #include "widgets/QuickRecordProviders.h"
@@ -46,7 +47,8 @@ std::vector<AnyWidget> makeWidgets() {
                                 {WidgetFamily::systemLarge}));
   widgets.emplace_back(WidgetDeclaration<AgendaWidgetProvider>{
       .description = describe(kAgendaWidgetKind, AgendaWidgetIntent::kTypeName, "Ledger agenda",
-                              "See today\u2019s agenda", kAllFamilies)});
+                              "See today\u2019s agenda", kAllFamilies),
+      .content = agendaWidgetView});
   widgets.emplace_back(WidgetDeclaration<TimelineWidgetProvider>{
       .description = describe(kTimelineWidgetKind, TimelineWidgetIntent::kTypeName,
                               "Ledger timeline", "See the hours ahead and the next three weeks",

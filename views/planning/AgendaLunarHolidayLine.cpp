@@ -17,6 +17,14 @@ namespace {
 constexpr std::string_view kSeparator = " \u00B7 ";
 constexpr double kMinimumScaleFactor = 0.78;
 
+// The separator as drawn: each run is a text of its own, and a line drops the spaces at its
+// ends, so the separator's spaces are no-break spaces there.
+constexpr std::string_view kDrawnSeparator = "\u00A0\u00B7\u00A0";
+
+std::string drawnText(const LunarHolidayRun& run) {
+  return run.text == kSeparator ? std::string(kDrawnSeparator) : run.text;
+}
+
 Segment holidaySegment(const std::string& status, bool afterLunar) {
   const bool isHoliday = status == "holiday";
   std::string text;
@@ -83,7 +91,7 @@ View AgendaLunarHolidayLine::body(const EnvironmentValues& env) const {
     std::vector<View> runs;
     for (const LunarHolidayRun& run : lunarHolidayRuns(segments, line.palette)) {
       // Each run is a plain text of its own: snapshot texts never pass through markup.
-      runs.push_back(Text(run.text).font(Font::system(line.fontSize, run.weight)).foregroundStyle(run.color));
+      runs.push_back(Text(drawnText(run)).font(Font::system(line.fontSize, run.weight)).foregroundStyle(run.color));
     }
     std::string spoken;
     for (std::size_t i = 0; i < segments.size(); ++i) {

@@ -44,7 +44,10 @@ Font agendaTimeFont(double size) { return Font::system(size).withMonospacedDigit
 double agendaRowHeight(const Item& item, double titleSize, double timeTextSize, double width,
                        const TextMeasurer& measurer, const Calendar& calendar) {
   const double titleLine = std::ceil(measurer.metrics(agendaTitleFont(titleSize)).lineHeight());
-  if (item.isAllDay) return std::max(titleLine + 2, kAllDayMinimum);
+  if (item.isAllDay) {
+    const double height = titleLine + 2;
+    return std::isnan(height) ? kAllDayMinimum : std::max(height, kAllDayMinimum);
+  }
   double textWidth = std::max(width - AgendaCompletionControl::kWidth, 1.0);
   if (std::isnan(textWidth)) textWidth = std::numeric_limits<double>::max();
   const Size time =

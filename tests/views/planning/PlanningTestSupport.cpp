@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <vector>
 
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/Json.h"
@@ -15,7 +16,12 @@ const platform::ui::TextService& pinnedTextService() {
   static const platform::ui::TextService* service = [] {
     const std::filesystem::path fonts =
         std::filesystem::path(ORVEL_SOURCE_DIR) / "resources/fonts/fonts.conf";
-    auto loaded = platform::ui::TextService::load(fonts);
+    // The icon font that system symbols draw with, when the build has made the bundle beside
+    // the test program's working folder (the build folder under ctest).
+    std::vector<std::filesystem::path> more;
+    const std::filesystem::path icons = std::filesystem::current_path() / "bundle/MingcuteFonts/fonts.conf";
+    if (std::filesystem::exists(icons)) more.push_back(icons);
+    auto loaded = platform::ui::TextService::load(fonts, more);
     if (!loaded) {
       std::cerr << "cannot load " << fonts << "\n";
       std::abort();
