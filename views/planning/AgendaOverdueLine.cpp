@@ -51,11 +51,6 @@ View chip(const Item& item, const WidgetPalette& palette, double fontSize, doubl
       .contentShape(Rectangle());
 }
 
-std::int64_t itemsIdentity(const std::vector<Item>& items) {
-  std::string ids;
-  for (const Item& item : items) ids += item.id.uuidString();
-  return static_cast<std::int64_t>(std::hash<std::string>{}(ids));
-}
 
 }  // namespace
 
@@ -83,7 +78,7 @@ View AgendaOverdueLine::body() const {
       return Group({line.content(size.width, fontSize, height, reduceMotion)})
           .frame(FlexibleFrame{.maxWidth = kInfinity, .alignment = Alignment::leading})
           .animation(reduceMotion ? std::nullopt : std::optional<Animation>(kLineAnimation),
-                     itemsIdentity(line.items));
+                     agendaItemsIdentity(line.items));
     }).frame(std::nullopt, height);
   });
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/TextBlock.h"
 #include "views/planning/AgendaCompletionControl.h"
 #include "views/planning/AgendaRow.h"
+#include "views/planning/AgendaTaskLink.h"
 #include "widgets/RoleColor.h"
 
 namespace orvel {
@@ -28,12 +29,6 @@ constexpr double kTimedMinimum = 44;
 constexpr double kEmptyDayTextSize = 12;
 constexpr Animation kListAnimation{.curve = Animation::Curve::EaseOut, .duration = 0.24};
 
-// A value that changes whenever the shown set of rows changes, for the list's animation.
-std::int64_t shownIdentity(const std::vector<Item>& shown) {
-  std::string ids;
-  for (const Item& item : shown) ids += item.id.uuidString();
-  return static_cast<std::int64_t>(std::hash<std::string>{}(ids));
-}
 
 }  // namespace
 
@@ -107,7 +102,7 @@ View AgendaTaskList::body() const {
                                .maxHeight = kInfinity,
                                .alignment = Alignment::topLeading})
           .animation(reduceMotion ? std::nullopt : std::optional<Animation>(kListAnimation),
-                     shownIdentity(shown));
+                     agendaItemsIdentity(shown));
     });
   });
 }
