@@ -33,6 +33,12 @@ Json effects(const FileListing& before, std::size_t reloadsBefore, const Command
   return {{"filesWritten", std::move(files)}, {"reloadedKinds", std::move(kinds)}};
 }
 
+void addEffects(Json& report, const FileListing& before, std::size_t reloadsBefore,
+                const CommandContext& context) {
+  const Json done = effects(before, reloadsBefore, context);
+  for (const auto& [key, value] : done.items()) report[key] = value;
+}
+
 // Runs `intent`, waits for its delayed work when asked, and reports; a failed intent writes its
 // file error instead.
 int runIntent(const platform::appintents::AnyIntent& intent, Json report, bool wait,
@@ -46,7 +52,7 @@ int runIntent(const platform::appintents::AnyIntent& intent, Json report, bool w
   }
   if (wait && context.waitForDelayedWork) context.waitForDelayedWork();
   report["intent"] = intentJson(intent);
-  for (auto& [key, value] : effects(before, reloadsBefore, context).items()) report[key] = value;
+  addEffects(report, before, reloadsBefore, context);
   writeJson(context.out, report);
   return kExitDone;
 }
@@ -74,7 +80,7 @@ int tapCommand(const WidgetRequest& request, double x, double y, bool wait,
     // The host app would open the link.
     report["opens"] = target->url;
   }
-  for (auto& [key, value] : effects(before, reloadsBefore, context).items()) report[key] = value;
+  addEffects(report, before, reloadsBefore, context);
   writeJson(context.out, report);
   return kExitDone;
 }

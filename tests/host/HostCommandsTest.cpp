@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/CommandContext.h"
+#include "host/Commands.h"
+#include "platform/foundation/Iso8601.h"
+#include "tests/intents/IntentsTestSupport.h"
+
+namespace orvel::host {
+namespace {
+
+using nlohmann::json;
+using platform::foundation::Calendar;
+
+// The example container copied into a temporary folder, at the example's moment and zone.
+struct HostFixture : ::testing::Test {
+  HostFixture()
+      : world(*platform::foundation::parseIso8601("2026-12-21T09:30:00+08:00"),
+              Calendar("Asia/Shanghai", "en_US")) {
+    std::filesystem::copy(std::filesystem::path(ORVEL_SOURCE_DIR) / "examples/app-group",
+                          world.container(), std::filesystem::copy_options::recursive |
+                                                 std::filesystem::copy_options::overwrite_existing);
+  }
+
+  CommandContext context() {
+    services.emplace(world.services());
+    return CommandContext{.services = *services,
+                          .reloads = world.center,
+                          .waitForDelayedWork = [this] { world.scheduler.advance(4); },
+                          .textService = [] { return nullptr; },
+                          .sizes = {},
+                          .out = out,
+                          .err = err};
+  }
+
+  [[nodiscard]] json answer() const { return json::parse(out.str()); }
+
+  orvel::testing::IntentWorld world;
+  std::optional<Services> services;
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+constexpr const char* kTaskID = "89FA4D94-259E-526E-A002-D84B5244D532";
+constexpr const char* kPageID = "F30A8FE7-93C7-5C1E-9AA1-C426FD2B08D5";
+
+TEST_F(HostFixture, ListGivesTheBundleInOrder) {
+  ASSERT_EQ(listCommand(context()), kExitDone);
+  const json list = answer();
+  std::vector<std::string> kinds;
+  for (const auto& widget : list["widgets"]) kinds.push_back(widget["kind"]);
+  EXPECT_EQ(kinds, (std::vector<std::string>{"orvel.quickRecordEntry", "orvel.quickRecordWeek",
+                                             "orvel.stickerCalendar", "orvel.agenda",
+                                             "orvel.timeline", "orvel.checklist"}));
+  EXPECT_EQ(list["widgets"][4]["families"], json::parse(R"(["medium", "large"])"));
+}
+
+TEST_F(HostFixture, TimelineOfTheExampleStartsNowWithTheConfiguredPage) {
+  const WidgetRequest request{.kind = "orvel.agenda",
+                              .family = "large",
+                              .configuration = {std::string("page=") + kPageID,
+                                                "showCompleted=true"}};
+  ASSERT_EQ(timelineCommand(request, EntryRequest::timeline, context()), kExitDone) << err.str();
+  const json timeline = answer();
+  EXPECT_EQ(timeline["entries"][0]["date"], "2026-12-21T01:30:00.000Z");
+  EXPECT_EQ(timeline["entries"][0]["pageID"], kPageID);
+  EXPECT_EQ(timeline["entries"][0]["showCompleted"], true);
+  EXPECT_EQ(timeline["reloadPolicy"], "after");
+  EXPECT_EQ(timeline["reloadDate"], "2026-12-21T02:00:00.000Z");
+}
+
+TEST_F(HostFixture, ListParametersTellAnEmptyListFromNone) {
+  const auto weekTemplates = [&](std::vector<std::string> configuration) {
+    out.str("");
+    const WidgetRequest request{
+        .kind = "orvel.quickRecordWeek", .family = "medium", .configuration = configuration};
+    EXPECT_EQ(timelineCommand(request, EntryRequest::snapshot, context()), kExitDone) << err.str();
+    return answer()["entries"][0]["weekTemplateIDs"].size();
+  };
+  EXPECT_EQ(weekTemplates({"records="}), 0u);
+  EXPECT_GT(weekTemplates({}), 0u);
+}
+
+struct RefusalRow {
+  const char* name;
+  WidgetRequest request;
+};
+
+TEST_F(HostFixture, RequestsItCannotAnswerExitWithOneLine) {
+  const RefusalRow rows[] = {
+      {"unknown kind", {.kind = "orvel.nothing", .family = "small"}},
+      {"unknown family", {.kind = "orvel.agenda", .family = "huge"}},
+      {"family not offered", {.kind = "orvel.quickRecordWeek", .family = "small"}},
+      {"unknown parameter", {.kind = "orvel.agenda", .family = "small", .configuration = {"colour=red"}}},
+      {"not NAME=VALUE", {.kind = "orvel.agenda", .family = "small", .configuration = {"page"}}},
+      {"a value that does not read",
+       {.kind = "orvel.agenda", .family = "small", .configuration = {"showCompleted=yes"}}},
+      {"a page that does not resolve",
+       {.kind = "orvel.agenda",
+        .family = "small",
+        .configuration = {"page=00000000-0000-0000-0000-0000000000AB"}}},
+      {"the sticker calendar has no provider yet", {.kind = "orvel.stickerCalendar", .family = "large"}},
+  };
+  for (const RefusalRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    out.str("");
+    err.str("");
+    EXPECT_EQ(timelineCommand(row.request, EntryRequest::timeline, context()), kExitCannotAnswer);
+    EXPECT_TRUE(out.str().empty());
+    const std::string line = err.str();
+    ASSERT_FALSE(line.empty());
+    EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
+  }
+}
+
+TEST_F(HostFixture, AWidgetWithoutAViewIsNotDrawnAndNothingChanges) {
+  world.center.clear();
+  const RenderRequest request{.widget = {.kind = "orvel.checklist", .family = "small"},
+                              .out = world.container() / "out.png"};
+  EXPECT_EQ(renderCommand(request, context()), kExitCannotAnswer);
+  EXPECT_FALSE(std::filesystem::exists(request.out));
+  EXPECT_EQ(targetsCommand(request.widget, context()), kExitCannotAnswer);
+  EXPECT_EQ(tapCommand(request.widget, 10, 10, true, context()), kExitCannotAnswer);
+  EXPECT_TRUE(world.center.reloadedKinds().empty());
+}
+
+TEST_F(HostFixture, PerformReportsTheFilesWrittenAndTheKindsReloaded) {
+  ASSERT_EQ(performCommand("ToggleWidgetTaskIntent",
+                           {std::string("taskID=") + kTaskID, "isDone=true"}, true, context()),
+            kExitDone)
+      << err.str();
+  const json report = answer();
+  EXPECT_EQ(report["intent"]["name"], "ToggleWidgetTaskIntent");
+  bool wroteRequest = false;
+  for (const auto& file : report["filesWritten"]) {
+    wroteRequest |= file.get<std::string>().find("TaskCompletionInbox/") != std::string::npos;
+  }
+  EXPECT_TRUE(wroteRequest) << report.dump();
+  EXPECT_EQ(report["reloadedKinds"],
+            json::parse(R"(["orvel.agenda", "orvel.checklist", "orvel.timeline"])"));
+
+  err.str("");
+  EXPECT_EQ(performCommand("NoSuchIntent", {}, true, context()), kExitCannotAnswer);
+  EXPECT_FALSE(err.str().empty());
+}
+
+TEST_F(HostFixture, AFailedIntentExitsOneWithItsFileError) {
+  std::filesystem::remove_all(world.container() / "TaskCompletionInbox");
+  // A file where the inbox folder should be: the request cannot be written.
+  world.store.writeFile("TaskCompletionInbox", "not a folder");
+  EXPECT_EQ(performCommand("ToggleWidgetTaskIntent",
+                           {std::string("taskID=") + kTaskID, "isDone=true"}, true, context()),
+            kExitIntentFailed);
+  EXPECT_NE(err.str().find("ToggleWidgetTaskIntent failed"), std::string::npos) << err.str();
+}
+
+TEST_F(HostFixture, OptionsComeFromTheQueriesAndTheEnumCases) {
+  ASSERT_EQ(optionsCommand("orvel.agenda", "page", {}, std::nullopt, context()), kExitDone);
+  const json pages = answer()["options"];
+  ASSERT_GE(pages.size(), 2u);
+  EXPECT_EQ(pages[0]["identifier"], "00000000-0000-0000-0000-000000000000");
+  EXPECT_EQ(pages[1]["identifier"], kPageID);
+
+  out.str("");
+  ASSERT_EQ(optionsCommand("orvel.timeline", "span", {}, std::nullopt, context()), kExitDone);
+  EXPECT_EQ(answer()["options"][3]["identifier"], "12");
+
+  err.str("");
+  EXPECT_EQ(optionsCommand("orvel.agenda", "showCompleted", {}, std::nullopt, context()),
+            kExitCannotAnswer);
+  EXPECT_EQ(optionsCommand("orvel.agenda", "nothing", {}, std::nullopt, context()),
+            kExitCannotAnswer);
+}
+
+}  // namespace
+}  // namespace orvel::host
