@@ -71,6 +71,17 @@ void collect(const LayoutNode& node, Elements& out) {
             out.push_back(AccessibilityElement{.role = AccessibilityElement::Role::StaticText,
                                                .label = text.content, .frame = node.frame});
           },
+          [&](const TextRunsNode& runs) {
+            std::string label;
+            for (const TextRun& run : runs.runs) label += run.text;
+            out.push_back(AccessibilityElement{.role = AccessibilityElement::Role::StaticText, .label = std::move(label),
+                                               .frame = node.frame});
+          },
+          [&](const TimerTextNode&) {
+            out.push_back(AccessibilityElement{.role = AccessibilityElement::Role::StaticText,
+                                               .label = node.text && !node.text->lines.empty() ? node.text->lines[0].text : "",
+                                               .frame = node.frame});
+          },
           [&](const AccessibilityNode& a) {
             if (a.hidden.value_or(false)) return;
             collectModified(a, node, out);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "platform/ui/Rect.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/ShapeStyle.h"
+#include "platform/ui/StrokeStyle.h"
+#include "platform/ui/ViewTraits.h"
 
 namespace platform::ui {
 
@@ -26,6 +29,8 @@ struct StrokeShapeOp {
   Rect rect{};
   double lineWidth = 1;
   ShapeStyle style{};
+  LineCap lineCap = LineCap::Butt;
+  LineJoin lineJoin = LineJoin::Miter;
   bool operator==(const StrokeShapeOp&) const = default;
 };
 
@@ -38,20 +43,72 @@ struct TextLineOp {
   bool operator==(const TextLineOp&) const = default;
 };
 
+// A picture stretched to `rect`. With a template style only its alpha is drawn, filled with
+// that style. `keepsColors` marks a picture that stays in its own colours in the accented
+// rendering mode.
 struct BitmapOp {
   Rect rect{};
   std::shared_ptr<const Bitmap> bitmap{};
   double opacity = 1;
+  ImageInterpolation interpolation = ImageInterpolation::Medium;
+  std::optional<ShapeStyle> templateStyle = std::nullopt;
+  bool keepsColors = false;
+  // The colours turned into white whose alpha is their luminance (the vibrant rendering mode).
+  bool luminanceToAlpha = false;
   bool operator==(const BitmapOp&) const = default;
+};
+
+struct DrawOp;
+
+// The effects a layer applies to what it holds, within `bounds` (the frame of the view).
+struct ClipEffect {
+  Shape shape{};
+  bool operator==(const ClipEffect&) const = default;
+};
+// The layer shows through the alpha of the mask operations.
+struct MaskEffect {
+  bool operator==(const MaskEffect&) const = default;
+};
+// A Gaussian blur of standard deviation radius / 2; opaque keeps the edges of `bounds` opaque.
+struct BlurEffect {
+  double radius = 0;
+  bool opaque = false;
+  bool operator==(const BlurEffect&) const = default;
+};
+// The layer's alpha in `color`, blurred like BlurEffect and moved by (x, y), behind the layer.
+struct ShadowEffect {
+  Color color{};
+  double radius = 0;
+  double x = 0;
+  double y = 0;
+  bool operator==(const ShadowEffect&) const = default;
+};
+// Turned about the centre of `bounds`, clockwise for positive angles.
+struct RotationEffect {
+  double radians = 0;
+  bool operator==(const RotationEffect&) const = default;
+};
+
+// Operations drawn together as one layer with an effect applied to the whole.
+struct LayerOp {
+  Rect bounds{};
+  std::variant<ClipEffect, MaskEffect, BlurEffect, ShadowEffect, RotationEffect> effect;
+  std::vector<DrawOp> content{};
+  std::vector<DrawOp> mask{};
+  bool operator==(const LayerOp& other) const;
 };
 
 // One drawing operation, in points. `accentable` marks what a tinting host draws in its accent
 // colour (views marked widgetAccentable).
 struct DrawOp {
-  std::variant<FillShapeOp, StrokeShapeOp, TextLineOp, BitmapOp> op;
+  std::variant<FillShapeOp, StrokeShapeOp, TextLineOp, BitmapOp, LayerOp> op;
   bool accentable = false;
   bool operator==(const DrawOp&) const = default;
 };
+
+inline bool LayerOp::operator==(const LayerOp& other) const {
+  return bounds == other.bounds && effect == other.effect && content == other.content && mask == other.mask;
+}
 
 // What a laid-out tree draws: the widget's container background as a layer of its own (the host
 // may tint or drop it), then the content, each back to front.

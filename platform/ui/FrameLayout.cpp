@@ -97,6 +97,20 @@ std::vector<LayoutNode> LayoutEngine::placeChildren(const Node& node, ProposedSi
           [&](const GeometryReaderNode& reader) -> std::vector<LayoutNode> {
             return {place(reader.content(frame.size), ProposedSize::of(frame.size), frame.origin, env)};
           },
+          [&](const MaskNode& m) -> std::vector<LayoutNode> {
+            LayoutNode content = place(m.child, p, frame.origin, env);
+            LayoutNode mask = placeAligned(m.mask, ProposedSize::of(frame.size), frame, m.alignment, env);
+            return {std::move(content), std::move(mask)};
+          },
+          [&](const AspectRatioNode& aspect) -> std::vector<LayoutNode> {
+            return {place(aspect.child, aspectProposal(aspect, p, env), frame.origin, env)};
+          },
+          [&](const ViewThatFitsNode& fits) -> std::vector<LayoutNode> {
+            const View* chosen = chooseFit(fits, p, env);
+            if (!chosen) return {};
+            return {place(*chosen, p, frame.origin, env)};
+          },
+          [&](const GridNode& grid) { return placeGrid(grid, p, frame, env); },
           [&](const StackNode& stack) { return placeStack(stack, p, frame, env); },
           [&](const GroupNode& group) {
             return placeStack(StackNode{StackAxis::Vertical, Alignment::center, std::nullopt, group.children}, p,

@@ -130,6 +130,18 @@ Size LayoutEngine::computeSize(const View& view, ProposedSize p, const Environme
             return Size{side, side};
           },
           [&](const ControlNode& control) { return size(controlBody(control, env), p, env, axis); },
+          [&](const TextRunsNode& runs) {
+            const Size s = fitRuns(runs, p, env).block.size;
+            const bool bounded = p.width && std::isfinite(*p.width);
+            return Size{bounded ? std::min(s.width, *p.width) : s.width, s.height};
+          },
+          [&](const TimerTextNode& timer) { return size(timerView(timer, env), p, env, axis); },
+          [&](const GridNode& grid) { return planGrid(grid, p, env).size; },
+          [&](const ViewThatFitsNode& fits) {
+            const View* chosen = chooseFit(fits, p, env);
+            return chosen ? size(*chosen, p, env, axis) : Size{};
+          },
+          [&](const AspectRatioNode& aspect) { return size(aspect.child, aspectProposal(aspect, p, env), env); },
           [&](const auto& wrapper) { return size(wrapper.child, p, env, axis); },
       },
       node.kind);
@@ -144,6 +156,47 @@ TextBlock LayoutEngine::symbolGlyph(const std::string& glyph, const EnvironmentV
   block.lines.push_back(TextLine{glyph, width, block.metrics.ascender});
   block.size = {width, block.metrics.ascender - block.metrics.descender};
   return block;
+}
+
+View LayoutEngine::timerView(const TimerTextNode& timer, const EnvironmentValues& env) {
+  const auto& clock = env.get<ClockKey>();
+  const foundation::Date now = clock ? clock->now() : timer.date;
+  // One text per node and moment, so that size and placement see the same view.
+  const auto key = std::make_pair(static_cast<const void*>(&timer), now.timeIntervalSinceReferenceDate());
+  if (auto it = timers_.find(key); it != timers_.end()) return it->second;
+  View text = Text(timerText(timer.date - now));
+  timers_.emplace(key, text);
+  return text;
+}
+
+const View* LayoutEngine::chooseFit(const ViewThatFitsNode& fits, ProposedSize p, const EnvironmentValues& env) {
+  if (fits.children.empty()) return nullptr;
+  const bool horizontal = fits.axes != FitAxes::Vertical, vertical = fits.axes != FitAxes::Horizontal;
+  constexpr double kSlack = 1e-9;
+  for (const View& candidate : fits.children) {
+    const Size ideal = size(candidate, {horizontal ? std::nullopt : p.width, vertical ? std::nullopt : p.height}, env);
+    const bool fitsWidth = !horizontal || !p.width || ideal.width <= *p.width + kSlack;
+    const bool fitsHeight = !vertical || !p.height || ideal.height <= *p.height + kSlack;
+    if (fitsWidth && fitsHeight) return &candidate;
+  }
+  return &fits.children.back();
+}
+
+ProposedSize LayoutEngine::aspectProposal(const AspectRatioNode& aspect, ProposedSize p, const EnvironmentValues& env) {
+  double ratio = aspect.ratio.value_or(0);
+  if (!aspect.ratio) {
+    const Size ideal = size(aspect.child, ProposedSize{}, env);
+    ratio = ideal.height > 0 ? ideal.width / ideal.height : 0;
+  }
+  if (!std::isfinite(ratio) || ratio <= 0) return p;
+  const bool width = p.width && std::isfinite(*p.width), height = p.height && std::isfinite(*p.height);
+  if (width && height) {
+    const bool widthLimits = (*p.width / *p.height < ratio) == (aspect.contentMode == ContentMode::Fit);
+    return widthLimits ? ProposedSize{*p.width, *p.width / ratio} : ProposedSize{*p.height * ratio, *p.height};
+  }
+  if (width) return {*p.width, *p.width / ratio};
+  if (height) return {*p.height * ratio, *p.height};
+  return p;
 }
 
 View LayoutEngine::resolveReader(const View& view, const EnvironmentReaderNode& reader,
@@ -175,6 +228,21 @@ LayoutNode LayoutEngine::place(const View& view, ProposedSize proposal, Point or
     result.lastBaseline = result.text->lastBaseline();
     return result;
   }
+  if (const auto* runs = std::get_if<TextRunsNode>(&node.kind)) {
+    FittedRuns fitted = fitRuns(*runs, proposal, env);
+    result.text = std::move(fitted.block);
+    result.runs = std::move(fitted.runs);
+    result.firstBaseline = result.text->firstBaseline();
+    result.lastBaseline = result.text->lastBaseline();
+    return result;
+  }
+  if (const auto* timer = std::get_if<TimerTextNode>(&node.kind)) {
+    const View text = timerView(*timer, env);
+    result.text = fitText(std::get<TextNode>(text.node().kind), proposal, env);
+    result.firstBaseline = result.text->firstBaseline();
+    result.lastBaseline = result.text->lastBaseline();
+    return result;
+  }
   if (const auto* symbol = std::get_if<SymbolNode>(&node.kind)) {
     if (const auto glyph = systemSymbolText(symbol->name)) result.text = symbolGlyph(*glyph, env);
     return result;
@@ -188,7 +256,8 @@ LayoutNode LayoutEngine::place(const View& view, ProposedSize proposal, Point or
              !std::holds_alternative<PaddingNode>(node.kind) &&
              !std::holds_alternative<FixedSizeNode>(node.kind) &&
              !std::holds_alternative<OffsetNode>(node.kind) &&
-             !std::holds_alternative<ContainerBackgroundNode>(node.kind)) {
+             !std::holds_alternative<ContainerBackgroundNode>(node.kind) &&
+             !std::holds_alternative<MaskNode>(node.kind) && !std::holds_alternative<AspectRatioNode>(node.kind)) {
     result.children.push_back(place(*wrappedChild(node), proposal, origin, childEnvironment(node, env), axis));
   } else {
     result.children = placeChildren(node, proposal, result.frame, env);

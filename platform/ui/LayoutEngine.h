@@ -44,6 +44,32 @@ class LayoutEngine {
                                  std::optional<StackAxis> axis);
   [[nodiscard]] View resolveReader(const View& view, const EnvironmentReaderNode& reader,
                                    const EnvironmentValues& env);
+  // A text of runs fitted to `proposal` (TextLayout.cpp).
+  struct FittedRuns {
+    TextBlock block;
+    std::vector<PlacedTextRun> runs;
+    bool truncated = false;
+  };
+  [[nodiscard]] FittedRuns fitRuns(const TextRunsNode& node, ProposedSize proposal, const EnvironmentValues& env);
+
+  struct GridPlan {
+    std::vector<View> children;
+    std::vector<double> columnX;
+    std::vector<double> rowY;
+    std::vector<double> rowHeight;
+    Size size;
+  };
+
+  // A timer's text at the clock's moment, as a plain text view.
+  [[nodiscard]] View timerView(const TimerTextNode& timer, const EnvironmentValues& env);
+  [[nodiscard]] const View* chooseFit(const ViewThatFitsNode& fits, ProposedSize proposal, const EnvironmentValues& env);
+  [[nodiscard]] ProposedSize aspectProposal(const AspectRatioNode& aspect, ProposedSize proposal,
+                                            const EnvironmentValues& env);
+  // GridLayout.cpp
+  [[nodiscard]] GridPlan planGrid(const GridNode& grid, ProposedSize proposal, const EnvironmentValues& env);
+  [[nodiscard]] std::vector<LayoutNode> placeGrid(const GridNode& grid, ProposedSize proposal, Rect frame,
+                                                  const EnvironmentValues& env);
+
   // A system symbol's glyph as one line in the symbol font, sized by the font around it.
   [[nodiscard]] TextBlock symbolGlyph(const std::string& glyph, const EnvironmentValues& env) const;
   [[nodiscard]] View controlBody(const ControlNode& control, const EnvironmentValues& env) const;
@@ -81,7 +107,12 @@ class LayoutEngine {
     std::shared_ptr<const void> environment;
   };
   std::map<std::pair<const Node*, const void*>, Resolved> readers_;
+  std::map<std::pair<const void*, double>, View> timers_;
 };
+
+// Children as a stack or grid lays them out: groups and ForEach joined child by child, empty
+// views left out.
+[[nodiscard]] std::vector<View> flattenedChildren(const std::vector<View>& views);
 
 // The environment a node's children see (the node's own overrides applied).
 [[nodiscard]] EnvironmentValues childEnvironment(const Node& node, const EnvironmentValues& env);

@@ -7,6 +7,7 @@
 #include "platform/ui/EnvironmentValues.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/TextBlock.h"
+#include "platform/ui/TextRun.h"
 
 namespace platform::ui {
 
@@ -22,6 +23,8 @@ struct LayoutNode {
   std::vector<LayoutNode> children{};
   // For a text: its lines exactly as layout broke, shrank and cut them.
   std::optional<TextBlock> text = std::nullopt;
+  // For a text of runs: each run as it shows on its one line (`text` holds the whole line).
+  std::vector<PlacedTextRun> runs{};
   // Text baselines from the top of the frame, where a text inside gives one.
   std::optional<double> firstBaseline = std::nullopt;
   std::optional<double> lastBaseline = std::nullopt;

@@ -6,6 +6,9 @@
 #include <variant>
 #include <vector>
 
+#include "platform/foundation/Date.h"
+#include "platform/ui/Angle.h"
+#include "platform/ui/TextRun.h"
 #include "platform/ui/View.h"
 
 namespace platform::ui {
@@ -27,6 +30,8 @@ struct ShapeNode {
   double lineWidth = 1;
   // None: the foreground style of the environment.
   std::optional<ShapeStyle> style = std::nullopt;
+  LineCap lineCap = LineCap::Butt;
+  LineJoin lineJoin = LineJoin::Miter;
 };
 
 struct SpacerNode {
@@ -111,6 +116,74 @@ struct OpacityNode {
 struct ImageNode {
   std::shared_ptr<const Bitmap> bitmap{};
   ImageResizing resizing = ImageResizing::Original;
+  ImageRenderingMode renderingMode = ImageRenderingMode::Original;
+  ImageInterpolation interpolation = ImageInterpolation::Medium;
+  WidgetAccentedRenderingMode accentedRenderingMode = WidgetAccentedRenderingMode::Accented;
+};
+
+// Texts of their own kinds: runs with their own colours and weights, set on one line; and a
+// live timer, formatted from the environment's clock when the tree is laid out.
+struct TextRunsNode {
+  std::vector<TextRun> runs{};
+};
+
+struct TimerTextNode {
+  foundation::Date date{};
+};
+
+// Children in rows of fixed columns; rows as high as their highest cell.
+struct GridNode {
+  std::vector<GridItem> columns{};
+  HorizontalAlignment alignment = HorizontalAlignment::Center;
+  std::optional<double> spacing = std::nullopt;
+  std::vector<View> children{};
+};
+
+// The first candidate whose ideal size fits the offer along `axes` (else the last one).
+struct ViewThatFitsNode {
+  FitAxes axes = FitAxes::Horizontal;
+  std::vector<View> children{};
+};
+
+// Sized as its child; the child offered the size that keeps `ratio` (none: the child's ideal
+// size's ratio) inside, or around, the offer.
+struct AspectRatioNode {
+  View child{};
+  std::optional<double> ratio = std::nullopt;
+  ContentMode contentMode = ContentMode::Fit;
+};
+
+// Effects drawn on the child as one layer; none changes layout.
+struct ClipNode {
+  View child{};
+  Shape shape{};
+};
+
+// The child shown through the alpha of `mask`, which is offered the child's size.
+struct MaskNode {
+  View child{};
+  View mask{};
+  Alignment alignment{};
+};
+
+struct BlurNode {
+  View child{};
+  double radius = 0;
+  bool opaque = false;
+};
+
+struct ShadowNode {
+  View child{};
+  Color color{};
+  double radius = 0;
+  double x = 0;
+  double y = 0;
+};
+
+// Turned about the centre of its frame.
+struct RotationNode {
+  View child{};
+  Angle angle{};
 };
 
 struct SymbolNode {
@@ -174,7 +247,9 @@ struct Node {
                FlexFrameNode, PaddingNode, OffsetNode, FixedSizeNode, LayoutPriorityNode,
                EnvironmentNode, EnvironmentReaderNode, GeometryReaderNode, DecorationNode,
                OpacityNode, ImageNode, SymbolNode, ControlNode, WidgetUrlNode, ContentShapeNode,
-               HitTestingNode, AccessibilityNode, TraitsNode, ContainerBackgroundNode>
+               HitTestingNode, AccessibilityNode, TraitsNode, ContainerBackgroundNode, TextRunsNode,
+               TimerTextNode, GridNode, ViewThatFitsNode, AspectRatioNode, ClipNode, MaskNode, BlurNode,
+               ShadowNode, RotationNode>
       kind;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/ui/Painter.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "platform/ui/Node.h"
 
@@ -30,7 +31,8 @@ void paintShape(const ShapeNode& shape, const LayoutNode& node, const PaintState
       state.into->push_back({FillShapeOp{shape.shape, node.frame, style}, state.accentable});
       return;
     case ShapeNode::Drawing::Stroke:
-      state.into->push_back({StrokeShapeOp{shape.shape, node.frame, shape.lineWidth, style}, state.accentable});
+      state.into->push_back(
+          {StrokeShapeOp{shape.shape, node.frame, shape.lineWidth, style, shape.lineCap, shape.lineJoin}, state.accentable});
       return;
     case ShapeNode::Drawing::StrokeBorder:
       state.into->push_back(
@@ -64,7 +66,48 @@ void paintSymbol(const LayoutNode& node, const PaintState& state) {
   state.into->push_back({TextLineOp{origin, line.text, block.font, color}, state.accentable});
 }
 
+// Runs in their own styles (else the foreground's), one after another on the text's line.
+void paintRuns(const LayoutNode& node, const PaintState& state) {
+  const TextBlock& block = *node.text;
+  if (block.lines.empty()) return;
+  const TextLine& line = block.lines.front();
+  double x = 0;
+  const TextAlignment alignment = node.environment.get<MultilineTextAlignmentKey>();
+  if (alignment == TextAlignment::Center) x = (node.frame.width() - line.width) / 2;
+  if (alignment == TextAlignment::Trailing) x = node.frame.width() - line.width;
+  const double top = node.frame.minY() + line.baseline - block.metrics.ascender;
+  for (const PlacedTextRun& run : node.runs) {
+    const Color color = run.style.value_or(foreground(node.environment)).representativeColor().opacity(state.opacity);
+    state.into->push_back({TextLineOp{{node.frame.minX() + x + run.x, top}, run.text, run.font, color}, state.accentable});
+  }
+}
+
+void paintImage(const ImageNode& image, const LayoutNode& node, const PaintState& state) {
+  if (!image.bitmap) return;
+  BitmapOp op{node.frame, image.bitmap, state.opacity, image.interpolation};
+  if (image.renderingMode == ImageRenderingMode::Template) op.templateStyle = foreground(node.environment);
+  op.keepsColors = image.accentedRenderingMode == WidgetAccentedRenderingMode::FullColor;
+  state.into->push_back({std::move(op), state.accentable});
+}
+
 void paintNode(const LayoutNode& node, PaintState state, DrawList& list);
+
+// The node's children drawn into one layer with `effect`; a mask's second child into its mask.
+template <class Effect>
+void paintLayer(const LayoutNode& node, const PaintState& state, DrawList& list, Effect effect) {
+  LayerOp layer{node.frame, effect, {}, {}};
+  PaintState inside = state;
+  inside.into = &layer.content;
+  if constexpr (std::is_same_v<Effect, MaskEffect>) {
+    if (node.children.size() != 2) return;
+    paintNode(node.children[0], inside, list);
+    PaintState mask{.opacity = 1, .accentable = false, .into = &layer.mask};
+    paintNode(node.children[1], mask, list);
+  } else {
+    for (const LayoutNode& child : node.children) paintNode(child, inside, list);
+  }
+  state.into->push_back({std::move(layer), state.accentable});
+}
 
 void paintChildren(const LayoutNode& node, const PaintState& state, DrawList& list) {
   for (const LayoutNode& child : node.children) paintNode(child, state, list);
@@ -75,9 +118,14 @@ void paintNode(const LayoutNode& node, PaintState state, DrawList& list) {
       Overloaded{
           [&](const ShapeNode& shape) { paintShape(shape, node, state); },
           [&](const TextNode&) { if (node.text) paintText(node, state); },
-          [&](const ImageNode& image) {
-            if (image.bitmap) state.into->push_back({BitmapOp{node.frame, image.bitmap, state.opacity}, state.accentable});
-          },
+          [&](const ImageNode& image) { paintImage(image, node, state); },
+          [&](const TimerTextNode&) { if (node.text) paintText(node, state); },
+          [&](const TextRunsNode&) { if (node.text) paintRuns(node, state); },
+          [&](const ClipNode& clip) { paintLayer(node, state, list, ClipEffect{clip.shape}); },
+          [&](const MaskNode&) { paintLayer(node, state, list, MaskEffect{}); },
+          [&](const BlurNode& blur) { paintLayer(node, state, list, BlurEffect{blur.radius, blur.opaque}); },
+          [&](const ShadowNode& s) { paintLayer(node, state, list, ShadowEffect{s.color, s.radius, s.x, s.y}); },
+          [&](const RotationNode& r) { paintLayer(node, state, list, RotationEffect{r.angle.radianValue()}); },
           [&](const OpacityNode& o) {
             state.opacity *= std::clamp(o.opacity, 0.0, 1.0);
             paintChildren(node, state, list);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/foundation/FileSystem.h"
+#include "platform/ui/GaussianBlur.h"
 #include "platform/ui/Node.h"
 
 namespace platform::ui {
@@ -20,6 +21,56 @@ constexpr double kContinuousHandle = 0.64;
 // Cairo's own limit on an image's side; a bitmap beyond it, or with fewer pixels than its size
 // says, is not drawn.
 constexpr std::int64_t kMaximumBitmapSide = 32767;
+
+// A custom path, its points relative to `origin`. An arc tangent to two lines is built from
+// the corner it rounds: its centre lies on the corner's bisector, radius / sin(half angle) from
+// the corner.
+void customPath(cairo_t* cr, const Path& path, Point origin) {
+  const auto at = [&](Point p) { return Point{origin.x + p.x, origin.y + p.y}; };
+  for (const Path::Element& element : path.elements) {
+    std::visit(
+        Overloaded{
+            [&](const Path::MoveTo& m) { cairo_move_to(cr, at(m.to).x, at(m.to).y); },
+            [&](const Path::LineTo& l) {
+              if (!cairo_has_current_point(cr)) cairo_move_to(cr, at(l.to).x, at(l.to).y);
+              else cairo_line_to(cr, at(l.to).x, at(l.to).y);
+            },
+            [&](const Path::ArcTo& a) {
+              const Point p1 = at(a.tangent1End), p2 = at(a.tangent2End);
+              if (!cairo_has_current_point(cr)) {
+                cairo_move_to(cr, p1.x, p1.y);
+                return;
+              }
+              double x0, y0;
+              cairo_get_current_point(cr, &x0, &y0);
+              const double ux = x0 - p1.x, uy = y0 - p1.y, vx = p2.x - p1.x, vy = p2.y - p1.y;
+              const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+              const double cross = ux * vy - uy * vx;
+              if (!(a.radius > 0) || lu == 0 || lv == 0 || std::fabs(cross) < 1e-12 * lu * lv) {
+                cairo_line_to(cr, p1.x, p1.y);
+                return;
+              }
+              const double dux = ux / lu, duy = uy / lu, dvx = vx / lv, dvy = vy / lv;
+              const double angle = std::acos(std::clamp(dux * dvx + duy * dvy, -1.0, 1.0));
+              const double reach = a.radius / std::tan(angle / 2);
+              const double bx = dux + dvx, by = duy + dvy, lb = std::hypot(bx, by);
+              const double centre = a.radius / std::sin(angle / 2);
+              const double cx = p1.x + bx / lb * centre, cy = p1.y + by / lb * centre;
+              const double t1x = p1.x + dux * reach, t1y = p1.y + duy * reach;
+              const double t2x = p1.x + dvx * reach, t2y = p1.y + dvy * reach;
+              cairo_line_to(cr, t1x, t1y);
+              const double from = std::atan2(t1y - cy, t1x - cx), to = std::atan2(t2y - cy, t2x - cx);
+              // Turning from the first line to the second clockwise on screen (y down) means
+              // a positive cross product of (p1 - p0) and (p2 - p1).
+              const double turn = (-ux) * vy - (-uy) * vx;
+              if (turn > 0) cairo_arc(cr, cx, cy, a.radius, from, to);
+              else cairo_arc_negative(cr, cx, cy, a.radius, from, to);
+            },
+            [&](const Path::Close&) { cairo_close_path(cr); },
+        },
+        element);
+  }
+}
 
 void roundedPath(cairo_t* cr, Rect r, Size corner, RoundedCornerStyle style) {
   const double limit = std::min(r.width(), r.height()) / 2;
@@ -83,13 +134,92 @@ void shapePath(cairo_t* cr, const Shape& shape, Rect r) {
       roundedPath(cr, r, {radius, radius}, shape.style);
       return;
     }
+    case Shape::Kind::Path:
+      customPath(cr, shape.path, r.origin);
+      return;
   }
 }
 
-void setSource(cairo_t* cr, const ShapeStyle& style) {
+void setSource(cairo_t* cr, const ShapeStyle& style, Rect r) {
+  if (const auto* gradient = std::get_if<LinearGradient>(&style.fill)) {
+    const auto at = [&](UnitPoint u) { return Point{r.minX() + u.x * r.width(), r.minY() + u.y * r.height()}; };
+    const Point start = at(gradient->startPoint), end = at(gradient->endPoint);
+    cairo_pattern_t* pattern = cairo_pattern_create_linear(start.x, start.y, end.x, end.y);
+    for (const GradientStop& stop : gradient->stops) {
+      const Color& c = stop.color;
+      cairo_pattern_add_color_stop_rgba(pattern, std::clamp(stop.location, 0.0, 1.0), c.red, c.green, c.blue, c.alpha);
+    }
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_set_source(cr, pattern);
+    cairo_pattern_destroy(pattern);
+    return;
+  }
   const Color c = style.representativeColor();
   cairo_set_source_rgba(cr, c.red, c.green, c.blue, c.alpha);
 }
+
+cairo_line_cap_t cairoCap(LineCap cap) {
+  switch (cap) {
+    case LineCap::Butt: return CAIRO_LINE_CAP_BUTT;
+    case LineCap::Round: return CAIRO_LINE_CAP_ROUND;
+    case LineCap::Square: return CAIRO_LINE_CAP_SQUARE;
+  }
+  return CAIRO_LINE_CAP_BUTT;
+}
+
+cairo_line_join_t cairoJoin(LineJoin join) {
+  switch (join) {
+    case LineJoin::Miter: return CAIRO_LINE_JOIN_MITER;
+    case LineJoin::Round: return CAIRO_LINE_JOIN_ROUND;
+    case LineJoin::Bevel: return CAIRO_LINE_JOIN_BEVEL;
+  }
+  return CAIRO_LINE_JOIN_MITER;
+}
+
+cairo_filter_t cairoFilter(ImageInterpolation interpolation) {
+  switch (interpolation) {
+    case ImageInterpolation::None: return CAIRO_FILTER_NEAREST;
+    case ImageInterpolation::Low: return CAIRO_FILTER_FAST;
+    case ImageInterpolation::Medium: return CAIRO_FILTER_GOOD;
+    case ImageInterpolation::High: return CAIRO_FILTER_BEST;
+  }
+  return CAIRO_FILTER_GOOD;
+}
+
+bool isDrawable(const Bitmap& b) {
+  return b.width > 0 && b.height > 0 && b.width <= kMaximumBitmapSide && b.height <= kMaximumBitmapSide &&
+         b.stride >= b.width * 4 &&
+         b.pixels.size() / static_cast<std::size_t>(b.stride) >= static_cast<std::size_t>(b.height);
+}
+
+// The picture's colours as white whose alpha is their luminance (premultiplied, so the
+// luminance of the stored components is already the new alpha).
+std::vector<std::uint8_t> luminanceAsAlpha(const Bitmap& b) {
+  std::vector<std::uint8_t> out(b.pixels.size());
+  for (std::int64_t y = 0; y < b.height; ++y) {
+    const auto* in = reinterpret_cast<const std::uint32_t*>(b.pixels.data() + y * b.stride);
+    auto* to = reinterpret_cast<std::uint32_t*>(out.data() + y * b.stride);
+    for (std::int64_t x = 0; x < b.width; ++x) {
+      const std::uint32_t v = in[x];
+      const double lum = 0.2126 * ((v >> 16) & 0xFF) + 0.7152 * ((v >> 8) & 0xFF) + 0.0722 * (v & 0xFF);
+      const auto a = static_cast<std::uint32_t>(std::clamp(std::lround(lum), 0L, 255L));
+      to[x] = (a << 24) | (a << 16) | (a << 8) | a;
+    }
+  }
+  return out;
+}
+
+// The scale from points to the target's pixels under the current transform.
+double deviceScale(cairo_t* cr) {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  const double scale = std::sqrt(std::fabs(m.xx * m.yy - m.xy * m.yx));
+  return std::isfinite(scale) && scale > 0 ? scale : 1;
+}
+
+// Layers rendered to pixels (blurs, shadows) are at most this many pixels on a side; a larger
+// layer is rendered at a lower resolution rather than allocated without bound.
+constexpr double kMaximumLayerPixels = 4096;
 
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
@@ -98,51 +228,166 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
 
 }  // namespace
 
+void Renderer::drawBitmap(cairo_t* cr, const BitmapOp& image) const {
+  if (!image.bitmap || !isDrawable(*image.bitmap)) return;
+  const Bitmap& b = *image.bitmap;
+  if (!(image.rect.width() > 0) || !(image.rect.height() > 0)) return;
+  std::vector<std::uint8_t> converted;
+  if (image.luminanceToAlpha) converted = luminanceAsAlpha(b);
+  unsigned char* data = const_cast<unsigned char*>(image.luminanceToAlpha ? converted.data() : b.pixels.data());
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(
+      data, CAIRO_FORMAT_ARGB32, static_cast<int>(b.width), static_cast<int>(b.height), static_cast<int>(b.stride));
+  cairo_save(cr);
+  // A template's style is set in points, before the picture's own scale.
+  if (image.templateStyle) setSource(cr, image.templateStyle->opacity(image.opacity), image.rect);
+  cairo_translate(cr, image.rect.minX(), image.rect.minY());
+  cairo_scale(cr, image.rect.width() / double(b.width), image.rect.height() / double(b.height));
+  cairo_pattern_t* picture = cairo_pattern_create_for_surface(surface);
+  cairo_pattern_set_filter(picture, cairoFilter(image.interpolation));
+  if (image.templateStyle) {
+    cairo_mask(cr, picture);
+  } else {
+    cairo_set_source(cr, picture);
+    cairo_paint_with_alpha(cr, image.opacity);
+  }
+  cairo_pattern_destroy(picture);
+  cairo_restore(cr);
+  cairo_surface_destroy(surface);
+}
+
 void Renderer::drawOp(cairo_t* cr, const DrawOp& op) const {
   std::visit(
       Overloaded{
           [&](const FillShapeOp& fill) {
             shapePath(cr, fill.shape, fill.rect);
-            setSource(cr, fill.style);
+            setSource(cr, fill.style, fill.rect);
             cairo_fill(cr);
           },
           [&](const StrokeShapeOp& stroke) {
             shapePath(cr, stroke.shape, stroke.rect);
-            setSource(cr, stroke.style);
+            setSource(cr, stroke.style, stroke.rect);
             cairo_set_line_width(cr, stroke.lineWidth);
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-            cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+            cairo_set_line_cap(cr, cairoCap(stroke.lineCap));
+            cairo_set_line_join(cr, cairoJoin(stroke.lineJoin));
             cairo_set_miter_limit(cr, 10);
             cairo_stroke(cr);
           },
           [&](const TextLineOp& line) { text_.drawLine(cr, line.text, line.font, line.origin, line.color); },
-          [&](const BitmapOp& image) {
-            const Bitmap& b = *image.bitmap;
-            if (b.width <= 0 || b.height <= 0 || b.width > kMaximumBitmapSide || b.height > kMaximumBitmapSide ||
-                b.stride < b.width * 4 ||
-                b.pixels.size() / static_cast<std::size_t>(b.stride) < static_cast<std::size_t>(b.height)) {
-              return;
-            }
-            cairo_surface_t* surface = cairo_image_surface_create_for_data(
-                const_cast<unsigned char*>(b.pixels.data()), CAIRO_FORMAT_ARGB32, static_cast<int>(b.width),
-                static_cast<int>(b.height), static_cast<int>(b.stride));
-            cairo_save(cr);
-            cairo_translate(cr, image.rect.minX(), image.rect.minY());
-            cairo_scale(cr, image.rect.width() / double(b.width), image.rect.height() / double(b.height));
-            cairo_set_source_surface(cr, surface, 0, 0);
-            cairo_paint_with_alpha(cr, image.opacity);
-            cairo_restore(cr);
-            cairo_surface_destroy(surface);
-          },
+          [&](const BitmapOp& image) { drawBitmap(cr, image); },
+          [&](const LayerOp& layer) { drawLayer(cr, layer); },
       },
       op.op);
 }
 
-void Renderer::draw(cairo_t* cr, const DrawList& list, Layers layers) const {
-  if (layers == Layers::BackgroundAndContent) {
-    for (const DrawOp& op : list.background) drawOp(cr, op);
+void Renderer::drawOps(cairo_t* cr, const std::vector<DrawOp>& ops) const {
+  for (const DrawOp& op : ops) drawOp(cr, op);
+}
+
+cairo_surface_t* Renderer::rasterize(cairo_t* cr, const std::vector<DrawOp>& ops, Rect region, double& scale) const {
+  scale = deviceScale(cr);
+  const double side = std::max(region.width(), region.height()) * scale;
+  if (side > kMaximumLayerPixels) scale *= kMaximumLayerPixels / side;
+  const int width = std::max(1, static_cast<int>(std::ceil(region.width() * scale)));
+  const int height = std::max(1, static_cast<int>(std::ceil(region.height() * scale)));
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* inner = cairo_create(surface);
+  cairo_scale(inner, scale, scale);
+  cairo_translate(inner, -region.minX(), -region.minY());
+  drawOps(inner, ops);
+  cairo_destroy(inner);
+  cairo_surface_flush(surface);
+  return surface;
+}
+
+void Renderer::drawLayer(cairo_t* cr, const LayerOp& layer) const {
+  const Rect& b = layer.bounds;
+  if (!std::isfinite(b.minX()) || !std::isfinite(b.minY()) || !std::isfinite(b.width()) || !std::isfinite(b.height())) {
+    return;
   }
-  for (const DrawOp& op : list.content) drawOp(cr, op);
+  const auto paintRaster = [&](cairo_surface_t* surface, Rect region, double scale, double dx, double dy,
+                               const std::optional<Color>& tint) {
+    cairo_save(cr);
+    if (tint) cairo_set_source_rgba(cr, tint->red, tint->green, tint->blue, tint->alpha);
+    cairo_translate(cr, region.minX() + dx, region.minY() + dy);
+    cairo_scale(cr, 1 / scale, 1 / scale);
+    if (tint) {
+      cairo_mask_surface(cr, surface, 0, 0);
+    } else {
+      cairo_set_source_surface(cr, surface, 0, 0);
+      cairo_paint(cr);
+    }
+    cairo_restore(cr);
+  };
+  const auto blurred = [&](double radius, Rect region, BlurEdges edges, double& scale) {
+    cairo_surface_t* surface = rasterize(cr, layer.content, region, scale);
+    gaussianBlur(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+                 cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface),
+                 radius / 2 * scale, edges);
+    cairo_surface_mark_dirty(surface);
+    return surface;
+  };
+  std::visit(
+      Overloaded{
+          [&](const ClipEffect& clip) {
+            cairo_save(cr);
+            shapePath(cr, clip.shape, b);
+            cairo_clip(cr);
+            drawOps(cr, layer.content);
+            cairo_restore(cr);
+          },
+          [&](const RotationEffect& rotation) {
+            cairo_save(cr);
+            cairo_translate(cr, b.minX() + b.width() / 2, b.minY() + b.height() / 2);
+            cairo_rotate(cr, std::isfinite(rotation.radians) ? rotation.radians : 0);
+            cairo_translate(cr, -(b.minX() + b.width() / 2), -(b.minY() + b.height() / 2));
+            drawOps(cr, layer.content);
+            cairo_restore(cr);
+          },
+          [&](const MaskEffect&) {
+            cairo_push_group(cr);
+            drawOps(cr, layer.content);
+            cairo_pattern_t* content = cairo_pop_group(cr);
+            cairo_push_group(cr);
+            drawOps(cr, layer.mask);
+            cairo_pattern_t* mask = cairo_pop_group(cr);
+            cairo_set_source(cr, content);
+            cairo_mask(cr, mask);
+            cairo_pattern_destroy(mask);
+            cairo_pattern_destroy(content);
+          },
+          [&](const BlurEffect& blur) {
+            if (!(blur.radius > 0) || !std::isfinite(blur.radius)) {
+              drawOps(cr, layer.content);
+              return;
+            }
+            // An opaque blur repeats its edges and stays inside the frame; otherwise the blur
+            // spreads three standard deviations beyond it, fading out.
+            const double reach = blur.opaque ? 0 : 1.5 * blur.radius;
+            const Rect region{{b.minX() - reach, b.minY() - reach}, {b.width() + 2 * reach, b.height() + 2 * reach}};
+            double scale = 1;
+            cairo_surface_t* surface =
+                blurred(blur.radius, region, blur.opaque ? BlurEdges::Clamped : BlurEdges::Transparent, scale);
+            paintRaster(surface, region, scale, 0, 0, std::nullopt);
+            cairo_surface_destroy(surface);
+          },
+          [&](const ShadowEffect& shadow) {
+            if (std::isfinite(shadow.radius) && shadow.radius >= 0 && std::isfinite(shadow.x) && std::isfinite(shadow.y)) {
+              const double reach = 1.5 * shadow.radius;
+              const Rect region{{b.minX() - reach, b.minY() - reach}, {b.width() + 2 * reach, b.height() + 2 * reach}};
+              double scale = 1;
+              cairo_surface_t* surface = blurred(shadow.radius, region, BlurEdges::Transparent, scale);
+              paintRaster(surface, region, scale, shadow.x, shadow.y, shadow.color);
+              cairo_surface_destroy(surface);
+            }
+            drawOps(cr, layer.content);
+          },
+      },
+      layer.effect);
+}
+
+void Renderer::draw(cairo_t* cr, const DrawList& list, Layers layers) const {
+  if (layers == Layers::BackgroundAndContent) drawOps(cr, list.background);
+  drawOps(cr, list.content);
 }
 
 bool Renderer::canvasIsDrawable() const {

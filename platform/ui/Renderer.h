@@ -9,6 +9,8 @@
 #include "platform/ui/DrawOp.h"
 #include "platform/ui/TextService.h"
 
+typedef struct _cairo_surface cairo_surface_t;
+
 namespace platform::ui {
 
 // Which layers of a draw list reach the picture: a tinting host draws the container background
@@ -36,6 +38,13 @@ class Renderer {
 
  private:
   void drawOp(cairo_t* cairo, const DrawOp& op) const;
+  void drawOps(cairo_t* cairo, const std::vector<DrawOp>& ops) const;
+  void drawBitmap(cairo_t* cairo, const BitmapOp& image) const;
+  void drawLayer(cairo_t* cairo, const LayerOp& layer) const;
+  // `ops` drawn into a new image of `region` at the target's resolution (lowered for huge
+  // layers); `scale` says the pixels per point it used.
+  [[nodiscard]] cairo_surface_t* rasterize(cairo_t* cairo, const std::vector<DrawOp>& ops, Rect region,
+                                           double& scale) const;
   [[nodiscard]] bool canvasIsDrawable() const;
 
   const TextService& text_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Path.h"
 #include "platform/ui/Size.h"
 
 namespace platform::ui {
@@ -8,12 +9,14 @@ namespace platform::ui {
 enum class RoundedCornerStyle { Circular, Continuous };
 
 // The shapes a view can be: a rectangle, a rounded rectangle, a circle inscribed in the frame,
-// or a capsule (a rounded rectangle whose corners are half the shorter side).
+// a capsule (a rounded rectangle whose corners are half the shorter side), or a custom path in
+// the frame's own coordinates (hit tests treat a path as its whole frame).
 struct Shape {
-  enum class Kind { Rectangle, RoundedRectangle, Circle, Capsule };
+  enum class Kind { Rectangle, RoundedRectangle, Circle, Capsule, Path };
   Kind kind = Kind::Rectangle;
   Size cornerSize{};
   RoundedCornerStyle style = RoundedCornerStyle::Circular;
+  Path path{};
 
   bool operator==(const Shape&) const = default;
 };
@@ -30,6 +33,10 @@ struct Shape {
 [[nodiscard]] inline Shape Circle() { return Shape{Shape::Kind::Circle, {}, RoundedCornerStyle::Circular}; }
 [[nodiscard]] inline Shape Capsule(RoundedCornerStyle style = RoundedCornerStyle::Circular) {
   return Shape{Shape::Kind::Capsule, {}, style};
+}
+
+[[nodiscard]] inline Shape PathShape(Path path) {
+  return Shape{Shape::Kind::Path, {}, RoundedCornerStyle::Circular, std::move(path)};
 }
 
 }  // namespace platform::ui

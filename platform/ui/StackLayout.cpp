@@ -55,6 +55,12 @@ double baselineOf(const LayoutNode& node, VerticalAlignment alignment) {
 
 }  // namespace
 
+std::vector<View> flattenedChildren(const std::vector<View>& views) {
+  std::vector<View> children;
+  flatten(views, children);
+  return children;
+}
+
 // Shares the main axis as the original does: every child is first sure of its minimum; then,
 // from the highest layout priority down, each group gets what is left minus the minimums of the
 // groups below it. Inside a group the least flexible child is offered its share first, so what a

@@ -72,7 +72,8 @@ struct Collector {
 bool TapTarget::contains(Point p) const {
   if (!frame.contains(p)) return false;
   switch (shape.kind) {
-    case Shape::Kind::Rectangle: return true;
+    case Shape::Kind::Rectangle:
+    case Shape::Kind::Path: return true;
     case Shape::Kind::RoundedRectangle: return insideRounded(p, frame, shape.cornerSize.width, shape.cornerSize.height);
     case Shape::Kind::Capsule: {
       const double radius = std::min(frame.width(), frame.height()) / 2;

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/ui/LayoutEngine.h"
 
@@ -19,7 +21,117 @@ std::optional<std::int64_t> linesForHeight(std::optional<double> height, double 
   return lineLimit ? std::min(*lineLimit, fitting) : fitting;
 }
 
+// Shrink first: the largest scale down to `minimumScale` at which nothing is cut (found by
+// halving); only at the minimum scale is the text cut. `setAt` sets the text at a scale.
+template <class SetAt>
+auto shrunkToFit(SetAt setAt, double minimumScale) {
+  auto block = setAt(1.0);
+  if (!block.truncated || minimumScale >= 1) return block;
+  auto smallest = setAt(minimumScale);
+  if (smallest.truncated) return smallest;
+  double fits = minimumScale, cuts = 1;
+  for (int step = 0; step < 12; ++step) {
+    const double middle = (fits + cuts) / 2;
+    auto candidate = setAt(middle);
+    if (candidate.truncated) {
+      cuts = middle;
+    } else {
+      fits = middle;
+      smallest = std::move(candidate);
+    }
+  }
+  return smallest;
+}
+
+// Byte offsets where code points start in `text`, and its end.
+std::vector<std::size_t> codePointBoundaries(std::string_view text) {
+  std::vector<std::size_t> at{0};
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) at.push_back(i);
+  }
+  if (!text.empty()) at.push_back(text.size());
+  return at;
+}
+
+// The longest start of `text` that, ended with "…", is at most `room` wide; just "…" when no
+// start fits, nothing when even that does not.
+std::string cutToFit(const TextMeasurer& measurer, std::string_view text, const Font& font, double room) {
+  const std::vector<std::size_t> at = codePointBoundaries(text);
+  const auto candidate = [&](std::size_t k) {
+    std::string_view start = text.substr(0, at[k]);
+    while (!start.empty() && start.back() == ' ') start.remove_suffix(1);
+    return std::string(start) + std::string(kEllipsis);
+  };
+  std::size_t low = 0, high = at.size() - 1;
+  if (measurer.width(candidate(0), font) > room + kSlack) return {};
+  while (low < high) {
+    const std::size_t middle = (low + high + 1) / 2;
+    if (measurer.width(candidate(middle), font) <= room + kSlack) low = middle;
+    else high = middle - 1;
+  }
+  return candidate(low);
+}
+
+struct SetRuns {
+  TextBlock block;
+  std::vector<PlacedTextRun> runs;
+  bool truncated = false;
+};
+
+SetRuns setRunsOnOneLine(const TextMeasurer& measurer, const std::vector<TextRun>& runs, const Font& font,
+                         std::optional<double> maxWidth) {
+  SetRuns out;
+  out.block.font = font;
+  out.block.metrics = measurer.metrics(font);
+  double x = 0;
+  for (const TextRun& run : runs) {
+    const Font runFont = run.weight ? font.weighted(*run.weight) : font;
+    std::string text = run.text;
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    const double width = measurer.width(text, runFont);
+    if (!maxWidth || x + width <= *maxWidth + kSlack) {
+      out.runs.push_back(PlacedTextRun{std::move(text), runFont, run.style, x, width});
+      x += width;
+      continue;
+    }
+    // The run that overflows ends in "…"; with no room even for that, the runs before it give
+    // up their ends instead.
+    out.truncated = true;
+    PlacedTextRun cut{std::move(text), runFont, run.style, x, 0};
+    while (true) {
+      cut.text = cutToFit(measurer, cut.text, cut.font, *maxWidth - cut.x);
+      if (!cut.text.empty() || out.runs.empty()) break;
+      cut = std::move(out.runs.back());
+      out.runs.pop_back();
+    }
+    x = cut.x;
+    if (!cut.text.empty()) {
+      cut.width = measurer.width(cut.text, cut.font);
+      x += cut.width;
+      out.runs.push_back(std::move(cut));
+    }
+    break;
+  }
+  std::string line;
+  for (const PlacedTextRun& run : out.runs) line += run.text;
+  out.block.lines.push_back(TextLine{line, x, out.block.metrics.ascender});
+  out.block.size = {x, out.block.metrics.lineHeight()};
+  out.block.truncated = out.truncated;
+  return out;
+}
+
 }  // namespace
+
+LayoutEngine::FittedRuns LayoutEngine::fitRuns(const TextRunsNode& node, ProposedSize p, const EnvironmentValues& env) {
+  const Font font = env.get<FontKey>().value_or(Font::body()).resolved(env.get<DynamicTypeSizeKey>());
+  const std::optional<double> width =
+      p.width && std::isfinite(*p.width) ? std::optional<double>(std::max(0.0, *p.width)) : std::nullopt;
+  const double minimumScale = std::clamp(env.get<MinimumScaleFactorKey>(), 0.01, 1.0);
+  SetRuns set = shrunkToFit(
+      [&](double scale) { return setRunsOnOneLine(measurer_, node.runs, scale == 1 ? font : font.scaledBy(scale), width); },
+      minimumScale);
+  return FittedRuns{std::move(set.block), std::move(set.runs), set.truncated};
+}
 
 TextBlock LayoutEngine::fitText(const TextNode& node, ProposedSize p, const EnvironmentValues& env) {
   const Font font = env.get<FontKey>().value_or(Font::body()).resolved(env.get<DynamicTypeSizeKey>());
@@ -31,25 +143,7 @@ TextBlock LayoutEngine::fitText(const TextNode& node, ProposedSize p, const Envi
     const auto limit = linesForHeight(p.height, measurer_.metrics(scaled).lineHeight(), lineLimit);
     return layoutText(measurer_, node.content, scaled, width, limit);
   };
-  TextBlock block = setAt(1);
-  const double minimumScale = std::clamp(env.get<MinimumScaleFactorKey>(), 0.01, 1.0);
-  if (!block.truncated || minimumScale >= 1) return block;
-  // Shrink first: find the largest scale at which nothing is cut; only at the minimum scale
-  // does the text truncate.
-  TextBlock smallest = setAt(minimumScale);
-  if (smallest.truncated) return smallest;
-  double fits = minimumScale, cuts = 1;
-  for (int step = 0; step < 12; ++step) {
-    const double middle = (fits + cuts) / 2;
-    TextBlock candidate = setAt(middle);
-    if (candidate.truncated) {
-      cuts = middle;
-    } else {
-      fits = middle;
-      smallest = std::move(candidate);
-    }
-  }
-  return smallest;
+  return shrunkToFit(setAt, std::clamp(env.get<MinimumScaleFactorKey>(), 0.01, 1.0));
 }
 
 }  // namespace platform::ui

@@ -1,5 +1,8 @@
 #include "platform/ui/View.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "platform/ui/Node.h"
@@ -26,11 +29,23 @@ View amend(const View& view, Change change) {
   return make(std::move(node));
 }
 
+// An image modifier: a changed copy of the image node; any other view is returned as it is.
+template <class Change>
+View amendImage(const View& view, Change change) {
+  const auto* image = std::get_if<ImageNode>(&view.node().kind);
+  if (!image) return view;
+  ImageNode copy = *image;
+  change(copy);
+  return make(std::move(copy));
+}
+
 }  // namespace
 
 View::View() : node_(std::make_shared<const Node>(Node{EmptyNode{}})) {}
 
 View::View(Color color) : View(Fill(Rectangle(), ShapeStyle(color))) {}
+
+View::View(LinearGradient gradient) : View(Fill(Rectangle(), ShapeStyle(std::move(gradient)))) {}
 
 bool View::isEmpty() const { return std::holds_alternative<EmptyNode>(node_->kind); }
 
@@ -99,6 +114,38 @@ View View::symbolRenderingMode(SymbolRenderingMode mode) const {
   return environment<SymbolRenderingModeKey>(mode);
 }
 
+View View::resizable() const {
+  return amendImage(*this, [](ImageNode& n) { n.resizing = ImageResizing::Resizable; });
+}
+
+View View::renderingMode(ImageRenderingMode mode) const {
+  return amendImage(*this, [&](ImageNode& n) { n.renderingMode = mode; });
+}
+
+View View::interpolation(ImageInterpolation interpolation) const {
+  return amendImage(*this, [&](ImageNode& n) { n.interpolation = interpolation; });
+}
+
+View View::widgetAccentedRenderingMode(WidgetAccentedRenderingMode mode) const {
+  return amendImage(*this, [&](ImageNode& n) { n.accentedRenderingMode = mode; });
+}
+
+View View::aspectRatio(std::optional<double> ratio, ContentMode mode) const {
+  return make(AspectRatioNode{*this, ratio, mode});
+}
+
+View View::clipShape(Shape shape) const { return make(ClipNode{*this, std::move(shape)}); }
+
+View View::mask(View mask, Alignment alignment) const { return make(MaskNode{*this, std::move(mask), alignment}); }
+
+View View::blur(double radius, bool opaque) const { return make(BlurNode{*this, radius, opaque}); }
+
+View View::shadow(Color color, double radius, double x, double y) const {
+  return make(ShadowNode{*this, color, radius, x, y});
+}
+
+View View::rotationEffect(Angle angle) const { return make(RotationNode{*this, angle}); }
+
 View View::opacity(double opacity) const { return make(OpacityNode{*this, opacity}); }
 
 View View::widgetAccentable(bool accentable) const {
@@ -164,6 +211,25 @@ View LocalizedText(std::string_view key, const std::vector<foundation::FormatArg
   return Text(arguments.empty() ? foundation::localized(key) : foundation::localizedFormat(key, arguments));
 }
 
+View Text(std::vector<TextRun> runs) { return make(TextRunsNode{std::move(runs)}); }
+
+View Text(foundation::Date date, TextDateStyle) { return make(TimerTextNode{date}); }
+
+std::string timerText(double seconds) {
+  // Saturated while still a double, so the integer conversion below is always in range.
+  const double distance = std::isnan(seconds) ? 0 : std::min(std::fabs(seconds), kMaximumTimerSeconds);
+  const auto whole = static_cast<std::int64_t>(distance);
+  const std::int64_t hours = whole / 3600, minutes = whole % 3600 / 60, rest = whole % 60;
+  char text[48];
+  if (hours > 0) {
+    std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", static_cast<long long>(hours),
+                  static_cast<long long>(minutes), static_cast<long long>(rest));
+  } else {
+    std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(minutes), static_cast<long long>(rest));
+  }
+  return text;
+}
+
 View Spacer(std::optional<double> minLength) { return make(SpacerNode{minLength}); }
 
 View Fill(Shape shape, std::optional<ShapeStyle> style) {
@@ -176,6 +242,11 @@ View Stroke(Shape shape, double lineWidth, std::optional<ShapeStyle> style) {
 
 View StrokeBorder(Shape shape, double lineWidth, std::optional<ShapeStyle> style) {
   return make(ShapeNode{shape, ShapeNode::Drawing::StrokeBorder, lineWidth, std::move(style)});
+}
+
+View Stroke(Shape shape, StrokeStyle stroke, std::optional<ShapeStyle> style) {
+  return make(ShapeNode{std::move(shape), ShapeNode::Drawing::Stroke, stroke.lineWidth, std::move(style), stroke.lineCap,
+                        stroke.lineJoin});
 }
 
 View Image(std::shared_ptr<const Bitmap> bitmap, ImageResizing resizing) {
@@ -217,6 +288,17 @@ View ZStack(Alignment alignment, std::vector<View> children) {
 View ZStack(std::vector<View> children) { return ZStack(Alignment::center, std::move(children)); }
 
 View Group(std::vector<View> children) { return make(GroupNode{std::move(children)}); }
+
+View LazyVGrid(std::vector<GridItem> columns, HorizontalAlignment alignment, std::optional<double> spacing,
+               std::vector<View> children) {
+  return make(GridNode{std::move(columns), alignment, spacing, std::move(children)});
+}
+
+View ViewThatFits(FitAxes axes, std::vector<View> candidates) {
+  return make(ViewThatFitsNode{axes, std::move(candidates)});
+}
+
+View ViewThatFits(std::vector<View> candidates) { return ViewThatFits(FitAxes::Horizontal, std::move(candidates)); }
 
 View GeometryReader(std::function<View(Size)> content) {
   return make(GeometryReaderNode{std::move(content)});

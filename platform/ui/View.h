@@ -16,7 +16,11 @@
 #include "platform/ui/EdgeInsets.h"
 #include "platform/ui/EnvironmentValues.h"
 #include "platform/ui/Font.h"
+#include "platform/foundation/Date.h"
+#include "platform/ui/Angle.h"
 #include "platform/ui/Shape.h"
+#include "platform/ui/StrokeStyle.h"
+#include "platform/ui/TextRun.h"
 #include "platform/ui/ShapeStyle.h"
 #include "platform/ui/Size.h"
 #include "platform/ui/EnvironmentKeys.h"
@@ -36,6 +40,7 @@ class View {
   View();
   explicit View(std::shared_ptr<const Node> node) : node_(std::move(node)) {}
   View(Color color);  // NOLINT: a colour is a view that fills what it is offered
+  View(LinearGradient gradient);  // NOLINT: so is a gradient
 
   [[nodiscard]] const Node& node() const { return *node_; }
   [[nodiscard]] const std::shared_ptr<const Node>& nodePointer() const { return node_; }
@@ -64,6 +69,32 @@ class View {
   [[nodiscard]] View foregroundStyle(ShapeStyle style) const;
   [[nodiscard]] View symbolVariant(std::string variant) const;
   [[nodiscard]] View symbolRenderingMode(SymbolRenderingMode mode) const;
+
+  // Images. On a view that is not an image these change nothing.
+  [[nodiscard]] View resizable() const;
+  [[nodiscard]] View renderingMode(ImageRenderingMode mode) const;
+  [[nodiscard]] View interpolation(ImageInterpolation interpolation) const;
+  // A picture marked FullColor keeps its colours in the accented rendering mode.
+  [[nodiscard]] View widgetAccentedRenderingMode(WidgetAccentedRenderingMode mode) const;
+  // Offers the view the largest size of `ratio` (width / height; none: the ratio of the view's
+  // ideal size) that fits inside the offer (Fit) or covers it (Fill).
+  [[nodiscard]] View aspectRatio(std::optional<double> ratio, ContentMode mode) const;
+  [[nodiscard]] View aspectRatio(ContentMode mode) const { return aspectRatio(std::nullopt, mode); }
+
+  // Effects. Each draws the view as one layer and changes nothing in layout.
+  // Clipped to its frame, or to `shape` in its frame.
+  [[nodiscard]] View clipped() const { return clipShape(Rectangle()); }
+  [[nodiscard]] View clipShape(Shape shape) const;
+  // Shown through the alpha of `mask`, which is laid out in the view's frame.
+  [[nodiscard]] View mask(View mask, Alignment alignment = Alignment::center) const;
+  // A Gaussian blur whose standard deviation is half the radius; an opaque blur keeps the
+  // layer's edges opaque instead of fading them.
+  [[nodiscard]] View blur(double radius, bool opaque = false) const;
+  // A copy of the view's alpha in `color`, blurred by `radius` like blur() and moved by (x, y),
+  // drawn behind the view.
+  [[nodiscard]] View shadow(Color color, double radius, double x = 0, double y = 0) const;
+  // Turned by `angle` about the centre of its frame.
+  [[nodiscard]] View rotationEffect(Angle angle) const;
 
   // Drawing.
   [[nodiscard]] View opacity(double opacity) const;
@@ -109,12 +140,26 @@ class View {
 // A text looked up as a localization key, with "%lld" and "%@" arguments.
 [[nodiscard]] View LocalizedText(std::string_view key,
                                  const std::vector<foundation::FormatArgument>& arguments = {});
+// A text made of runs, each with its own colour and weight, set on one line: it shrinks towards
+// the minimum scale factor, then is cut with "…". Line breaks inside runs read as spaces.
+[[nodiscard]] View Text(std::vector<TextRun> runs);
+// A live timer: the time between the environment's clock (ClockKey) and `date`, as M:SS under
+// an hour and H:MM:SS from an hour, read when the tree is laid out. Without a clock it reads 0:00.
+enum class TextDateStyle { Timer };
+[[nodiscard]] View Text(foundation::Date date, TextDateStyle style);
+// The text a timer shows for `seconds` between now and its date (either way round): whole
+// seconds, cut towards zero; a distance that is not a number reads 0:00 and absurd ones
+// saturate at kMaximumTimerSeconds before any integer conversion.
+inline constexpr double kMaximumTimerSeconds = 3600.0 * 1e9;
+[[nodiscard]] std::string timerText(double seconds);
 [[nodiscard]] View Spacer(std::optional<double> minLength = std::nullopt);
 [[nodiscard]] View Fill(Shape shape, std::optional<ShapeStyle> style = std::nullopt);
 [[nodiscard]] View Stroke(Shape shape, double lineWidth, std::optional<ShapeStyle> style = std::nullopt);
 // A stroke drawn inside the shape's edge, so the line never reaches outside the frame.
 [[nodiscard]] View StrokeBorder(Shape shape, double lineWidth,
                                 std::optional<ShapeStyle> style = std::nullopt);
+// A stroke with its own line ends and corners (round caps for a path's open ends).
+[[nodiscard]] View Stroke(Shape shape, StrokeStyle stroke, std::optional<ShapeStyle> style = std::nullopt);
 [[nodiscard]] View Image(std::shared_ptr<const Bitmap> bitmap, ImageResizing resizing = ImageResizing::Original);
 // A system symbol by name; its size follows the font around it.
 [[nodiscard]] View SystemImage(std::string name);
@@ -142,6 +187,15 @@ template <class Range, class Make>
   for (const auto& item : items) children.push_back(make(item));
   return Group(std::move(children));
 }
+// A vertical grid of fixed columns: cells in reading order, each offered its column's width and
+// centred in its cell; rows `spacing` apart (none: kDefaultStackSpacing) and as high as their
+// highest cell. The grid takes the width it is offered (the columns' width when that is open)
+// and lines its columns up in it by `alignment`.
+[[nodiscard]] View LazyVGrid(std::vector<GridItem> columns, HorizontalAlignment alignment,
+                             std::optional<double> spacing, std::vector<View> children);
+// The first candidate whose ideal size along `axes` fits the offer; the last when none does.
+[[nodiscard]] View ViewThatFits(FitAxes axes, std::vector<View> candidates);
+[[nodiscard]] View ViewThatFits(std::vector<View> candidates);
 // Content built from the size it is offered; it fills that offer.
 [[nodiscard]] View GeometryReader(std::function<View(Size)> content);
 // Content rebuilt from the environment at layout time.

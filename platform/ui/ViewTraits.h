@@ -27,6 +27,33 @@ struct FlexibleFrame {
 // Whether an image keeps its own size or stretches to the frame it is given.
 enum class ImageResizing { Original, Resizable };
 
+// An image drawn in its own colours, or as a template: its alpha filled with the foreground
+// style it inherits.
+enum class ImageRenderingMode { Original, Template };
+
+// How smoothly a scaled image is resampled.
+enum class ImageInterpolation { None, Low, Medium, High };
+
+// How a picture of the accented rendering mode is drawn: tinted like the rest of the content,
+// or left in its own colours.
+enum class WidgetAccentedRenderingMode { Accented, FullColor };
+
+// How content with an aspect ratio meets a size: fitting inside it or filling it.
+enum class ContentMode { Fit, Fill };
+
+// The axes along which ViewThatFits measures its candidates.
+enum class FitAxes { Horizontal, Vertical, Both };
+
+// A column of a grid: a fixed width, and the spacing after it (none: the default spacing).
+struct GridItem {
+  double size = 0;
+  std::optional<double> spacing = std::nullopt;
+  bool operator==(const GridItem&) const = default;
+};
+[[nodiscard]] inline GridItem fixedGridItem(double size, std::optional<double> spacing = std::nullopt) {
+  return GridItem{size, spacing};
+}
+
 // How an accessibility element treats the elements inside it.
 enum class AccessibilityChildBehavior { Ignore, Combine, Contain };
 
