@@ -220,6 +220,7 @@ double deviceScale(cairo_t* cr) {
 // Layers rendered to pixels (blurs, shadows) are at most this many pixels on a side; a larger
 // layer is rendered at a lower resolution rather than allocated without bound.
 constexpr double kMaximumLayerPixels = 4096;
+constexpr double kBlurPixelsPerDeviation = 24;
 
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
@@ -244,6 +245,11 @@ void Renderer::drawBitmap(cairo_t* cr, const BitmapOp& image) const {
   cairo_scale(cr, image.rect.width() / double(b.width), image.rect.height() / double(b.height));
   cairo_pattern_t* picture = cairo_pattern_create_for_surface(surface);
   cairo_pattern_set_filter(picture, cairoFilter(image.interpolation));
+  // Edges stay crisp when the picture is enlarged: its edge pixels continue up to the frame,
+  // and nothing is drawn beyond it.
+  cairo_pattern_set_extend(picture, CAIRO_EXTEND_PAD);
+  cairo_rectangle(cr, 0, 0, double(b.width), double(b.height));
+  cairo_clip(cr);
   if (image.templateStyle) {
     cairo_mask(cr, picture);
   } else {
@@ -283,8 +289,9 @@ void Renderer::drawOps(cairo_t* cr, const std::vector<DrawOp>& ops) const {
   for (const DrawOp& op : ops) drawOp(cr, op);
 }
 
-cairo_surface_t* Renderer::rasterize(cairo_t* cr, const std::vector<DrawOp>& ops, Rect region, double& scale) const {
-  scale = deviceScale(cr);
+cairo_surface_t* Renderer::rasterize(cairo_t* cr, const std::vector<DrawOp>& ops, Rect region, double maximumScale,
+                                     double& scale) const {
+  scale = std::min(deviceScale(cr), maximumScale);
   const double side = std::max(region.width(), region.height()) * scale;
   if (side > kMaximumLayerPixels) scale *= kMaximumLayerPixels / side;
   const int width = std::max(1, static_cast<int>(std::ceil(region.width() * scale)));
@@ -319,7 +326,10 @@ void Renderer::drawLayer(cairo_t* cr, const LayerOp& layer) const {
     cairo_restore(cr);
   };
   const auto blurred = [&](double radius, Rect region, BlurEdges edges, double& scale) {
-    cairo_surface_t* surface = rasterize(cr, layer.content, region, scale);
+    // A wide blur is smooth: it needs no more than a few dozen pixels per standard deviation,
+    // so it is computed at a resolution that keeps its cost bounded.
+    const double maximumScale = radius > 0 ? kBlurPixelsPerDeviation / (radius / 2) : kMaximumLayerPixels;
+    cairo_surface_t* surface = rasterize(cr, layer.content, region, maximumScale, scale);
     gaussianBlur(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
                  cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface),
                  radius / 2 * scale, edges);

@@ -41,10 +41,10 @@ class Renderer {
   void drawOps(cairo_t* cairo, const std::vector<DrawOp>& ops) const;
   void drawBitmap(cairo_t* cairo, const BitmapOp& image) const;
   void drawLayer(cairo_t* cairo, const LayerOp& layer) const;
-  // `ops` drawn into a new image of `region` at the target's resolution (lowered for huge
-  // layers); `scale` says the pixels per point it used.
+  // `ops` drawn into a new image of `region` at the target's resolution, at most
+  // `maximumScale` pixels per point (lowered further for huge layers); `scale` says what it used.
   [[nodiscard]] cairo_surface_t* rasterize(cairo_t* cairo, const std::vector<DrawOp>& ops, Rect region,
-                                           double& scale) const;
+                                           double maximumScale, double& scale) const;
   [[nodiscard]] bool canvasIsDrawable() const;
 
   const TextService& text_;
