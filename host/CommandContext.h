@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "intents/Services.h"
+#include "ledger/LanguagePreferences.h"
 #include "platform/ui/TextService.h"
 #include "platform/widgetkit/WidgetCenter.h"
 #include "platform/widgetkit/WidgetSizes.h"
@@ -17,7 +18,8 @@ inline constexpr int kExitCannotAnswer = 2;
 
 // What every command works with: the services, the widget center they reload through (which
 // remembers the kinds), a way to wait for the delayed work of a tap, the text service (loaded
-// when first asked for; null when the fonts cannot be loaded) and the families' sizes, and where
+// when first asked for; null when the fonts cannot be loaded), the families' sizes, the user's
+// languages, and where
 // the answer and the error line go.
 struct CommandContext {
   const Services& services;
@@ -25,6 +27,8 @@ struct CommandContext {
   std::function<void()> waitForDelayedWork;
   std::function<const platform::ui::TextService*()> textService;
   platform::widgetkit::WidgetSizes sizes{};
+  // The user's languages, for settings whose default follows the language.
+  LanguagePreferences languages{};
   std::ostream& out;
   std::ostream& err;
 };

@@ -54,7 +54,10 @@ std::function<const platform::ui::TextService*()> textServiceLoader(
     if (!*loaded) {
       const fs::path file = bundle.urlForResource("fonts", "conf")
                                 .value_or(fs::path(ORVEL_HOST_SOURCE_DIR) / "resources/fonts/fonts.conf");
-      auto service = platform::ui::TextService::load(file);
+      // The icon font that system symbols are drawn with has a configuration of its own.
+      std::vector<fs::path> more;
+      if (auto icons = bundle.urlForResource("fonts", "conf", "MingcuteFonts")) more.push_back(*icons);
+      auto service = platform::ui::TextService::load(file, more);
       *loaded = service ? std::move(service).value() : nullptr;
     }
     return loaded->value().get();
@@ -85,6 +88,7 @@ class HostWorld {
                           .waitForDelayedWork = [this] { scheduler_.runUntilIdle(); },
                           .textService = textServiceLoader(bundle_),
                           .sizes = {},
+                          .languages = LanguagePreferences::current(lookup_),
                           .out = out,
                           .err = err};
   }
@@ -198,7 +202,9 @@ int runCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
           << "\" is not an ISO 8601 moment with a zone, such as 2026-12-21T09:30:00+08:00\n";
       return kExitCannotAnswer;
     }
-    clock = std::make_unique<platform::foundation::StartedClock>(*start);
+    // Whole-second ticks: a run's own work happens exactly at `--at`, so a tap and a render
+    // at the same moment agree on it, and a delayed reload still comes due four seconds later.
+    clock = std::make_unique<platform::foundation::StartedClock>(*start, 1.0);
   } else {
     clock = std::make_unique<platform::foundation::SystemClock>();
   }

@@ -19,7 +19,7 @@ struct WidgetRequest {
   std::string kind;
   std::string family;
   // "NAME=VALUE" texts, in order.
-  std::vector<std::string> configuration;
+  std::vector<std::string> configuration{};
   std::int64_t entry = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "host/WidgetEntries.h"
 #include "platform/ui/Painter.h"
 #include "platform/ui/Renderer.h"
+#include "platform/ui/RenderingMode.h"
 #include "platform/ui/TapTarget.h"
 
 namespace orvel::host {
@@ -36,6 +37,15 @@ OrError<DrawingEnvironment> drawingOf(const RenderRequest& request) {
   return out;
 }
 
+// The tinted glass a desktop host shows behind a widget in the accented and vibrant modes.
+platform::ui::DrawOp hostBackdrop(ColorScheme scheme, platform::ui::Size size) {
+  const auto color = scheme == ColorScheme::dark ? platform::ui::Color::rgb(0x2C2C30)
+                                                 : platform::ui::Color::rgb(0x5F626C);
+  return platform::ui::DrawOp{.op = platform::ui::FillShapeOp{.shape = platform::ui::RoundedRectangle(22),
+                                                             .rect = {.origin = {}, .size = size},
+                                                             .style = color}};
+}
+
 }  // namespace
 
 int renderCommand(const RenderRequest& request, const CommandContext& context) {
@@ -49,12 +59,16 @@ int renderCommand(const RenderRequest& request, const CommandContext& context) {
   const auto laidOut = laidOutEntry(request.widget, *drawing, context);
   if (!laidOut) return cannotAnswer(laidOut.error(), context);
 
-  // A tinting host draws the container background itself.
-  const auto layers = drawing->mode == WidgetRenderingMode::fullColor
-                          ? platform::ui::Layers::BackgroundAndContent
-                          : platform::ui::Layers::ContentOnly;
+  // A tinting host recolours the content and draws a backdrop of its own in place of the
+  // widget's container background.
+  auto drawList = platform::ui::renderedForMode(platform::ui::paint(laidOut->root), drawing->mode);
+  auto layers = platform::ui::layersForRenderingMode(drawing->mode);
+  if (drawing->mode != WidgetRenderingMode::fullColor) {
+    drawList.background = {hostBackdrop(drawing->scheme, laidOut->size)};
+    layers = platform::ui::Layers::BackgroundAndContent;
+  }
   const platform::ui::Renderer renderer(*context.textService(), laidOut->size, request.scale);
-  if (const auto written = renderer.writePng(platform::ui::paint(laidOut->root), layers, request.out);
+  if (const auto written = renderer.writePng(drawList, layers, request.out);
       !written) {
     context.err << "orvel-widgets: cannot write " << request.out.string() << ": "
                 << written.error().description() << "\n";

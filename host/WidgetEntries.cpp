@@ -7,6 +7,7 @@
 #include "platform/ui/EnvironmentValues.h"
 #include "platform/ui/Layout.h"
 #include "widgets/OrvelWidgetBundle.h"
+#include "widgets/RenderContextKeys.h"
 
 namespace orvel::host {
 
@@ -87,6 +88,9 @@ OrError<LaidOutEntry> laidOutEntry(const WidgetRequest& request, const DrawingEn
   // Borrowed: the services outlive every layout of the command.
   environment.set<platform::ui::ClockKey>(
       std::shared_ptr<const platform::foundation::Clock>(std::shared_ptr<void>(), &context.services.clock));
+  // The lunar and holiday switches are read from the shared defaults through the environment.
+  environment.set<SharedDefaultsKey>(context.services.appGroup.sharedDefaults());
+  environment.set<LanguagePreferencesKey>(context.languages);
   return LaidOutEntry{platform::ui::layout(entry.content(), size, environment, *text), size};
 }
 

@@ -27,7 +27,11 @@ Bundle Bundle::fromEnvironment(const EnvironmentLookup& lookup,
   if (std::optional<std::string> setting = lookup(kFolderSetting); setting && !setting->empty()) {
     return Bundle(std::filesystem::path(*setting));
   }
-  const std::filesystem::path programFolder = programPath.parent_path();
+  // The bundle lies beside the program itself, not beside a link to it ("/proc/self/exe").
+  std::error_code error;
+  std::filesystem::path resolved = std::filesystem::weakly_canonical(programPath, error);
+  if (error) resolved = programPath;
+  const std::filesystem::path programFolder = resolved.parent_path();
   const std::filesystem::path beside = programFolder / kFolderName;
   if (!isDirectory(beside)) {
     const std::filesystem::path aboveBeside = programFolder.parent_path() / kFolderName;

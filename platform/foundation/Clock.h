@@ -20,14 +20,17 @@ class SystemClock final : public Clock {
 };
 
 // A clock that starts at a given moment and then advances with the monotonic clock, so a run
-// can be repeated at a fixed time and delayed work still comes due.
+// can be repeated at a fixed time and delayed work still comes due. With a tick, it advances in
+// whole ticks: everything a short run does before its first tick happens exactly at the start,
+// so repeated runs at the same start see the same moments.
 class StartedClock final : public Clock {
  public:
-  explicit StartedClock(Date start);
+  explicit StartedClock(Date start, double tickSeconds = 0);
   [[nodiscard]] Date now() const override;
 
  private:
   Date start_;
+  double tickSeconds_;
   std::chrono::steady_clock::time_point origin_;
 };
 

@@ -103,7 +103,7 @@ std::string iso8601UtcText(Date date) {
   const Civil civil = civilFromDays(days + kReferenceDayFromUnix);
   const std::int64_t ms = rest % 1000;
   const std::int64_t secondOfDay = rest / 1000;
-  char buffer[32];
+  char buffer[96];  // room for every field at its widest, so nothing is ever cut
   std::snprintf(buffer, sizeof buffer, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lld.%03lldZ",
                 static_cast<long long>(civil.year), static_cast<long long>(civil.month),
                 static_cast<long long>(civil.day), static_cast<long long>(secondOfDay / 3600),
