@@ -17,12 +17,13 @@ endef
 deps:
 	@scripts/install-deps
 
+# The fixed fuzzing run comes first, so the test summary is the last thing printed.
 test: deps
+	$(build_fuzzers)
+	@scripts/run-fuzzers runs $(FUZZ_RUNS)
 	@cmake --preset test >/dev/null
 	@cmake --build --preset test -j $(JOBS)
 	@ctest --preset test -j $(JOBS)
-	$(build_fuzzers)
-	@scripts/run-fuzzers runs $(FUZZ_RUNS)
 
 fuzz: deps
 	$(build_fuzzers)
