@@ -7,8 +7,7 @@
 #include "model/OrvelWidgetSnapshot.h"
 #include "platform/foundation/Calendar.h"
 #include "platform/foundation/Date.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Font.h"
+#include "platform/ui/TextRun.h"
 #include "platform/ui/View.h"
 #include "widgets/WidgetPalette.h"
 
@@ -33,9 +32,9 @@ struct AgendaLunarHolidayLine {
   double fontSize = 11;
   WidgetPalette palette{};
 
-  // Built from the environment of the view that places it (its calendar and the shared
-  // defaults), so that a day without segments is an empty view: it takes neither space nor
-  // spacing in the enclosing stack.
+  // One text of runs, on one line, shrinking to 0.78 before it is cut. Built from the environment
+  // of the view that places it (its calendar and the shared defaults), so that a day without
+  // segments is an empty view: it takes neither space nor spacing in the enclosing stack.
   [[nodiscard]] platform::ui::View body(const platform::ui::EnvironmentValues& env) const;
 };
 
@@ -54,17 +53,11 @@ struct LunarHolidaySwitches {
     platform::foundation::Date date, const OrvelWidgetSnapshot& snapshot,
     const platform::foundation::Calendar& calendar, LunarHolidaySwitches switches);
 
-// One run of the drawn line: a segment or a separator, with its colour and weight.
-struct LunarHolidayRun {
-  std::string text{};
-  platform::ui::Color color{};
-  platform::ui::FontWeight weight = platform::ui::FontWeight::Regular;
-  bool operator==(const LunarHolidayRun&) const = default;
-};
-
-// The runs that draw `segments`: " · " between two segments, coral when both neighbours are,
-// muted otherwise; coral segments in `coralColor`, the rest muted; emphasized ones medium.
-[[nodiscard]] std::vector<LunarHolidayRun> lunarHolidayRuns(
+// The runs of the drawn line: each segment's text, with " · " before every segment but the
+// first. Coral segments in `coralColor`, the rest in the muted text colour; a separator is coral
+// when both its neighbours are, muted otherwise. Emphasized segments are medium; every other run
+// keeps the line's weight.
+[[nodiscard]] std::vector<platform::ui::TextRun> lunarHolidayRuns(
     const std::vector<AgendaLunarHolidayLine::Segment>& segments, const WidgetPalette& palette);
 
 }  // namespace orvel

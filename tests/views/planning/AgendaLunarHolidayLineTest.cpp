@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "PlanningTestSupport.h"
 #include "platform/foundation/SharedDefaults.h"
+#include "platform/ui/AccessibilityElement.h"
 #include "platform/ui/EnvironmentKeys.h"
 #include "platform/ui/FixedMetricsMeasurer.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Painter.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/UtcDate.h"
 #include "views/planning/AgendaWidgetView.h"
@@ -72,12 +75,81 @@ TEST(AgendaLunarHolidayLineTest, SeparatorsAreCoralOnlyBetweenTwoCoralSegments) 
   const WidgetPalette palette{};
   const Color coral = palette.coralColor();
   const Color muted = palette.paletteColor(palette.theme.mutedInk);
-  const std::vector<LunarHolidayRun> expected{
-      {"元宵节", coral, FontWeight::Medium}, {" \u00B7 ", coral, FontWeight::Regular},
-      {"情人节", coral, FontWeight::Medium}, {" \u00B7 ", muted, FontWeight::Regular},
-      {"惊蛰", muted, FontWeight::Medium}};
-  EXPECT_EQ(lunarHolidayRuns(lunarHolidaySegments(kDay, snapshotWith(kFestivalsAndTerm), kUtc, {true, false}), palette),
-            expected);
+  const std::optional<FontWeight> medium = FontWeight::Medium, lineWeight = std::nullopt;
+  struct Row {
+    const char* name;
+    Decoration decoration;
+    std::vector<TextRun> expected;
+  } rows[] = {
+      {"two festivals share a coral separator; the solar term follows a muted one",
+       kFestivalsAndTerm,
+       {{"元宵节", coral, medium},
+        {" · ", coral, lineWeight},
+        {"情人节", coral, medium},
+        {" · ", muted, lineWeight},
+        {"惊蛰", muted, medium}}},
+      {"a plain lunar date keeps the line's weight; a muted neighbour mutes the separator",
+       kLunarHoliday,
+       {{"正月十七", muted, lineWeight}, {" · ", muted, lineWeight}, {"休", coral, medium}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(lunarHolidayRuns(lunarHolidaySegments(kDay, snapshotWith(row.decoration), kUtc, {true, true}), palette),
+              row.expected);
+  }
+}
+
+// The line is one text of runs at the given size: the separators keep their spaces, emphasized
+// runs are medium, a narrow offer shrinks the line to 0.78 and only then cuts it, and it reads
+// aloud as the segments joined by " · ".
+TEST(AgendaLunarHolidayLineTest, DrawsOneLineOfRunsThatShrinksBeforeItCuts) {
+  OrvelWidgetSnapshot snapshot = snapshotWith(kLunarHoliday);
+  snapshot.showsLunarCalendar = true;
+  snapshot.showsStatutoryHolidays = true;
+  const WidgetPalette palette{};
+  const AgendaLunarHolidayLine line{.date = kDay,
+                                    .snapshot = std::make_shared<const OrvelWidgetSnapshot>(snapshot),
+                                    .fontSize = 14,
+                                    .palette = palette};
+  const EnvironmentValues env = EnvironmentValues().setting<CalendarKey>(kUtc);
+  const FixedMetricsMeasurer measurer;  // 7 points a code point at 14 points
+  // "正月十七", " · ", "休": 8 code points, 56 points wide at full size.
+  struct Row {
+    const char* name;
+    double offer;
+    std::vector<std::string> shown;
+    double fontSize;
+  } rows[] = {
+      {"room for all", 100, {"正月十七", " · ", "休"}, 14},
+      {"a little short: shrinks", 50, {"正月十七", " · ", "休"}, 14 * 50.0 / 56},
+      {"shorter than the smallest size: cut at 0.78", 15, {"正…"}, 14 * 0.78},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const View body = line.body(env).frame(FlexibleFrame{.maxWidth = row.offer, .alignment = Alignment::leading});
+    const LayoutNode root = layout(body, {200, 40}, env, measurer);
+    const DrawList list = paint(root);
+    ASSERT_EQ(list.content.size(), row.shown.size());
+    double x = std::get<TextLineOp>(list.content[0].op).origin.x;
+    for (std::size_t i = 0; i < row.shown.size(); ++i) {
+      const auto& op = std::get<TextLineOp>(list.content[i].op);
+      EXPECT_EQ(op.text, row.shown[i]);
+      EXPECT_NEAR(op.font.size, row.fontSize, 0.05);
+      EXPECT_NEAR(op.origin.x, x, 1e-6) << "runs follow one another, spaces included";
+      EXPECT_EQ(op.origin.y, std::get<TextLineOp>(list.content[0].op).origin.y) << "one line";
+      x += measurer.width(op.text, op.font);
+    }
+    const auto& first = std::get<TextLineOp>(list.content[0].op);
+    EXPECT_EQ(first.color, palette.paletteColor(palette.theme.mutedInk));
+    EXPECT_EQ(first.font.weight, FontWeight::Regular);
+    if (row.shown.size() == 3) {
+      const auto& mark = std::get<TextLineOp>(list.content[2].op);
+      EXPECT_EQ(mark.color, palette.coralColor());
+      EXPECT_EQ(mark.font.weight, FontWeight::Medium);
+    }
+  }
+  const LayoutNode root = layout(line.body(env), {200, 40}, env, measurer);
+  EXPECT_EQ(accessibilityTree(root).children.at(0).label, "正月十七 · 休");
 }
 
 TEST(AgendaLunarHolidayLineTest, TheSharedDefaultsOverrideTheSnapshotsSwitches) {
@@ -95,7 +167,7 @@ TEST(AgendaLunarHolidayLineTest, TheSharedDefaultsOverrideTheSnapshotsSwitches) 
     const char* name;
     EnvironmentValues env;
     std::string texts;
-  } rows[] = {{"without defaults the snapshot holds", env, "正月十七|\u00A0\u00B7\u00A0|休"},
+  } rows[] = {{"without defaults the snapshot holds", env, "正月十七 \u00B7 休"},
               {"the stored switch turns the lunar part off", env.setting<SharedDefaultsKey>(defaults), "放假"}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
