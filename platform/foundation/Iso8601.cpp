@@ -10,6 +10,11 @@ namespace {
 constexpr std::int64_t kSecondsPerDay = 86400;
 // Days from 1970-01-01 to 2001-01-01.
 constexpr std::int64_t kReferenceDayFromUnix = 11323;
+// 0000-01-01T00:00:00.000Z and 9999-12-31T23:59:59.999Z, in milliseconds since 2001-01-01.
+constexpr double kFirstMillisecond = -63145526400000.0;
+constexpr double kLastMillisecond = 252423993599999.0;
+// Fraction digits read exactly; those after them are far below what a double holds.
+constexpr std::size_t kFractionDigits = 15;
 
 // Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's days_from_civil).
 std::int64_t daysFromCivil(std::int64_t y, std::int64_t m, std::int64_t d) {
@@ -90,9 +95,17 @@ std::optional<std::int64_t> zoneOffset(std::string_view text, std::size_t pos) {
 std::string iso8601UtcText(Date date) {
   const double seconds = date.timeIntervalSinceReferenceDate();
   if (!std::isfinite(seconds)) return {};
-  const double millis = std::floor(seconds * 1000.0);
+  // A decimal fraction such as .001 has no exact binary form, and the double made of whole
+  // seconds plus that fraction may lie a hair below it. A moment within a few steps of a double
+  // of its size (whole seconds included: adding them rounds too) of a whole millisecond is that
+  // millisecond; any other is rounded down.
+  const double scaled = seconds * 1000.0;
+  const double nearest = std::round(scaled);
+  const double size = std::fabs(scaled) + 1000.0;
+  const double step = std::nextafter(size, HUGE_VAL) - size;
+  const double millis = std::fabs(scaled - nearest) <= 4 * step ? nearest : std::floor(scaled);
   // 0000-01-01 to 9999-12-31 relative to 2001-01-01.
-  if (millis < -63113904000000.0 || millis > 252423993599999.0) return {};
+  if (!(millis >= kFirstMillisecond && millis <= kLastMillisecond)) return {};
   const auto total = static_cast<std::int64_t>(millis);
   std::int64_t days = total / (kSecondsPerDay * 1000);
   std::int64_t rest = total % (kSecondsPerDay * 1000);
@@ -134,14 +147,20 @@ std::optional<Date> parseIso8601(std::string_view text) {
     second = *s;
     if (pos < text.size() && (text[pos] == '.' || text[pos] == ',')) {
       ++pos;
-      double scale = 0.1;
+      // The digits as one whole number over a power of ten, so the fraction is the double
+      // nearest to what is written rather than a sum of rounded tenths and hundredths.
+      std::int64_t numerator = 0;
+      std::int64_t denominator = 1;
       const std::size_t start = pos;
       while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
-        fraction += (text[pos] - '0') * scale;
-        scale /= 10;
+        if (pos - start < kFractionDigits) {
+          numerator = numerator * 10 + (text[pos] - '0');
+          denominator *= 10;
+        }
         ++pos;
       }
       if (pos == start) return std::nullopt;
+      fraction = static_cast<double>(numerator) / static_cast<double>(denominator);
     }
   }
   const auto offset = zoneOffset(text, pos);
