@@ -10,26 +10,17 @@
 
 #include <cstdio>
 #include <cstring>
-#include <string>
+#include <filesystem>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include "bench/PeakMemory.h"
 #include "bench/SnapshotGenerator.h"
 #include "model/store/SnapshotStore.h"
 #include "platform/foundation/Clock.h"
-#include "platform/foundation/Json.h"
 
 namespace {
 
-constexpr long kBudgetKilobytes = 30 * 1024;
-
-long peakKilobytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;  // kilobytes on Linux
-}
+using orvel::bench::kPeakBudgetKilobytes;
+using orvel::bench::peakKilobytes;
 
 int loadAndReport(const char* container) {
   const long before = peakKilobytes();
@@ -41,9 +32,9 @@ int loadAndReport(const char* container) {
               snapshot.templates.size(), snapshot.records.size(), snapshot.agenda.size(),
               snapshot.calendarDays ? snapshot.calendarDays->size() : std::size_t{0});
   std::printf("peak resident memory: %.1f MB (%.1f MB before the load), budget %.1f MB: %s\n",
-              after / 1024.0, before / 1024.0, kBudgetKilobytes / 1024.0,
-              after <= kBudgetKilobytes ? "met" : "OVER");
-  return after <= kBudgetKilobytes ? 0 : 1;
+              after / 1024.0, before / 1024.0, kPeakBudgetKilobytes / 1024.0,
+              after >= 0 && after <= kPeakBudgetKilobytes ? "met" : "OVER");
+  return after >= 0 && after <= kPeakBudgetKilobytes ? 0 : 1;
 }
 
 }  // namespace
@@ -54,33 +45,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s\n", argv[0]);
     return 2;
   }
-
   orvel::bench::BenchContainer container;
-  {
-    const auto snapshot = orvel::bench::generateSnapshot(orvel::bench::kSnapshot2MB);
-    const auto json = platform::foundation::json::encodeDocument(snapshot);
-    container.publishSnapshot(*json);
-    orvel::bench::writePendingRequests(container.group(), snapshot, 1000);
-    std::printf("snapshot of %zu bytes and 1000 pending files in %s\n", json->size(),
-                container.path().c_str());
-  }
-  std::fflush(stdout);
-
-  const pid_t child = fork();
-  if (child < 0) {
-    std::perror("fork");
-    return 2;
-  }
-  if (child == 0) {
-    const std::string folder = container.path().string();
-    execl("/proc/self/exe", argv[0], "--load", folder.c_str(), static_cast<char*>(nullptr));
-    std::perror("exec");
-    _exit(2);
-  }
-  int status = 0;
-  if (waitpid(child, &status, 0) < 0) {
-    std::perror("waitpid");
-    return 2;
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 2;
+  orvel::bench::prepareMeasuredContainer(container, orvel::bench::kSnapshot2MB);
+  return orvel::bench::runMeasuredChild(argv[0], "--load", container.path().string(),
+                                        orvel::bench::currentEnvironment());
 }

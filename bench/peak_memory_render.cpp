@@ -14,41 +14,23 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include "bench/PeakMemory.h"
 #include "bench/SnapshotGenerator.h"
 #include "host/CommandLine.h"
 #include "platform/foundation/Iso8601.h"
 #include "platform/foundation/Json.h"
 
-extern char** environ;
-
 namespace {
 
-constexpr long kBudgetKilobytes = 30 * 1024;
-
-// A field of /proc/self/status in kilobytes ("VmHWM", the resident high-water mark; "RssAnon",
-// "RssFile"); -1 when /proc cannot tell.
-long statusKilobytes(std::string_view field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':') {
-      return std::stol(line.substr(field.size() + 1));
-    }
-  }
-  return -1;
-}
-
-long peakKilobytes() { return statusKilobytes("VmHWM"); }
+using orvel::bench::kPeakBudgetKilobytes;
+using orvel::bench::peakKilobytes;
+using orvel::bench::statusKilobytes;
 
 // Runs the host's command line on `container` at the generated data's moment with `command`;
 // its answer, or an empty text when the command failed (its error line is printed).
@@ -88,21 +70,21 @@ int serveAndReport(const char* container) {
               drawn.at("height").get<double>());
   std::printf("peak resident memory: %.1f MB (%.1f MB before serving, %.1f MB after the "
               "timeline), budget %.1f MB: %s\n",
-              after / 1024.0, before / 1024.0, served / 1024.0, kBudgetKilobytes / 1024.0,
-              after >= 0 && after <= kBudgetKilobytes ? "met" : "OVER");
+              after / 1024.0, before / 1024.0, served / 1024.0, kPeakBudgetKilobytes / 1024.0,
+              after >= 0 && after <= kPeakBudgetKilobytes ? "met" : "OVER");
   // Much of what is resident is mapped files (the libraries, ICU's data, the fonts), which the
   // process shares with others and the system may drop; the private part is the heap's.
   std::printf("resident at the end: %.1f MB mapped files, %.1f MB private\n",
               statusKilobytes("RssFile") / 1024.0, statusKilobytes("RssAnon") / 1024.0);
-  return after >= 0 && after <= kBudgetKilobytes ? 0 : 1;
+  return after >= 0 && after <= kPeakBudgetKilobytes ? 0 : 1;
 }
 
 // This process's environment with the time zone set to UTC, for the child only: the generated
 // data is laid out around a moment in UTC.
 std::vector<std::string> childEnvironment() {
   std::vector<std::string> result;
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    if (!std::string_view(*entry).starts_with("TZ=")) result.emplace_back(*entry);
+  for (auto& entry : orvel::bench::currentEnvironment()) {
+    if (!std::string_view(entry).starts_with("TZ=")) result.push_back(std::move(entry));
   }
   result.emplace_back("TZ=UTC");
   return result;
@@ -118,38 +100,7 @@ int main(int argc, char** argv) {
   }
 
   orvel::bench::BenchContainer container;
-  {
-    const auto snapshot = orvel::bench::generateSnapshot(orvel::bench::kSnapshot1MB);
-    const auto json = platform::foundation::json::encodeDocument(snapshot);
-    container.publishSnapshot(*json);
-    orvel::bench::writePendingRequests(container.group(), snapshot, 1000);
-    std::printf("snapshot of %zu bytes and 1000 pending files in %s\n", json->size(),
-                container.path().c_str());
-  }
-  std::fflush(stdout);
-
-  std::vector<std::string> environment = childEnvironment();
-  std::vector<char*> envp;
-  for (auto& variable : environment) envp.push_back(variable.data());
-  envp.push_back(nullptr);
-  const std::string folder = container.path().string();
-
-  const pid_t child = fork();
-  if (child < 0) {
-    std::perror("fork");
-    return 2;
-  }
-  if (child == 0) {
-    char* const childArgv[] = {argv[0], const_cast<char*>("--serve"),
-                               const_cast<char*>(folder.c_str()), nullptr};
-    execve("/proc/self/exe", childArgv, envp.data());
-    std::perror("exec");
-    _exit(2);
-  }
-  int status = 0;
-  if (waitpid(child, &status, 0) < 0) {
-    std::perror("waitpid");
-    return 2;
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 2;
+  orvel::bench::prepareMeasuredContainer(container, orvel::bench::kSnapshot1MB);
+  return orvel::bench::runMeasuredChild(argv[0], "--serve", container.path().string(),
+                                        childEnvironment());
 }
