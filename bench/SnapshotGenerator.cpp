@@ -11,6 +11,7 @@
 #include "model/inbox/Inbox.h"
 #include "model/store/SnapshotStore.h"
 #include "platform/foundation/FileSystem.h"
+#include "platform/foundation/Iso8601.h"
 #include "platform/foundation/Json.h"
 
 namespace orvel::bench {
@@ -87,22 +88,13 @@ snapshot::ColorPair color(Random& random) {
           .dark = static_cast<std::uint32_t>(random.below(0x1000000))};
 }
 
-// "%04d-%02d-%02d" of the day `dayIndex` days after 2024-01-01 (proleptic Gregorian).
+// "%04d-%02d-%02d" of the day `dayIndex` days after 2024-01-01 (proleptic Gregorian): the date
+// part of that day's midnight in UTC, as the ISO 8601 writer gives it.
 std::string dayKey(std::int64_t dayIndex) {
-  // Days since 1970-01-01 to civil date, after Howard Hinnant's algorithm.
-  std::int64_t z = 19723 + dayIndex + 719468;
-  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const std::int64_t doe = z - era * 146097;
-  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const std::int64_t mp = (5 * doy + 2) / 153;
-  const std::int64_t day = doy - (153 * mp + 2) / 5 + 1;
-  const std::int64_t month = mp < 10 ? mp + 3 : mp - 9;
-  const std::int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", static_cast<int>(year),
-                static_cast<int>(month), static_cast<int>(day));
-  return buffer;
+  constexpr std::int64_t k2024FromUnixEpochDays = 19723;
+  const auto midnight = platform::foundation::Date::fromUnixTime(
+      static_cast<double>((k2024FromUnixEpochDays + dayIndex) * 86400));
+  return platform::foundation::iso8601UtcText(midnight).substr(0, 10);
 }
 
 snapshot::QuickTemplate makeTemplate(Random& random, std::int64_t n) {
