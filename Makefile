@@ -5,7 +5,11 @@ JOBS ?= $(shell nproc)
 FUZZ_RUNS ?= 20000
 FUZZ_SECONDS ?= 300
 
-.PHONY: deps test release demo bench fuzz clean format
+.PHONY: deps test release demo bench fuzz clean format lint
+
+# Every folder of C++ sources, for formatting.
+SOURCE_DIRS := platform model ledger intents widgets views extension host tests bench fuzz resources/tools
+SOURCES = $(shell find $(SOURCE_DIRS) -name '*.h' -o -name '*.cpp' 2>/dev/null)
 
 # The libFuzzer targets, in a clang tree of their own.
 define build_fuzzers
@@ -39,8 +43,13 @@ demo: release
 bench: release
 	@cmake --build --preset release -j $(JOBS) --target benchmarks
 
-format:
-	@find platform model ledger intents widgets views host tests bench fuzz -name '*.h' -o -name '*.cpp' 2>/dev/null | xargs -r clang-format -i
+format: deps
+	@clang-format-14 -i $(SOURCES)
+
+# Formatting as .clang-format gives it, and no include of a higher layer.
+lint: deps
+	@clang-format-14 --dry-run --Werror $(SOURCES)
+	@scripts/check-layers
 
 clean:
 	rm -rf build out

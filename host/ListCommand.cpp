@@ -2,7 +2,7 @@
 #include "host/WidgetEntries.h"
 #include "platform/foundation/LocalizedString.h"
 #include "platform/foundation/RawEnum.h"
-#include "widgets/OrvelWidgetBundle.h"
+#include "extension/OrvelWidgetBundle.h"
 
 namespace orvel::host {
 

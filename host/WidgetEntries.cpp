@@ -6,7 +6,7 @@
 #include "platform/ui/EnvironmentKeys.h"
 #include "platform/ui/EnvironmentValues.h"
 #include "platform/ui/Layout.h"
-#include "widgets/OrvelWidgetBundle.h"
+#include "extension/OrvelWidgetBundle.h"
 #include "widgets/RenderContextKeys.h"
 
 namespace orvel::host {

@@ -10,5 +10,6 @@ inline constexpr std::string_view kAgendaWidgetKind = "orvel.agenda";
 inline constexpr std::string_view kTimelineWidgetKind = "orvel.timeline";
 inline constexpr std::string_view kQuickRecordEntryWidgetKind = "orvel.quickRecordEntry";
 inline constexpr std::string_view kQuickRecordWeekWidgetKind = "orvel.quickRecordWeek";
+inline constexpr std::string_view kStickerCalendarWidgetKind = "orvel.stickerCalendar";
 
 }  // namespace orvel

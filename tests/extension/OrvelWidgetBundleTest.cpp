@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "widgets/OrvelWidgetBundle.h"
+#include "extension/OrvelWidgetBundle.h"
 
 namespace orvel {
 namespace {

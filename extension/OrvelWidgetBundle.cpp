@@ -1,4 +1,4 @@
-#include "widgets/OrvelWidgetBundle.h"
+#include "extension/OrvelWidgetBundle.h"
 
 #include "intents/WidgetKinds.h"
 #include "views/planning/AgendaWidgetView.h"
@@ -14,8 +14,6 @@ using platform::widgetkit::WidgetDescription;
 using platform::widgetkit::WidgetFamily;
 
 namespace {
-
-constexpr std::string_view kStickerCalendarWidgetKind = "orvel.stickerCalendar";
 
 WidgetDescription describe(std::string_view kind, std::string_view intent,
                            std::string_view displayName, std::string_view description,
