@@ -51,7 +51,7 @@ Date ledgerDayAt(const Calendar& calendar, Date moment, std::int64_t hour) {
 bool fallsIn(const AgendaItem& item, const LedgerDayBounds::Range& range) {
   const std::optional<Date> end = itemEnd(item);
   if (!end) return range.contains(item.scheduledAt);
-  return item.scheduledAt<range.upper&& * end> range.lower;
+  return (item.scheduledAt < range.upper) && (*end > range.lower);
 }
 
 }  // namespace

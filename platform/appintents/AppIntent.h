@@ -39,12 +39,15 @@ struct IntentMetadata {
 //   };
 // A new intent (`Intent{}`) holds the defaults of its parameters.
 template <class I>
-concept AppIntent = requires {
+concept DeclaresIntent = requires {  // its type name, metadata and parameters
   { I::kTypeName } -> std::convertible_to<std::string_view>;
   { I::kMetadata } -> std::convertible_to<IntentMetadata>;
   std::tuple_size<decltype(I::parameters())>::value;
-}
-&&std::default_initializable<I>&& std::copy_constructible<I>&& std::equality_comparable<I>;
+};
+
+template <class I>
+concept AppIntent = DeclaresIntent<I> && std::default_initializable<I> &&
+    std::copy_constructible<I> && std::equality_comparable<I>;
 
 // The intent's title, localized.
 template <AppIntent I>
