@@ -1,13 +1,13 @@
 // Lays out and draws a tree the size of a large widget (364 x 382 points) at scale 2 with the
 // real text service, and reports the time of each step and the peak resident memory.
-#include <benchmark/benchmark.h>
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "platform/ui/Layout.h"
 #include "platform/ui/Painter.h"
@@ -23,7 +23,8 @@ constexpr double kScale = 2;
 
 const TextService& textService() {
   static const TextService* service = [] {
-    const auto file = std::filesystem::path(__FILE__).parent_path().parent_path() / "resources/fonts/fonts.conf";
+    const auto file =
+        std::filesystem::path(__FILE__).parent_path().parent_path() / "resources/fonts/fonts.conf";
     auto loaded = TextService::load(file);
     if (!loaded) {
       std::fprintf(stderr, "LayoutBench: cannot load %s\n", file.c_str());
@@ -48,28 +49,36 @@ View largeWidgetTree() {
     std::vector<View> days;
     for (int day = 0; day < 7; ++day) {
       const int number = week * 7 + day + 1;
-      days.push_back(Link("orvel://today",
-                          Text(std::to_string(number)).font(Font::system(11).withMonospacedDigits())
-                              .frame(FlexibleFrame{.maxWidth = kInfinity})
-                              .frame(std::nullopt, 26)
-                              .background(Fill(RoundedRectangle(6, RoundedCornerStyle::Continuous),
-                                               Color::rgb(0x3A85F6).opacity(number % 3 ? 0.12 : 0.6)))));
+      days.push_back(
+          Link("orvel://today",
+               Text(std::to_string(number))
+                   .font(Font::system(11).withMonospacedDigits())
+                   .frame(FlexibleFrame{.maxWidth = kInfinity})
+                   .frame(std::nullopt, 26)
+                   .background(Fill(RoundedRectangle(6, RoundedCornerStyle::Continuous),
+                                    Color::rgb(0x3A85F6).opacity(number % 3 ? 0.12 : 0.6)))));
     }
     weeks.push_back(HStack(VerticalAlignment::Center, 4, std::move(days)));
   }
   std::vector<View> rows;
   for (int i = 0; i < 6; ++i) {
-    rows.push_back(HStack(VerticalAlignment::Center, 6,
-                          {StrokeBorder(Circle(), 1.5).frame(14, 14),
-                           Text("Row title number " + std::to_string(i) + " that may be cut").lineLimit(1)
-                               .font(Font::system(13, FontWeight::Medium)),
-                           Spacer(0), Text("9:4" + std::to_string(i)).font(Font::system(11).withMonospacedDigits())}));
+    rows.push_back(
+        HStack(VerticalAlignment::Center, 6,
+               {StrokeBorder(Circle(), 1.5).frame(14, 14),
+                Text("Row title number " + std::to_string(i) + " that may be cut")
+                    .lineLimit(1)
+                    .font(Font::system(13, FontWeight::Medium)),
+                Spacer(0),
+                Text("9:4" + std::to_string(i)).font(Font::system(11).withMonospacedDigits())}));
   }
-  return VStack(HorizontalAlignment::Leading, 6,
-                {HStack(VerticalAlignment::FirstTextBaseline, 6,
-                        {Text("March").font(Font::system(20, FontWeight::Semibold)),
-                         Text("2026").font(Font::system(12, FontWeight::Regular, FontDesign::Rounded)), Spacer()}),
-                 VStack(HorizontalAlignment::Center, 4, std::move(weeks)), Group(std::move(rows)), Spacer(0)})
+  return VStack(
+             HorizontalAlignment::Leading, 6,
+             {HStack(VerticalAlignment::FirstTextBaseline, 6,
+                     {Text("March").font(Font::system(20, FontWeight::Semibold)),
+                      Text("2026").font(Font::system(12, FontWeight::Regular, FontDesign::Rounded)),
+                      Spacer()}),
+              VStack(HorizontalAlignment::Center, 4, std::move(weeks)), Group(std::move(rows)),
+              Spacer(0)})
       .padding(16)
       .containerBackground(View(Color::white()));
 }

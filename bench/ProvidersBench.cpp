@@ -1,8 +1,8 @@
 // A timeline request of each provider on the generated 1 MB snapshot with 1,000 pending request
 // files, next to the bare load it begins with, so the cost of the providers' own work shows.
-#include <benchmark/benchmark.h>
-
 #include <memory>
+
+#include <benchmark/benchmark.h>
 
 #include "bench/SnapshotGenerator.h"
 #include "model/store/SnapshotStore.h"

@@ -2,9 +2,6 @@
 // resident memory, which must stay far under the widget extension's 30 MB budget.
 //
 //   ThumbnailBench [folder for the generated pictures, default /tmp]
-#include <png.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <csetjmp>
 #include <cstdio>
@@ -12,6 +9,9 @@
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include <png.h>
+#include <unistd.h>
 
 #include "platform/ui/Thumbnail.h"
 
@@ -77,15 +77,17 @@ int main(int argc, char** argv) {
     const long before = peakResidentKilobytes();
     const auto start = std::chrono::steady_clock::now();
     const auto thumbnail = platform::ui::thumbnailFromPngFile(path, 96);
-    const auto elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
+    const auto elapsed =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
     std::remove(path.c_str());
     if (!thumbnail) {
       std::cerr << "no thumbnail of " << path << "\n";
       return 1;
     }
-    std::cout << (interlaced ? "interlaced" : "plain     ") << " 3000x3000 -> " << thumbnail->width << "x"
-              << thumbnail->height << " in " << elapsed.count() << " ms; peak resident memory "
-              << peakResidentKilobytes() / 1024.0 << " MB (before: " << before / 1024.0 << " MB)\n";
+    std::cout << (interlaced ? "interlaced" : "plain     ") << " 3000x3000 -> " << thumbnail->width
+              << "x" << thumbnail->height << " in " << elapsed.count()
+              << " ms; peak resident memory " << peakResidentKilobytes() / 1024.0
+              << " MB (before: " << before / 1024.0 << " MB)\n";
   }
   return 0;
 }

@@ -14,11 +14,12 @@
 
 #include <cstdio>
 #include <cstring>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "bench/PeakMemory.h"
 #include "bench/SnapshotGenerator.h"
@@ -35,8 +36,9 @@ using orvel::bench::statusKilobytes;
 // Runs the host's command line on `container` at the generated data's moment with `command`;
 // its answer, or an empty text when the command failed (its error line is printed).
 std::string host(const std::string& container, std::vector<std::string> command) {
-  std::vector<std::string> arguments{"orvel-widgets", "--container", container, "--at",
-                                     platform::foundation::iso8601UtcText(orvel::bench::kGeneratedNow)};
+  std::vector<std::string> arguments{
+      "orvel-widgets", "--container", container, "--at",
+      platform::foundation::iso8601UtcText(orvel::bench::kGeneratedNow)};
   arguments.insert(arguments.end(), command.begin(), command.end());
   std::vector<char*> argv;
   for (auto& argument : arguments) argv.push_back(argument.data());
@@ -58,8 +60,8 @@ int serveAndReport(const char* container) {
   const std::string picture = folder + "/agenda-large.png";
   const std::string timeline = host(folder, {"timeline", "orvel.agenda", "--family", "large"});
   const long served = peakKilobytes();
-  const std::string render = host(folder, {"render", "orvel.agenda", "--family", "large",
-                                           "--scale", "2", "--out", picture});
+  const std::string render = host(
+      folder, {"render", "orvel.agenda", "--family", "large", "--scale", "2", "--out", picture});
   const long after = peakKilobytes();
   if (timeline.empty() || render.empty()) return 2;
 
@@ -68,10 +70,11 @@ int serveAndReport(const char* container) {
   std::printf("served %zu agenda entries, drew %s (%g x %g pixels)\n", entries,
               drawn.at("file").get<std::string>().c_str(), drawn.at("width").get<double>(),
               drawn.at("height").get<double>());
-  std::printf("peak resident memory: %.1f MB (%.1f MB before serving, %.1f MB after the "
-              "timeline), budget %.1f MB: %s\n",
-              after / 1024.0, before / 1024.0, served / 1024.0, kPeakBudgetKilobytes / 1024.0,
-              after >= 0 && after <= kPeakBudgetKilobytes ? "met" : "OVER");
+  std::printf(
+      "peak resident memory: %.1f MB (%.1f MB before serving, %.1f MB after the "
+      "timeline), budget %.1f MB: %s\n",
+      after / 1024.0, before / 1024.0, served / 1024.0, kPeakBudgetKilobytes / 1024.0,
+      after >= 0 && after <= kPeakBudgetKilobytes ? "met" : "OVER");
   // Much of what is resident is mapped files (the libraries, ICU's data, the fonts), which the
   // process shares with others and the system may drop; the private part is the heap's.
   std::printf("resident at the end: %.1f MB mapped files, %.1f MB private\n",

@@ -39,10 +39,9 @@ std::vector<AnyWidget> makeWidgets() {
                               "Quick log this week", "See this week\u2019s logs by item",
                               {WidgetFamily::systemMedium})});
   // Its provider and entry arrive with the sticker calendar itself.
-  widgets.emplace_back(describe(kStickerCalendarWidgetKind, "StickerCalendarWidgetIntent",
-                                "Sticker calendar",
-                                "See one record's stickers throughout the month",
-                                {WidgetFamily::systemLarge}));
+  widgets.emplace_back(
+      describe(kStickerCalendarWidgetKind, "StickerCalendarWidgetIntent", "Sticker calendar",
+               "See one record's stickers throughout the month", {WidgetFamily::systemLarge}));
   widgets.emplace_back(WidgetDeclaration<AgendaWidgetProvider>{
       .description = describe(kAgendaWidgetKind, AgendaWidgetIntent::kTypeName, "Ledger agenda",
                               "See today\u2019s agenda", kAllFamilies),

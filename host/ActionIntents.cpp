@@ -36,10 +36,9 @@ struct IntentList {
   }
 };
 
-using ActionIntents =
-    IntentList<ToggleWidgetTaskIntent, ToggleWidgetStepIntent, RecordQuickTemplateIntent,
-               QuickTimerIntent, WeekQuickRecordIntent, ShowTimelineDayIntent,
-               ShowTimelineCalendarDayIntent>;
+using ActionIntents = IntentList<ToggleWidgetTaskIntent, ToggleWidgetStepIntent,
+                                 RecordQuickTemplateIntent, QuickTimerIntent, WeekQuickRecordIntent,
+                                 ShowTimelineDayIntent, ShowTimelineCalendarDayIntent>;
 
 }  // namespace
 

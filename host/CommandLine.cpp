@@ -1,12 +1,13 @@
 #include "host/CommandLine.h"
 
-#include <CLI/CLI.hpp>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <CLI/CLI.hpp>
 
 #include "host/CommandContext.h"
 #include "host/Commands.h"
@@ -52,11 +53,13 @@ std::function<const platform::ui::TextService*()> textServiceLoader(
   auto loaded = std::make_shared<std::optional<std::unique_ptr<platform::ui::TextService>>>();
   return [loaded, bundle]() -> const platform::ui::TextService* {
     if (!*loaded) {
-      const fs::path file = bundle.urlForResource("fonts", "conf")
-                                .value_or(fs::path(ORVEL_HOST_SOURCE_DIR) / "resources/fonts/fonts.conf");
+      const fs::path file =
+          bundle.urlForResource("fonts", "conf")
+              .value_or(fs::path(ORVEL_HOST_SOURCE_DIR) / "resources/fonts/fonts.conf");
       // The icon font that system symbols are drawn with has a configuration of its own.
       std::vector<fs::path> more;
-      if (auto icons = bundle.urlForResource("fonts", "conf", "MingcuteFonts")) more.push_back(*icons);
+      if (auto icons = bundle.urlForResource("fonts", "conf", "MingcuteFonts"))
+        more.push_back(*icons);
       auto service = platform::ui::TextService::load(file, more);
       *loaded = service ? std::move(service).value() : nullptr;
     }
@@ -120,7 +123,8 @@ int runCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
   GlobalOptions options;
   auto setting = [&](const char* flag, std::string_view name, const char* help) {
     app.add_option_function<std::string>(
-        flag, [&options, name](const std::string& value) { options.settings[std::string(name)] = value; },
+        flag,
+        [&options, name](const std::string& value) { options.settings[std::string(name)] = value; },
         help);
   };
   using platform::foundation::AppGroup;

@@ -1,8 +1,8 @@
+#include "extension/OrvelWidgetBundle.h"
 #include "host/Commands.h"
 #include "host/WidgetEntries.h"
 #include "platform/foundation/LocalizedString.h"
 #include "platform/foundation/RawEnum.h"
-#include "extension/OrvelWidgetBundle.h"
 
 namespace orvel::host {
 

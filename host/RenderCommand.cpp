@@ -41,9 +41,10 @@ OrError<DrawingEnvironment> drawingOf(const RenderRequest& request) {
 platform::ui::DrawOp hostBackdrop(ColorScheme scheme, platform::ui::Size size) {
   const auto color = scheme == ColorScheme::dark ? platform::ui::Color::rgb(0x2C2C30)
                                                  : platform::ui::Color::rgb(0x5F626C);
-  return platform::ui::DrawOp{.op = platform::ui::FillShapeOp{.shape = platform::ui::RoundedRectangle(22),
-                                                             .rect = {.origin = {}, .size = size},
-                                                             .style = color}};
+  return platform::ui::DrawOp{
+      .op = platform::ui::FillShapeOp{.shape = platform::ui::RoundedRectangle(22),
+                                      .rect = {.origin = {}, .size = size},
+                                      .style = color}};
 }
 
 }  // namespace
@@ -68,8 +69,7 @@ int renderCommand(const RenderRequest& request, const CommandContext& context) {
     layers = platform::ui::Layers::BackgroundAndContent;
   }
   const platform::ui::Renderer renderer(*context.textService(), laidOut->size, request.scale);
-  if (const auto written = renderer.writePng(drawList, layers, request.out);
-      !written) {
+  if (const auto written = renderer.writePng(drawList, layers, request.out); !written) {
     context.err << "orvel-widgets: cannot write " << request.out.string() << ": "
                 << written.error().description() << "\n";
     return kExitIntentFailed;

@@ -46,8 +46,8 @@ int runIntent(const platform::appintents::AnyIntent& intent, Json report, bool w
   platform::appintents::IntentContext intentContext;
   intentContext.provide(context.services);
   if (const auto result = intent.perform(intentContext); !result) {
-    context.err << "orvel-widgets: " << intent.typeName() << " failed: "
-                << result.error().description() << "\n";
+    context.err << "orvel-widgets: " << intent.typeName()
+                << " failed: " << result.error().description() << "\n";
     return kExitIntentFailed;
   }
   if (wait && context.waitForDelayedWork) context.waitForDelayedWork();

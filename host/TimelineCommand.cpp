@@ -24,7 +24,8 @@ const char* policyName(TimelineReloadPolicy::Kind kind) {
 
 }  // namespace
 
-int timelineCommand(const WidgetRequest& request, EntryRequest kind, const CommandContext& context) {
+int timelineCommand(const WidgetRequest& request, EntryRequest kind,
+                    const CommandContext& context) {
   const auto requested = requestedTimeline(request, kind, context);
   if (!requested) return cannotAnswer(requested.error(), context);
 

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "extension/OrvelWidgetBundle.h"
 #include "platform/foundation/RawEnum.h"
 #include "platform/ui/EnvironmentKeys.h"
 #include "platform/ui/EnvironmentValues.h"
 #include "platform/ui/Layout.h"
-#include "extension/OrvelWidgetBundle.h"
 #include "widgets/RenderContextKeys.h"
 
 namespace orvel::host {
@@ -52,8 +52,8 @@ OrError<RequestedTimeline> requestedTimeline(const WidgetRequest& request, Entry
   if (!family) return family.error();
   const auto assignments = parseAssignments(request.configuration);
   if (!assignments) return assignments.error();
-  auto timeline = (*widget)->entries(*assignments, kind, TimelineContext::of(*family, context.sizes),
-                                     context.services);
+  auto timeline = (*widget)->entries(*assignments, kind,
+                                     TimelineContext::of(*family, context.sizes), context.services);
   if (!timeline) return timeline.error();
   return RequestedTimeline{*widget, *family, *std::move(timeline)};
 }
@@ -86,8 +86,8 @@ OrError<LaidOutEntry> laidOutEntry(const WidgetRequest& request, const DrawingEn
   environment.set<platform::ui::WidgetRenderingModeKey>(drawing.mode);
   environment.set<platform::ui::CalendarKey>(context.services.calendar);
   // Borrowed: the services outlive every layout of the command.
-  environment.set<platform::ui::ClockKey>(
-      std::shared_ptr<const platform::foundation::Clock>(std::shared_ptr<void>(), &context.services.clock));
+  environment.set<platform::ui::ClockKey>(std::shared_ptr<const platform::foundation::Clock>(
+      std::shared_ptr<void>(), &context.services.clock));
   // The lunar and holiday switches are read from the shared defaults through the environment.
   environment.set<SharedDefaultsKey>(context.services.appGroup.sharedDefaults());
   environment.set<LanguagePreferencesKey>(context.languages);

@@ -3,11 +3,12 @@
 // What the widget commands share: finding the widget, family and configuration of a request,
 // building its timeline, and laying out one of its entries.
 
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "host/CommandContext.h"
 #include "host/Commands.h"
@@ -50,7 +51,8 @@ struct RequestedTimeline {
 // How an entry is drawn.
 struct DrawingEnvironment {
   platform::widgetkit::ColorScheme scheme = platform::widgetkit::ColorScheme::light;
-  platform::widgetkit::WidgetRenderingMode mode = platform::widgetkit::WidgetRenderingMode::fullColor;
+  platform::widgetkit::WidgetRenderingMode mode =
+      platform::widgetkit::WidgetRenderingMode::fullColor;
 };
 
 // Entry `request.entry` of the request's timeline laid out at its family's size: the view, the

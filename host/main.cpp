@@ -2,4 +2,6 @@
 
 #include "host/CommandLine.h"
 
-int main(int argc, char** argv) { return orvel::host::runCommandLine(argc, argv, std::cout, std::cerr); }
+int main(int argc, char** argv) {
+  return orvel::host::runCommandLine(argc, argv, std::cout, std::cerr);
+}

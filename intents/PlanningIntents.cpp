@@ -18,7 +18,8 @@ std::vector<std::string> ChecklistWidgetIntent::parameterSummary(
 std::vector<std::string> AgendaWidgetIntent::parameterSummary(
     std::optional<WidgetFamily> family) const {
   using I = AgendaWidgetIntent;
-  static const auto summary = appearanceSummary(ParameterSummary<I>::of(&I::page, &I::showCompleted));
+  static const auto summary =
+      appearanceSummary(ParameterSummary<I>::of(&I::page, &I::showCompleted));
   return summary.parameterNames(*this, family);
 }
 

@@ -38,13 +38,13 @@ struct ChecklistWidgetIntent {
     using I = ChecklistWidgetIntent;
     return std::tuple_cat(
         appearanceParameters<I>(),
-        std::tuple{parameter(&I::page, "page", "Page").queriedBy("WidgetPageQuery"),
-                   // Narrowed by `page` through the query's dependency.
-                   parameter(&I::checklist, "checklist", "Checklist")
-                       .queriedBy("WidgetChecklistQuery"),
-                   parameter(&I::timeRange, "timeRange", "Time range"),
-                   parameter(&I::showCompleted, "showCompleted", "Show completed in widget"),
-                   parameter(&I::showSteps, "showSteps", "Show small steps")});
+        std::tuple{
+            parameter(&I::page, "page", "Page").queriedBy("WidgetPageQuery"),
+            // Narrowed by `page` through the query's dependency.
+            parameter(&I::checklist, "checklist", "Checklist").queriedBy("WidgetChecklistQuery"),
+            parameter(&I::timeRange, "timeRange", "Time range"),
+            parameter(&I::showCompleted, "showCompleted", "Show completed in widget"),
+            parameter(&I::showSteps, "showSteps", "Show small steps")});
   }
 
   // page, checklist, timeRange, showCompleted, showSteps, then the appearance parameters.

@@ -44,10 +44,10 @@ std::vector<std::string> QuickRecordWeekWidgetIntent::parameterSummary(
     std::optional<WidgetFamily> family) const {
   using I = QuickRecordWeekWidgetIntent;
   using Summary = ParameterSummary<I>;
-  static const Summary summary = Summary::when(
-      &I::cellShape, WidgetHeatCellShape::plus,
-      appearanceSummary(Summary::of(&I::records, &I::cellShape)),
-      appearanceSummary(Summary::of(&I::records, &I::cellShape, &I::showValues)));
+  static const Summary summary =
+      Summary::when(&I::cellShape, WidgetHeatCellShape::plus,
+                    appearanceSummary(Summary::of(&I::records, &I::cellShape)),
+                    appearanceSummary(Summary::of(&I::records, &I::cellShape, &I::showValues)));
   return summary.parameterNames(*this, family);
 }
 

@@ -67,7 +67,8 @@ void saveTimelineSelection(const std::optional<Date>& day, std::string_view key,
   }
 
   Selections selections = decodedSelections(*defaults);
-  std::erase_if(selections, [&](const auto& entry) { return !isSelectionFresh(entry.second, now); });
+  std::erase_if(selections,
+                [&](const auto& entry) { return !isSelectionFresh(entry.second, now); });
   if (day) {
     selections.insert_or_assign(std::string(key), Value{.day = *day, .selectedAt = now});
   } else {

@@ -4,10 +4,11 @@
 // tap on its calendar: kept in the shared defaults because a widget has no state of its own.
 
 #include <map>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/foundation/AppGroup.h"
 #include "platform/foundation/Date.h"

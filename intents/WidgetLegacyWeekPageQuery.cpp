@@ -16,8 +16,7 @@ WidgetPageEntity legacyPageEntity(const Uuid& id,
   return {.id = id, .title = platform::foundation::localized("Page")};
 }
 
-std::vector<WidgetPageEntity> WidgetLegacyWeekPageQuery::suggestedEntities(
-    const Services&) const {
+std::vector<WidgetPageEntity> WidgetLegacyWeekPageQuery::suggestedEntities(const Services&) const {
   return {};
 }
 

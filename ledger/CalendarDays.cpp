@@ -93,7 +93,8 @@ std::vector<std::optional<Date>> monthGridCells(Date date, const Calendar& calen
   for (std::int64_t d = 1; d <= *days; ++d) {
     if (const auto day = calendar.addingDays(start, d - 1)) cells.emplace_back(*day);
   }
-  if (const auto remainder = cells.size() % 7; remainder != 0) cells.resize(cells.size() + 7 - remainder);
+  if (const auto remainder = cells.size() % 7; remainder != 0)
+    cells.resize(cells.size() + 7 - remainder);
   return cells;
 }
 

@@ -71,8 +71,7 @@ std::optional<Checklist> selectedChecklist(const OrvelWidgetSnapshot& snapshot,
   if (selection) {
     const auto named = std::find_if(checklists.begin(), checklists.end(),
                                     [&](const Checklist& c) { return c.id() == *selection; });
-    if (named != checklists.end() &&
-        (!page || *page == zeroUUID() || named->pageID == *page)) {
+    if (named != checklists.end() && (!page || *page == zeroUUID() || named->pageID == *page)) {
       return *named;
     }
   }

@@ -57,7 +57,8 @@ std::int64_t wholeSeconds(double seconds) {
 std::int64_t saturatingAdd(std::int64_t a, std::int64_t b) {
   std::int64_t sum = 0;
   if (!__builtin_add_overflow(a, b, &sum)) return sum;
-  return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+  return b > 0 ? std::numeric_limits<std::int64_t>::max()
+               : std::numeric_limits<std::int64_t>::min();
 }
 
 // The running stretch of the snapshot's timer when it fills `record`: from `startedAt` plus the
@@ -126,18 +127,15 @@ std::int64_t timerSecondsOnDay(const OrvelWidgetSnapshot& snapshot,
   return total;
 }
 
-Records numberRecordsOnDay(const OrvelWidgetSnapshot& snapshot,
-                           const QuickTemplate& quickTemplate, Date day,
-                           const Calendar& calendar) {
+Records numberRecordsOnDay(const OrvelWidgetSnapshot& snapshot, const QuickTemplate& quickTemplate,
+                           Date day, const Calendar& calendar) {
   const std::string_view meaning = textOr(quickTemplate.numberMeaning, "current");
   const std::string_view unit = textOr(quickTemplate.numberUnit, "");
-  return filtered(recordsOfTemplateOnDay(snapshot, quickTemplate, day, calendar),
-                  [&](const QuickRecord& r) {
-                    return hasModeOrNone(r, "number") && r.numberValue &&
-                           std::isfinite(*r.numberValue) &&
-                           textOr(r.numberMeaning, "current") == meaning &&
-                           textOr(r.numberUnit, "") == unit;
-                  });
+  return filtered(
+      recordsOfTemplateOnDay(snapshot, quickTemplate, day, calendar), [&](const QuickRecord& r) {
+        return hasModeOrNone(r, "number") && r.numberValue && std::isfinite(*r.numberValue) &&
+               textOr(r.numberMeaning, "current") == meaning && textOr(r.numberUnit, "") == unit;
+      });
 }
 
 double numberTotal(const OrvelWidgetSnapshot& snapshot, const QuickTemplate& quickTemplate,

@@ -3,9 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <functional>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "model/snapshot/QuickTemplate.h"
 #include "platform/foundation/Date.h"
@@ -42,8 +43,8 @@ void to_json(nlohmann::json& j, const OrvelWidgetQuickAction& value);
 template <>
 struct platform::foundation::RawEnumTraits<orvel::OrvelWidgetQuickAction::Kind> {
   using E = orvel::OrvelWidgetQuickAction::Kind;
-  static constexpr std::array<RawEnumCase<E, std::string_view>, 4> cases{{
-      {E::record, "record"}, {E::start, "start"}, {E::stop, "stop"}, {E::cancel, "cancel"}}};
+  static constexpr std::array<RawEnumCase<E, std::string_view>, 4> cases{
+      {{E::record, "record"}, {E::start, "start"}, {E::stop, "stop"}, {E::cancel, "cancel"}}};
 };
 
 // A kind hashes as its text.

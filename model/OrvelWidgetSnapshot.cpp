@@ -60,7 +60,8 @@ void to_json(Json& j, const OrvelWidgetSnapshot& value) {
   put(j, "calendarDays", value.calendarDays);
 }
 
-platform::foundation::Expected<OrvelWidgetSnapshot, DecodingError> decodeSnapshot(std::string_view bytes) {
+platform::foundation::Expected<OrvelWidgetSnapshot, DecodingError> decodeSnapshot(
+    std::string_view bytes) {
   return decodeDocument<OrvelWidgetSnapshot>(bytes);
 }
 

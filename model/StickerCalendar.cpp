@@ -25,9 +25,9 @@ std::optional<Date> monthStart(Date date, const Calendar& calendar) {
 
 }  // namespace
 
-std::vector<OrvelStickerCalendarSummary::Day> stickerDays(const OrvelStickerCalendarSummary& summary,
-                                                          const Uuid& templateID, Date date,
-                                                          const Calendar& calendar) {
+std::vector<OrvelStickerCalendarSummary::Day> stickerDays(
+    const OrvelStickerCalendarSummary& summary, const Uuid& templateID, Date date,
+    const Calendar& calendar) {
   const auto wanted = calendar.dateComponents(date);
   std::vector<OrvelStickerCalendarSummary::Day> out;
   if (!wanted.year || !wanted.month) return out;
@@ -49,9 +49,8 @@ Date displayedStickerMonth(const std::optional<Choice>& choice, Date now,
 
 std::optional<snapshot::QuickTemplate> defaultStickerTemplate(
     const std::vector<snapshot::QuickTemplate>& templates) {
-  auto found = std::find_if(templates.begin(), templates.end(), [](const auto& t) {
-    return t.isBuiltIn && t.kind == "note";
-  });
+  auto found = std::find_if(templates.begin(), templates.end(),
+                            [](const auto& t) { return t.isBuiltIn && t.kind == "note"; });
   if (found == templates.end()) {
     found = std::find_if(templates.begin(), templates.end(),
                          [](const auto& t) { return t.inputMode == "note"; });
@@ -64,19 +63,19 @@ std::string recordHistoryURL(const Uuid& templateID, Date day, const Calendar& c
   const platform::foundation::UrlComponents components{
       .scheme = "orvel",
       .host = "record-history",
-      .queryItems = {{.name = "id", .value = templateID.uuidString()},
-                     {.name = "day",
-                      .value = platform::foundation::DateFormatter::posixDay(current).string(day)}}};
+      .queryItems = {
+          {.name = "id", .value = templateID.uuidString()},
+          {.name = "day",
+           .value = platform::foundation::DateFormatter::posixDay(current).string(day)}}};
   return components.string();
 }
 
 std::optional<Choice> stickerMonthChoice(Date requestedMonth, Date now, const Calendar& calendar) {
   const Date current = monthStart(now, calendar).value_or(now);
   if (requestedMonth > current) return std::nullopt;
-  return Choice{
-      .month = displayedStickerMonth(Choice{.month = requestedMonth, .selectedAt = now}, now,
-                                     calendar),
-      .selectedAt = now};
+  return Choice{.month = displayedStickerMonth(Choice{.month = requestedMonth, .selectedAt = now},
+                                               now, calendar),
+                .selectedAt = now};
 }
 
 platform::foundation::Status storeStickerMonthChoice(const SharedDefaults& defaults,

@@ -17,7 +17,17 @@ namespace orvel {
 
 enum class WidgetBackgroundStyle { standard, transparent };
 enum class WidgetBackgroundTransparency {
-  zero, ten, twenty, thirty, forty, fifty, sixty, seventy, eighty, ninety, full
+  zero,
+  ten,
+  twenty,
+  thirty,
+  forty,
+  fifty,
+  sixty,
+  seventy,
+  eighty,
+  ninety,
+  full
 };
 enum class WidgetTextColor { white, dark };
 enum class WidgetHeatCellShape { plus, circle, roundedSquare };
@@ -43,17 +53,24 @@ using IntegerCase = RawEnumCase<E, std::int64_t>;
 template <>
 struct RawEnumTraits<orvel::WidgetBackgroundStyle> {
   using E = orvel::WidgetBackgroundStyle;
-  static constexpr std::array<TextCase<E>, 2> cases{{
-      {E::standard, "standard"}, {E::transparent, "transparent"}}};
+  static constexpr std::array<TextCase<E>, 2> cases{
+      {{E::standard, "standard"}, {E::transparent, "transparent"}}};
 };
 
 template <>
 struct RawEnumTraits<orvel::WidgetBackgroundTransparency> {
   using E = orvel::WidgetBackgroundTransparency;
-  static constexpr std::array<IntegerCase<E>, 11> cases{{
-      {E::zero, 0}, {E::ten, 10}, {E::twenty, 20}, {E::thirty, 30}, {E::forty, 40},
-      {E::fifty, 50}, {E::sixty, 60}, {E::seventy, 70}, {E::eighty, 80}, {E::ninety, 90},
-      {E::full, 100}}};
+  static constexpr std::array<IntegerCase<E>, 11> cases{{{E::zero, 0},
+                                                         {E::ten, 10},
+                                                         {E::twenty, 20},
+                                                         {E::thirty, 30},
+                                                         {E::forty, 40},
+                                                         {E::fifty, 50},
+                                                         {E::sixty, 60},
+                                                         {E::seventy, 70},
+                                                         {E::eighty, 80},
+                                                         {E::ninety, 90},
+                                                         {E::full, 100}}};
 };
 
 template <>
@@ -65,87 +82,92 @@ struct RawEnumTraits<orvel::WidgetTextColor> {
 template <>
 struct RawEnumTraits<orvel::WidgetHeatCellShape> {
   using E = orvel::WidgetHeatCellShape;
-  static constexpr std::array<TextCase<E>, 3> cases{{
-      {E::plus, "plus"}, {E::circle, "circle"}, {E::roundedSquare, "roundedSquare"}}};
+  static constexpr std::array<TextCase<E>, 3> cases{
+      {{E::plus, "plus"}, {E::circle, "circle"}, {E::roundedSquare, "roundedSquare"}}};
 };
 
 template <>
 struct RawEnumTraits<orvel::WidgetTimelineSpan> {
   using E = orvel::WidgetTimelineSpan;
-  static constexpr std::array<IntegerCase<E>, 4> cases{{
-      {E::four, 4}, {E::six, 6}, {E::eight, 8}, {E::twelve, 12}}};
+  static constexpr std::array<IntegerCase<E>, 4> cases{
+      {{E::four, 4}, {E::six, 6}, {E::eight, 8}, {E::twelve, 12}}};
 };
 
 template <>
 struct RawEnumTraits<orvel::WidgetTimelineLargeContent> {
   using E = orvel::WidgetTimelineLargeContent;
-  static constexpr std::array<TextCase<E>, 2> cases{{
-      {E::calendar, "calendar"}, {E::list, "list"}}};
+  static constexpr std::array<TextCase<E>, 2> cases{{{E::calendar, "calendar"}, {E::list, "list"}}};
 };
 
 template <>
 struct RawEnumTraits<orvel::WidgetChecklistTimeRange> {
   using E = orvel::WidgetChecklistTimeRange;
-  static constexpr std::array<TextCase<E>, 3> cases{{
-      {E::all, "all"}, {E::today, "today"}, {E::planned, "planned"}}};
+  static constexpr std::array<TextCase<E>, 3> cases{
+      {{E::all, "all"}, {E::today, "today"}, {E::planned, "planned"}}};
 };
 
 }  // namespace platform::foundation
 
 namespace platform::appintents {
 
-
 template <>
 struct AppEnumTraits<orvel::WidgetBackgroundStyle> {
   static constexpr std::string_view typeTitle = "Widget appearance";
-  static constexpr std::array<orvel::OptionCaseDisplay, 2> cases{{
-      {"Standard", std::nullopt},
-      {"Transparent", "Transparent style requires iOS 26 or later."}}};
+  static constexpr std::array<orvel::OptionCaseDisplay, 2> cases{
+      {{"Standard", std::nullopt}, {"Transparent", "Transparent style requires iOS 26 or later."}}};
 };
 
 template <>
 struct AppEnumTraits<orvel::WidgetBackgroundTransparency> {
   static constexpr std::string_view typeTitle = "Background transparency";
-  static constexpr std::array<orvel::OptionCaseDisplay, 11> cases{{
-      {"0%", std::nullopt}, {"10%", std::nullopt}, {"20%", std::nullopt}, {"30%", std::nullopt},
-      {"40%", std::nullopt}, {"50%", std::nullopt}, {"60%", std::nullopt}, {"70%", std::nullopt},
-      {"80%", std::nullopt}, {"90%", std::nullopt}, {"100%", std::nullopt}}};
+  static constexpr std::array<orvel::OptionCaseDisplay, 11> cases{{{"0%", std::nullopt},
+                                                                   {"10%", std::nullopt},
+                                                                   {"20%", std::nullopt},
+                                                                   {"30%", std::nullopt},
+                                                                   {"40%", std::nullopt},
+                                                                   {"50%", std::nullopt},
+                                                                   {"60%", std::nullopt},
+                                                                   {"70%", std::nullopt},
+                                                                   {"80%", std::nullopt},
+                                                                   {"90%", std::nullopt},
+                                                                   {"100%", std::nullopt}}};
 };
 
 template <>
 struct AppEnumTraits<orvel::WidgetTextColor> {
   static constexpr std::string_view typeTitle = "Text color";
-  static constexpr std::array<orvel::OptionCaseDisplay, 2> cases{{
-      {"White text", std::nullopt}, {"Dark text", std::nullopt}}};
+  static constexpr std::array<orvel::OptionCaseDisplay, 2> cases{
+      {{"White text", std::nullopt}, {"Dark text", std::nullopt}}};
 };
 
 template <>
 struct AppEnumTraits<orvel::WidgetHeatCellShape> {
   static constexpr std::string_view typeTitle = "Cell shape";
-  static constexpr std::array<orvel::OptionCaseDisplay, 3> cases{{
-      {"Plus", std::nullopt}, {"Circle", std::nullopt}, {"Rounded square", std::nullopt}}};
+  static constexpr std::array<orvel::OptionCaseDisplay, 3> cases{
+      {{"Plus", std::nullopt}, {"Circle", std::nullopt}, {"Rounded square", std::nullopt}}};
 };
 
 template <>
 struct AppEnumTraits<orvel::WidgetTimelineSpan> {
   static constexpr std::string_view typeTitle = "Time span";
-  static constexpr std::array<orvel::OptionCaseDisplay, 4> cases{{
-      {"4 hours", std::nullopt}, {"6 hours", std::nullopt}, {"8 hours", std::nullopt},
-      {"12 hours", std::nullopt}}};
+  static constexpr std::array<orvel::OptionCaseDisplay, 4> cases{{{"4 hours", std::nullopt},
+                                                                  {"6 hours", std::nullopt},
+                                                                  {"8 hours", std::nullopt},
+                                                                  {"12 hours", std::nullopt}}};
 };
 
 template <>
 struct AppEnumTraits<orvel::WidgetTimelineLargeContent> {
   static constexpr std::string_view typeTitle = "Large widget shows";
-  static constexpr std::array<orvel::OptionCaseDisplay, 2> cases{{
-      {"Calendar", std::nullopt}, {"List", std::nullopt}}};
+  static constexpr std::array<orvel::OptionCaseDisplay, 2> cases{
+      {{"Calendar", std::nullopt}, {"List", std::nullopt}}};
 };
 
 template <>
 struct AppEnumTraits<orvel::WidgetChecklistTimeRange> {
   static constexpr std::string_view typeTitle = "Time range";
-  static constexpr std::array<orvel::OptionCaseDisplay, 3> cases{{
-      {"All", std::nullopt}, {"Today", std::nullopt}, {"Planned", "To-dos with a date set"}}};
+  static constexpr std::array<orvel::OptionCaseDisplay, 3> cases{
+      {{"All", std::nullopt}, {"Today", std::nullopt}, {"Planned", "To-dos with a date set"}}};
 };
 
 }  // namespace platform::appintents

@@ -12,8 +12,8 @@ using platform::widgetkit::Timeline;
 using platform::widgetkit::TimelineContext;
 using platform::widgetkit::TimelineReloadPolicy;
 
-OrvelWidgetEntry ChecklistWidgetProvider::entry(const Intent& intent, Date date,
-                                                std::shared_ptr<const OrvelWidgetSnapshot> snapshot) {
+OrvelWidgetEntry ChecklistWidgetProvider::entry(
+    const Intent& intent, Date date, std::shared_ptr<const OrvelWidgetSnapshot> snapshot) {
   OrvelWidgetEntry out;
   out.date = date;
   out.snapshot = std::move(snapshot);

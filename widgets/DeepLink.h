@@ -16,10 +16,10 @@ namespace orvel {
 // given (upper-case UUID texts); a page equal to the all-pages identifier is left out. Without
 // items there is no "?". A host that cannot stand in a URL (empty, or anything but ASCII
 // letters, digits, "-" and ".") gives `todayLink()`.
-[[nodiscard]] std::string deepLink(std::string_view host,
-                                   const std::optional<platform::foundation::Uuid>& id = std::nullopt,
-                                   const std::optional<platform::foundation::Uuid>& plan = std::nullopt,
-                                   const std::optional<platform::foundation::Uuid>& page = std::nullopt);
+[[nodiscard]] std::string deepLink(
+    std::string_view host, const std::optional<platform::foundation::Uuid>& id = std::nullopt,
+    const std::optional<platform::foundation::Uuid>& plan = std::nullopt,
+    const std::optional<platform::foundation::Uuid>& page = std::nullopt);
 
 // "orvel://today", built once.
 [[nodiscard]] const std::string& todayLink();

@@ -1,6 +1,5 @@
 #include "widgets/EntityResolution.h"
 
-
 #include "intents/WidgetLegacyWeekPageQuery.h"
 #include "intents/WidgetRecordPageQuery.h"
 #include "platform/appintents/AppEntity.h"
@@ -72,11 +71,9 @@ EntitiesOrError<WidgetPageEntity> resolveEntities(const platform::appintents::Pa
   return unknownQuery(query.name);
 }
 
-EntitiesOrError<WidgetChecklistEntity> resolveEntities(const platform::appintents::ParameterQuery& query,
-                                                       const std::vector<std::string>& ids,
-                                                       const Services& services,
-                                                       const QueryDependencies& dependencies,
-                                                       const WidgetChecklistEntity*) {
+EntitiesOrError<WidgetChecklistEntity> resolveEntities(
+    const platform::appintents::ParameterQuery& query, const std::vector<std::string>& ids,
+    const Services& services, const QueryDependencies& dependencies, const WidgetChecklistEntity*) {
   if (query.name == "WidgetChecklistQuery") {
     return inRequestOrder(
         WidgetChecklistQuery{}.entitiesFor(ids, services, pageDependency(dependencies)), ids);
@@ -84,47 +81,40 @@ EntitiesOrError<WidgetChecklistEntity> resolveEntities(const platform::appintent
   return unknownQuery(query.name);
 }
 
-EntitiesOrError<WidgetRecordEntity> resolveEntities(const platform::appintents::ParameterQuery& query,
-                                                    const std::vector<Uuid>& ids,
-                                                    const Services& services,
-                                                    const QueryDependencies&,
-                                                    const WidgetRecordEntity*) {
+EntitiesOrError<WidgetRecordEntity> resolveEntities(
+    const platform::appintents::ParameterQuery& query, const std::vector<Uuid>& ids,
+    const Services& services, const QueryDependencies&, const WidgetRecordEntity*) {
   if (query.name == "WidgetRecordQuery") {
     return inRequestOrder(WidgetRecordQuery{}.entitiesFor(ids, services), ids);
   }
   return unknownQuery(query.name);
 }
 
-EntitiesOrError<WidgetPageEntity> suggestedEntities(const platform::appintents::ParameterQuery& query,
-                                                    const std::optional<std::string>& search,
-                                                    const Services& services,
-                                                    const QueryDependencies&,
-                                                    const WidgetPageEntity*) {
+EntitiesOrError<WidgetPageEntity> suggestedEntities(
+    const platform::appintents::ParameterQuery& query, const std::optional<std::string>& search,
+    const Services& services, const QueryDependencies&, const WidgetPageEntity*) {
   if (query.name != "WidgetPageQuery" && query.name != "WidgetLegacyWeekPageQuery" &&
       query.name != "WidgetRecordPageQuery") {
     return unknownQuery(query.name);
   }
   if (search) return noSearch(query.name);
   if (query.name == "WidgetPageQuery") return WidgetPageQuery{}.suggestedEntities(services);
-  if (query.name == "WidgetRecordPageQuery") return recordPageQuery(query).suggestedEntities(services);
+  if (query.name == "WidgetRecordPageQuery")
+    return recordPageQuery(query).suggestedEntities(services);
   return WidgetLegacyWeekPageQuery{}.suggestedEntities(services);
 }
 
-EntitiesOrError<WidgetChecklistEntity> suggestedEntities(const platform::appintents::ParameterQuery& query,
-                                                         const std::optional<std::string>& search,
-                                                         const Services& services,
-                                                         const QueryDependencies& dependencies,
-                                                         const WidgetChecklistEntity*) {
+EntitiesOrError<WidgetChecklistEntity> suggestedEntities(
+    const platform::appintents::ParameterQuery& query, const std::optional<std::string>& search,
+    const Services& services, const QueryDependencies& dependencies, const WidgetChecklistEntity*) {
   if (query.name != "WidgetChecklistQuery") return unknownQuery(query.name);
   if (search) return noSearch(query.name);
   return WidgetChecklistQuery{}.suggestedEntities(services, pageDependency(dependencies));
 }
 
-EntitiesOrError<WidgetRecordEntity> suggestedEntities(const platform::appintents::ParameterQuery& query,
-                                                      const std::optional<std::string>& search,
-                                                      const Services& services,
-                                                      const QueryDependencies&,
-                                                      const WidgetRecordEntity*) {
+EntitiesOrError<WidgetRecordEntity> suggestedEntities(
+    const platform::appintents::ParameterQuery& query, const std::optional<std::string>& search,
+    const Services& services, const QueryDependencies&, const WidgetRecordEntity*) {
   if (query.name != "WidgetRecordQuery") return unknownQuery(query.name);
   if (search) return WidgetRecordQuery{}.entitiesMatching(*search, services);
   return WidgetRecordQuery{}.suggestedEntities(services);

@@ -28,17 +28,19 @@ struct QueryDependencies {
   std::optional<WidgetPageEntity> page;
 };
 
-// The entities of `ids` through the query `query` (made with its capacity)'s `entitiesFor`, in request order. An
-// identifier that the query does not resolve, or an unknown query, is an error.
+// The entities of `ids` through the query `query` (made with its capacity)'s `entitiesFor`, in
+// request order. An identifier that the query does not resolve, or an unknown query, is an error.
 [[nodiscard]] EntitiesOrError<WidgetPageEntity> resolveEntities(
-    const platform::appintents::ParameterQuery& query, const std::vector<platform::foundation::Uuid>& ids,
-    const Services& services, const QueryDependencies& dependencies, const WidgetPageEntity*);
+    const platform::appintents::ParameterQuery& query,
+    const std::vector<platform::foundation::Uuid>& ids, const Services& services,
+    const QueryDependencies& dependencies, const WidgetPageEntity*);
 [[nodiscard]] EntitiesOrError<WidgetChecklistEntity> resolveEntities(
-    const platform::appintents::ParameterQuery& query, const std::vector<std::string>& ids, const Services& services,
-    const QueryDependencies& dependencies, const WidgetChecklistEntity*);
+    const platform::appintents::ParameterQuery& query, const std::vector<std::string>& ids,
+    const Services& services, const QueryDependencies& dependencies, const WidgetChecklistEntity*);
 [[nodiscard]] EntitiesOrError<WidgetRecordEntity> resolveEntities(
-    const platform::appintents::ParameterQuery& query, const std::vector<platform::foundation::Uuid>& ids,
-    const Services& services, const QueryDependencies& dependencies, const WidgetRecordEntity*);
+    const platform::appintents::ParameterQuery& query,
+    const std::vector<platform::foundation::Uuid>& ids, const Services& services,
+    const QueryDependencies& dependencies, const WidgetRecordEntity*);
 
 // The choices of the query `query`: its suggestions, or, with `search`, what its text search
 // finds (an error for a query without one).
@@ -47,8 +49,7 @@ struct QueryDependencies {
     const Services& services, const QueryDependencies& dependencies, const WidgetPageEntity*);
 [[nodiscard]] EntitiesOrError<WidgetChecklistEntity> suggestedEntities(
     const platform::appintents::ParameterQuery& query, const std::optional<std::string>& search,
-    const Services& services, const QueryDependencies& dependencies,
-    const WidgetChecklistEntity*);
+    const Services& services, const QueryDependencies& dependencies, const WidgetChecklistEntity*);
 [[nodiscard]] EntitiesOrError<WidgetRecordEntity> suggestedEntities(
     const platform::appintents::ParameterQuery& query, const std::optional<std::string>& search,
     const Services& services, const QueryDependencies& dependencies, const WidgetRecordEntity*);

@@ -113,9 +113,10 @@ std::optional<typename Entity::ID> parseIdentifier(std::string_view text) {
 
 // The values of a list or single parameter of scalar type `T` from the texts.
 template <class T, class Intent>
-ValueOrError<std::vector<T>> parseValues(std::string_view name, const std::vector<std::string>& texts,
-                                         const platform::appintents::ParameterQuery& query, const Intent& intent,
-                                         const Services& services) {
+ValueOrError<std::vector<T>> parseValues(std::string_view name,
+                                         const std::vector<std::string>& texts,
+                                         const platform::appintents::ParameterQuery& query,
+                                         const Intent& intent, const Services& services) {
   if constexpr (platform::appintents::AppEntity<T>) {
     std::vector<typename T::ID> ids;
     for (const std::string& text : texts) {

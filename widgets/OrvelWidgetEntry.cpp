@@ -22,8 +22,8 @@ bool sameSnapshot(const std::shared_ptr<const OrvelWidgetSnapshot>& a,
 
 auto settings(const OrvelWidgetEntry& e) {
   return std::tie(e.date, e.pageID, e.checklistID, e.checklistTimeRange, e.showCompleted,
-                  e.showSteps, e.weekTemplateIDs, e.weekCellShape, e.weekShowsValues,
-                  e.appearance, e.timelineHours, e.timelineShowsList, e.timelineSelectedDay);
+                  e.showSteps, e.weekTemplateIDs, e.weekCellShape, e.weekShowsValues, e.appearance,
+                  e.timelineHours, e.timelineShowsList, e.timelineSelectedDay);
 }
 
 }  // namespace

@@ -34,8 +34,9 @@ Json entryFields(const OrvelWidgetEntry& entry) {
                            {"textColor", std::string(rawValue(entry.appearance.textColor))}};
   out["timelineHours"] = entry.timelineHours;
   out["timelineShowsList"] = entry.timelineShowsList;
-  out["timelineSelectedDay"] = optionalJson(
-      entry.timelineSelectedDay, [](auto day) { return platform::foundation::iso8601UtcText(day); });
+  out["timelineSelectedDay"] = optionalJson(entry.timelineSelectedDay, [](auto day) {
+    return platform::foundation::iso8601UtcText(day);
+  });
   return out;
 }
 

@@ -8,7 +8,8 @@ namespace orvel {
 using platform::foundation::Date;
 
 std::shared_ptr<const OrvelWidgetSnapshot> loadSharedSnapshot(const Services& services) {
-  return std::make_shared<const OrvelWidgetSnapshot>(loadSnapshot(services.appGroup, services.clock));
+  return std::make_shared<const OrvelWidgetSnapshot>(
+      loadSnapshot(services.appGroup, services.clock));
 }
 
 Date fireDueTapReload(const Services& services) {

@@ -47,8 +47,8 @@ Timeline<OrvelWidgetEntry> quickRecordTimeline(const std::optional<Uuid>& page,
       templateIDs ? *templateIDs : legacyTemplateIDs(*snapshot, page);
 
   std::vector<Date> moments{now};
-  for (const OrvelWidgetQuickAction& action : snapshot->quickActions.value_or(
-           std::vector<OrvelWidgetQuickAction>{})) {
+  for (const OrvelWidgetQuickAction& action :
+       snapshot->quickActions.value_or(std::vector<OrvelWidgetQuickAction>{})) {
     if (action.kind != OrvelWidgetQuickAction::Kind::record &&
         action.kind != OrvelWidgetQuickAction::Kind::start) {
       continue;
@@ -106,9 +106,8 @@ OrvelWidgetEntry QuickRecordWidgetProvider::snapshot(const Intent& intent,
 Timeline<OrvelWidgetEntry> QuickRecordWidgetProvider::timeline(const Intent& intent,
                                                                const TimelineContext& context,
                                                                const Services& services) const {
-  return quickRecordTimeline(intent.pageID(context.family), std::nullopt,
-                             WidgetHeatCellShape::plus, false,
-                             WidgetAppearance::fromConfiguration(intent), services);
+  return quickRecordTimeline(intent.pageID(context.family), std::nullopt, WidgetHeatCellShape::plus,
+                             false, WidgetAppearance::fromConfiguration(intent), services);
 }
 
 OrvelWidgetEntry QuickRecordWeekWidgetProvider::placeholder(const TimelineContext&,
@@ -134,9 +133,9 @@ OrvelWidgetEntry QuickRecordWeekWidgetProvider::snapshot(const Intent& intent,
 Timeline<OrvelWidgetEntry> QuickRecordWeekWidgetProvider::timeline(const Intent& intent,
                                                                    const TimelineContext&,
                                                                    const Services& services) const {
-  return quickRecordTimeline(pageOf(intent.page), chosenTemplates(intent.records),
-                             intent.cellShape, intent.showValues,
-                             WidgetAppearance::fromConfiguration(intent), services);
+  return quickRecordTimeline(pageOf(intent.page), chosenTemplates(intent.records), intent.cellShape,
+                             intent.showValues, WidgetAppearance::fromConfiguration(intent),
+                             services);
 }
 
 }  // namespace orvel

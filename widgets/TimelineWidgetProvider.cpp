@@ -76,22 +76,22 @@ Timeline<OrvelWidgetEntry> TimelineWidgetProvider::timeline(const Intent& intent
 
   const bool large = context.family == WidgetFamily::systemLarge;
   auto moments = timelineReloadDates(*snapshot, now, large ? std::optional(refresh) : std::nullopt,
-                                     large ? std::nullopt : std::optional(refresh),
-                                     large ? 10 : 5, services.calendar);
+                                     large ? std::nullopt : std::optional(refresh), large ? 10 : 5,
+                                     services.calendar);
   if (end && *end > now && (!large || *end < refresh)) {
     moments.push_back(*end);
     sortUnique(moments);
   }
   if (large && moments.size() > kLargeEntryLimit) moments.resize(kLargeEntryLimit);
 
-  return Timeline<OrvelWidgetEntry>(entriesAt(moments,
-                                              [&](Date moment) {
-                                                const bool picked = end && moment < *end;
-                                                return entry(intent, moment, snapshot,
-                                                             picked ? std::optional(selection->day)
-                                                                    : std::nullopt);
-                                              }),
-                                    TimelineReloadPolicy::after(refresh));
+  return Timeline<OrvelWidgetEntry>(
+      entriesAt(moments,
+                [&](Date moment) {
+                  const bool picked = end && moment < *end;
+                  return entry(intent, moment, snapshot,
+                               picked ? std::optional(selection->day) : std::nullopt);
+                }),
+      TimelineReloadPolicy::after(refresh));
 }
 
 }  // namespace orvel

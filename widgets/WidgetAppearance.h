@@ -19,8 +19,8 @@ struct WidgetAppearance {
   template <WidgetBackgroundConfiguration C>
   [[nodiscard]] static WidgetAppearance fromConfiguration(const C& configuration) {
     return WidgetAppearance{
-        .isTransparent =
-            WidgetBackgroundStyle(configuration.backgroundStyle) == WidgetBackgroundStyle::transparent,
+        .isTransparent = WidgetBackgroundStyle(configuration.backgroundStyle) ==
+                         WidgetBackgroundStyle::transparent,
         .transparency = configuration.backgroundTransparency,
         .textColor = configuration.textColor,
     };

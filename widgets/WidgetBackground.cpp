@@ -11,7 +11,8 @@ using platform::ui::View;
 Color widgetBackgroundColor(const WidgetAppearance& appearance, const WidgetPalette& palette) {
   if (!appearance.isTransparent) return palette.paletteColor(palette.theme.background);
   const auto percent = platform::foundation::rawValue(appearance.transparency);
-  const Color veil = appearance.textColor == WidgetTextColor::dark ? Color::white() : Color::black();
+  const Color veil =
+      appearance.textColor == WidgetTextColor::dark ? Color::white() : Color::black();
   return veil.opacity(1.0 - static_cast<double>(percent) / 100.0);
 }
 

@@ -31,8 +31,8 @@ View WidgetDateLabel::body() const {
     return VStack(HorizontalAlignment::Leading, 0,
                   {Text(wideWeekdayText(shown, calendar))
                        .font(Font::system(12, FontWeight::Medium))
-                       .foregroundStyle(roleColor(palette, palette.theme.accent,
-                                                  WidgetPalette::kAccentOpacity))
+                       .foregroundStyle(
+                           roleColor(palette, palette.theme.accent, WidgetPalette::kAccentOpacity))
                        .widgetAccentable(),
                    Text(dayOfMonthText(shown, calendar))
                        .font(Font::system(32, FontWeight::Semibold))

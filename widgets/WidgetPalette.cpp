@@ -47,8 +47,8 @@ Color WidgetPalette::paletteColor(const ColorPair& pair) const {
 }
 
 Color WidgetPalette::contrastColor() const {
-  const bool darkText = mode == WidgetRenderingMode::fullColor &&
-                        appearance.textColor == WidgetTextColor::dark;
+  const bool darkText =
+      mode == WidgetRenderingMode::fullColor && appearance.textColor == WidgetTextColor::dark;
   return darkText ? Color::black() : Color::white();
 }
 

@@ -24,7 +24,8 @@ struct WidgetPalette {
 
   OrvelWidgetSnapshot::Theme theme{};
   platform::widgetkit::ColorScheme scheme = platform::widgetkit::ColorScheme::light;
-  platform::widgetkit::WidgetRenderingMode mode = platform::widgetkit::WidgetRenderingMode::fullColor;
+  platform::widgetkit::WidgetRenderingMode mode =
+      platform::widgetkit::WidgetRenderingMode::fullColor;
   WidgetAppearance appearance{};
 
   // Opacities of the contrast colour per role when the palette is not themed.

@@ -21,17 +21,16 @@ View WidgetPlus::body() const {
     const WidgetPalette palette = WidgetPalette::fromEnvironment(env);
     const bool themed = palette.isThemed();
     const Color contrast = palette.contrastColor();
-    const View disc =
-        themed ? Fill(Circle(), palette.paletteColor(palette.theme.accent))
-               : Fill(Circle(), contrast.opacity(kDiscOpacity))
-                     .overlay(StrokeBorder(Circle(), 1, contrast.opacity(kRingOpacity)));
+    const View disc = themed
+                          ? Fill(Circle(), palette.paletteColor(palette.theme.accent))
+                          : Fill(Circle(), contrast.opacity(kDiscOpacity))
+                                .overlay(StrokeBorder(Circle(), 1, contrast.opacity(kRingOpacity)));
     const View glyph = SystemImage("plus")
                            .font(Font::system(kGlyphScale * plus.size))
                            .foregroundStyle(themed ? Color::white() : contrast)
                            .frame(plus.size, plus.size);
     const View label = glyph.background(disc).frame(plus.hitSize, plus.hitSize).widgetAccentable();
-    return Link(plus.destination, label)
-        .accessibilityLabel(platform::foundation::localized("New"));
+    return Link(plus.destination, label).accessibilityLabel(platform::foundation::localized("New"));
   });
 }
 

@@ -5,11 +5,12 @@
 
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "intents/Services.h"
 #include "platform/appintents/ParameterDescription.h"
@@ -131,7 +132,8 @@ class AnyWidget {
         case EntryRequest::placeholder:
           return ErasedTimeline{{erase(provider.placeholder(context, services))}, std::nullopt};
         case EntryRequest::snapshot:
-          return ErasedTimeline{{erase(provider.snapshot(*intent, context, services))}, std::nullopt};
+          return ErasedTimeline{{erase(provider.snapshot(*intent, context, services))},
+                                std::nullopt};
         case EntryRequest::timeline:
           break;
       }
@@ -169,9 +171,9 @@ class AnyWidget {
       using Scalar = typename P::Scalar;
       if constexpr (platform::appintents::AppEntity<Scalar>) {
         const auto description = p.description();
-        auto entities = suggestedEntities(description.query.value_or(platform::appintents::ParameterQuery{}), search,
-                                          services, detail::dependenciesOf(intent),
-                                          static_cast<const Scalar*>(nullptr));
+        auto entities = suggestedEntities(
+            description.query.value_or(platform::appintents::ParameterQuery{}), search, services,
+            detail::dependenciesOf(intent), static_cast<const Scalar*>(nullptr));
         if (!entities) return entities.error();
         std::vector<ParameterOption> out;
         for (const Scalar& entity : *entities) {

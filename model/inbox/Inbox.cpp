@@ -85,8 +85,7 @@ std::optional<std::filesystem::path> quickActionInboxURL(const AppGroup& group) 
   return inboxFolder(group, "QuickActionInbox");
 }
 
-Status writeTaskCompletion(const AppGroup& group, const Uuid& taskID, bool isDone,
-                           Date requestedAt,
+Status writeTaskCompletion(const AppGroup& group, const Uuid& taskID, bool isDone, Date requestedAt,
                            const std::optional<snapshot::RecurringOccurrence>& occurrence) {
   const auto folder = taskCompletionInboxURL(group);
   if (!folder) return FileError::noSuchFile();

@@ -49,8 +49,7 @@ namespace orvel {
 // File `stepID`.json in "StepCompletionInbox", which is created when missing. Takes no lock.
 [[nodiscard]] platform::foundation::Status writeStepCompletion(
     const platform::foundation::AppGroup& group, const platform::foundation::Uuid& taskID,
-    const platform::foundation::Uuid& stepID, bool isDone,
-    platform::foundation::Date requestedAt);
+    const platform::foundation::Uuid& stepID, bool isDone, platform::foundation::Date requestedAt);
 
 // File `id`.json in "QuickActionInbox", unchanged. The caller holds the journal lock, whose
 // taking created the folder; a missing folder fails the write.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include <nlohmann/json_fwd.hpp>
 
 namespace orvel::snapshot {

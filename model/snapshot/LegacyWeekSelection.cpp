@@ -7,8 +7,7 @@ namespace orvel::snapshot {
 using namespace platform::foundation::json;
 using platform::foundation::Uuid;
 
-std::vector<Uuid> LegacyWeekSelection::templateIDsForPage(
-    const std::optional<Uuid>& pageID) const {
+std::vector<Uuid> LegacyWeekSelection::templateIDsForPage(const std::optional<Uuid>& pageID) const {
   if (pageID) {
     for (const auto& page : pages) {
       if (page.id == *pageID) return page.templateIDs;

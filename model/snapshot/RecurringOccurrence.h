@@ -2,8 +2,9 @@
 
 #include <cstddef>
 #include <functional>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/foundation/Date.h"
 #include "platform/foundation/Uuid.h"

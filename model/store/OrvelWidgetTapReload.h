@@ -4,11 +4,12 @@
 // step was ticked in a widget, kept in the app group's shared defaults so that whichever comes
 // first (the delayed task of the tap, or the next timeline request of a widget) reloads them.
 
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/foundation/AppGroup.h"
 #include "platform/foundation/Date.h"

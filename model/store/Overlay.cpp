@@ -132,7 +132,8 @@ void applyTaskCompletions(OrvelWidgetSnapshot& snapshot,
   TaskCompletionsByOccurrence byOccurrence;
   for (const auto& request : sortedByRequestedAt(requests)) {
     byTask.insert_or_assign(request.taskID, request);
-    if (request.occurrence) byOccurrence.insert_or_assign(occurrenceKey(*request.occurrence), request);
+    if (request.occurrence)
+      byOccurrence.insert_or_assign(occurrenceKey(*request.occurrence), request);
   }
   for (auto& item : snapshot.checklist) applyCompletion(item, byTask, byOccurrence);
   if (snapshot.checklists) {
@@ -286,16 +287,16 @@ void stopRunningTimer(OrvelWidgetSnapshot& snapshot, const Uuid& recordID, Date 
   const std::int64_t duration =
       timer.startedAt ? wholeSecondsBetween(*timer.startedAt, end) : timer.pausedElapsedSeconds;
 
-  const auto record = std::find_if(
-      snapshot.records.begin(), snapshot.records.end(),
-      [&](const snapshot::QuickRecord& r) { return r.id == recordID; });
+  const auto record =
+      std::find_if(snapshot.records.begin(), snapshot.records.end(),
+                   [&](const snapshot::QuickRecord& r) { return r.id == recordID; });
   if (record != snapshot.records.end()) {
     record->durationSeconds = duration;
     auto intervals = record->timeIntervals.value_or(std::vector<DateInterval>{});
     if (timer.startedAt) {
-      const Date stretchStart =
-          *timer.startedAt + static_cast<double>(timer.pausedElapsedSeconds);
-      if (end > stretchStart) intervals.push_back({.start = stretchStart, .duration = end - stretchStart});
+      const Date stretchStart = *timer.startedAt + static_cast<double>(timer.pausedElapsedSeconds);
+      if (end > stretchStart)
+        intervals.push_back({.start = stretchStart, .duration = end - stretchStart});
     }
     record->timeIntervals = std::move(intervals);
   }

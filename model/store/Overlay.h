@@ -61,8 +61,8 @@ void applyStepCompletions(OrvelWidgetSnapshot& snapshot,
 
 // `item` with the requests laid over its steps; `completedStepCount` moves by one per changed
 // step, saturating, and never below 0.
-[[nodiscard]] snapshot::ChecklistItem applyingStepCompletions(
-    const snapshot::ChecklistItem& item, const StepCompletionsByKey& requests);
+[[nodiscard]] snapshot::ChecklistItem applyingStepCompletions(const snapshot::ChecklistItem& item,
+                                                              const StepCompletionsByKey& requests);
 
 // Each request in order (ascending `requestedAt`) becomes one start or stop action, applied
 // alone; a stop applies only to a running timer of the request's template.

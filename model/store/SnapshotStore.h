@@ -43,10 +43,9 @@ struct IsFileResult<platform::foundation::Expected<T, platform::foundation::File
 template <class Body>
 auto withJournalLock(const platform::foundation::AppGroup& group, Body&& body) {
   using Value = std::invoke_result_t<Body&>;
-  using Outcome = std::conditional_t<
-      std::is_void_v<Value>, platform::foundation::Status,
-      std::conditional_t<detail::IsFileResult<Value>::value, Value,
-                         platform::foundation::Result<Value>>>;
+  using Outcome = std::conditional_t<std::is_void_v<Value>, platform::foundation::Status,
+                                     std::conditional_t<detail::IsFileResult<Value>::value, Value,
+                                                        platform::foundation::Result<Value>>>;
   auto lock = takeJournalLock(group);
   if (!lock) return Outcome(lock.error());
   if constexpr (std::is_void_v<Value>) {

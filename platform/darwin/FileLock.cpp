@@ -1,10 +1,10 @@
 #include "platform/darwin/FileLock.h"
 
+#include <utility>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
-
-#include <utility>
 
 namespace platform::darwin {
 

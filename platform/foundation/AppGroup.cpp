@@ -17,7 +17,7 @@ AppGroup::AppGroup(std::optional<std::filesystem::path> containerFolder, std::st
                    std::optional<std::filesystem::path> defaultsFolder)
     : containerFolder_(std::move(containerFolder)),
       identifier_(SharedDefaults::isValidKey(identifier) ? std::move(identifier)
-                                                          : std::string(kDefaultIdentifier)),
+                                                         : std::string(kDefaultIdentifier)),
       defaultsFolder_(std::move(defaultsFolder)) {}
 
 AppGroup AppGroup::fromEnvironment(const EnvironmentLookup& lookup) {

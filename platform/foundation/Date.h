@@ -14,8 +14,7 @@ class Date {
   static constexpr double kReferenceToUnixEpoch = 978307200.0;
 
   constexpr Date() = default;
-  constexpr explicit Date(double secondsSinceReferenceDate)
-      : seconds_(secondsSinceReferenceDate) {}
+  constexpr explicit Date(double secondsSinceReferenceDate) : seconds_(secondsSinceReferenceDate) {}
 
   static constexpr Date fromUnixTime(double secondsSince1970) {
     return Date(secondsSince1970 - kReferenceToUnixEpoch);
@@ -26,7 +25,9 @@ class Date {
     return seconds_ + kReferenceToUnixEpoch;
   }
   // ICU and most C APIs count milliseconds since 1970.
-  [[nodiscard]] constexpr double unixMilliseconds() const { return timeIntervalSince1970() * 1000.0; }
+  [[nodiscard]] constexpr double unixMilliseconds() const {
+    return timeIntervalSince1970() * 1000.0;
+  }
   static constexpr Date fromUnixMilliseconds(double ms) { return fromUnixTime(ms / 1000.0); }
 
   [[nodiscard]] constexpr Date addingTimeInterval(double seconds) const {

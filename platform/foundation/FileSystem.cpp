@@ -1,12 +1,12 @@
 #include "platform/foundation/FileSystem.h"
 
+#include <cerrno>
+#include <memory>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <memory>
 
 #include "platform/foundation/Uuid.h"
 
@@ -61,7 +61,10 @@ Status writeAll(int fd, std::string_view bytes) {
 std::filesystem::path temporarySibling(const std::filesystem::path& path) {
   // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on "." + std::string.
   std::string name = ".";
-  name.append(path.filename().string()).append(".").append(Uuid::random().uuidString()).append(".tmp");
+  name.append(path.filename().string())
+      .append(".")
+      .append(Uuid::random().uuidString())
+      .append(".tmp");
   return path.parent_path() / name;
 }
 

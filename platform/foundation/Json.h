@@ -18,12 +18,13 @@
 #include <cstdint>
 #include <exception>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/foundation/Date.h"
 #include "platform/foundation/DateInterval.h"
@@ -74,7 +75,7 @@ void decode(const Json& j, DateInterval& out);
 
 // Raw-value enumerations with text raw values decode through their table.
 template <RawEnum E>
-  requires std::is_convertible_v<RawValueOf<E>, std::string_view>
+requires std::is_convertible_v<RawValueOf<E>, std::string_view>
 void decode(const Json& j, E& out);
 
 template <class T>
@@ -89,15 +90,14 @@ void requireObject(const Json& j);
 
 // Records: anything with an ADL `from_json(const Json&, T&)` that is not a leaf type above.
 template <class T>
-  requires(std::is_class_v<T> && !RawEnum<T> &&
-           requires(const Json& j, T& v) { from_json(j, v); })
-void decode(const Json& j, T& out) {
+requires(std::is_class_v<T> && !RawEnum<T> &&
+         requires(const Json& j, T& v) { from_json(j, v); }) void decode(const Json& j, T& out) {
   detail::requireObject(j);
   from_json(j, out);
 }
 
 template <RawEnum E>
-  requires std::is_convertible_v<RawValueOf<E>, std::string_view>
+requires std::is_convertible_v<RawValueOf<E>, std::string_view>
 void decode(const Json& j, E& out) {
   std::string raw;
   decode(j, raw);
@@ -184,14 +184,13 @@ Json encode(Date value);
 Json encode(const DateInterval& value);  // throws EncodingError for a negative duration
 
 template <RawEnum E>
-  requires std::is_convertible_v<RawValueOf<E>, std::string_view>
-Json encode(E value) {
+requires std::is_convertible_v<RawValueOf<E>, std::string_view> Json encode(E value) {
   return Json(std::string(rawValue(value)));
 }
 
 template <class T>
-  requires(std::is_class_v<T> && requires(Json& j, const T& v) { to_json(j, v); })
-Json encode(const T& value) {
+requires(std::is_class_v<T>&& requires(Json& j, const T& v) { to_json(j, v); }) Json
+    encode(const T& value) {
   Json object = Json::object();
   to_json(object, value);
   return object;

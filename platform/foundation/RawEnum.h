@@ -21,7 +21,9 @@ template <class E>
 struct RawEnumTraits;
 
 template <class E>
-concept RawEnum = requires { RawEnumTraits<E>::cases; };
+concept RawEnum = requires {
+  RawEnumTraits<E>::cases;
+};
 
 template <RawEnum E>
 using RawValueOf = decltype(RawEnumTraits<E>::cases[0].raw);

@@ -1,8 +1,8 @@
 #include "platform/foundation/Uuid.h"
 
-#include <uuid/uuid.h>
-
 #include <cctype>
+
+#include <uuid/uuid.h>
 
 namespace platform::foundation {
 

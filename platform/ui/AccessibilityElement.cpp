@@ -19,9 +19,12 @@ std::string joinedLabels(const Elements& elements) {
 
 AccessibilityElement::Role roleOf(const ControlNode& control) {
   switch (control.kind) {
-    case ControlNode::Kind::Link: return AccessibilityElement::Role::Link;
-    case ControlNode::Kind::Button: return AccessibilityElement::Role::Button;
-    case ControlNode::Kind::Toggle: return AccessibilityElement::Role::Toggle;
+    case ControlNode::Kind::Link:
+      return AccessibilityElement::Role::Link;
+    case ControlNode::Kind::Button:
+      return AccessibilityElement::Role::Button;
+    case ControlNode::Kind::Toggle:
+      return AccessibilityElement::Role::Toggle;
   }
   return AccessibilityElement::Role::Button;
 }
@@ -38,7 +41,8 @@ void collectModified(const AccessibilityNode& a, const LayoutNode& node, Element
   Elements inside = collectChildren(node);
   const auto behavior = a.children;
   if (behavior == AccessibilityChildBehavior::Contain) {
-    AccessibilityElement container{.label = a.label.value_or(""), .frame = node.frame, .children = std::move(inside)};
+    AccessibilityElement container{
+        .label = a.label.value_or(""), .frame = node.frame, .children = std::move(inside)};
     container.value = a.value;
     container.isSelected = a.selected.value_or(false);
     out.push_back(std::move(container));
@@ -57,7 +61,8 @@ void collectModified(const AccessibilityNode& a, const LayoutNode& node, Element
   element.role = inside.size() == 1 ? inside.front().role
                  : inside.empty()   ? AccessibilityElement::Role::Image
                                     : AccessibilityElement::Role::StaticText;
-  element.label = a.label.value_or(behavior == AccessibilityChildBehavior::Ignore ? "" : joinedLabels(inside));
+  element.label =
+      a.label.value_or(behavior == AccessibilityChildBehavior::Ignore ? "" : joinedLabels(inside));
   element.value = a.value;
   element.isSelected = a.selected.value_or(false);
   element.frame = node.frame;
@@ -69,25 +74,29 @@ void collect(const LayoutNode& node, Elements& out) {
       Overloaded{
           [&](const TextNode& text) {
             out.push_back(AccessibilityElement{.role = AccessibilityElement::Role::StaticText,
-                                               .label = text.content, .frame = node.frame});
+                                               .label = text.content,
+                                               .frame = node.frame});
           },
           [&](const TextRunsNode& runs) {
             std::string label;
             for (const TextRun& run : runs.runs) label += run.text;
-            out.push_back(AccessibilityElement{.role = AccessibilityElement::Role::StaticText, .label = std::move(label),
+            out.push_back(AccessibilityElement{.role = AccessibilityElement::Role::StaticText,
+                                               .label = std::move(label),
                                                .frame = node.frame});
           },
           [&](const TimerTextNode&) {
-            out.push_back(AccessibilityElement{.role = AccessibilityElement::Role::StaticText,
-                                               .label = node.text && !node.text->lines.empty() ? node.text->lines[0].text : "",
-                                               .frame = node.frame});
+            out.push_back(AccessibilityElement{
+                .role = AccessibilityElement::Role::StaticText,
+                .label = node.text && !node.text->lines.empty() ? node.text->lines[0].text : "",
+                .frame = node.frame});
           },
           [&](const AccessibilityNode& a) {
             if (a.hidden.value_or(false)) return;
             collectModified(a, node, out);
           },
           [&](const ControlNode& control) {
-            AccessibilityElement element{.role = roleOf(control), .label = joinedLabels(collectChildren(node)),
+            AccessibilityElement element{.role = roleOf(control),
+                                         .label = joinedLabels(collectChildren(node)),
                                          .frame = node.frame};
             element.isOn = control.isOn;
             out.push_back(std::move(element));

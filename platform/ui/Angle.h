@@ -8,7 +8,9 @@ namespace platform::ui {
 class Angle {
  public:
   constexpr Angle() = default;
-  [[nodiscard]] static constexpr Angle degrees(double degrees) { return Angle(degrees * std::numbers::pi / 180); }
+  [[nodiscard]] static constexpr Angle degrees(double degrees) {
+    return Angle(degrees * std::numbers::pi / 180);
+  }
   [[nodiscard]] static constexpr Angle radians(double radians) { return Angle(radians); }
   [[nodiscard]] constexpr double radianValue() const { return radians_; }
   [[nodiscard]] constexpr double degreeValue() const { return radians_ * 180 / std::numbers::pi; }

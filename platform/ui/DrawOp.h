@@ -107,7 +107,8 @@ struct DrawOp {
 };
 
 inline bool LayerOp::operator==(const LayerOp& other) const {
-  return bounds == other.bounds && effect == other.effect && content == other.content && mask == other.mask;
+  return bounds == other.bounds && effect == other.effect && content == other.content &&
+         mask == other.mask;
 }
 
 // What a laid-out tree draws: the widget's container background as a layer of its own (the host

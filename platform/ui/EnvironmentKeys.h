@@ -8,15 +8,15 @@
 
 #include "platform/foundation/Calendar.h"
 #include "platform/foundation/Clock.h"
-#include "platform/widgetkit/ColorScheme.h"
-#include "platform/widgetkit/WidgetFamily.h"
-#include "platform/widgetkit/WidgetRenderingMode.h"
 #include "platform/ui/Alignment.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ShapeStyle.h"
 #include "platform/ui/TextMeasurer.h"
 #include "platform/ui/TextStyle.h"
 #include "platform/ui/ViewTraits.h"
+#include "platform/widgetkit/ColorScheme.h"
+#include "platform/widgetkit/WidgetFamily.h"
+#include "platform/widgetkit/WidgetRenderingMode.h"
 
 namespace platform::ui {
 

@@ -42,7 +42,8 @@ ProposedSize LayoutEngine::flexChildProposal(const FlexibleFrame& f, ProposedSiz
           clampProposal(p.height, f.minHeight, f.idealHeight, f.maxHeight)};
 }
 
-Size LayoutEngine::sizeFlexFrame(const FlexFrameNode& node, ProposedSize p, const EnvironmentValues& env) {
+Size LayoutEngine::sizeFlexFrame(const FlexFrameNode& node, ProposedSize p,
+                                 const EnvironmentValues& env) {
   const FlexibleFrame& f = node.frame;
   const Size child = size(node.child, flexChildProposal(f, p), env);
   Size result{flexDimension(child.width, p.width, f.minWidth, f.idealWidth, f.maxWidth),
@@ -53,8 +54,8 @@ Size LayoutEngine::sizeFlexFrame(const FlexFrameNode& node, ProposedSize p, cons
   return result;
 }
 
-LayoutNode LayoutEngine::placeAligned(const View& child, ProposedSize proposal, Rect frame, Alignment alignment,
-                                      const EnvironmentValues& env) {
+LayoutNode LayoutEngine::placeAligned(const View& child, ProposedSize proposal, Rect frame,
+                                      Alignment alignment, const EnvironmentValues& env) {
   const Size s = size(child, proposal, env);
   const Point origin{frame.minX() + alignedOffset(alignment.horizontal, frame.width(), s.width),
                      frame.minY() + alignedOffset(alignment.vertical, frame.height(), s.height)};
@@ -70,7 +71,8 @@ std::vector<LayoutNode> LayoutEngine::placeChildren(const Node& node, ProposedSi
             return {placeAligned(f.child, inner, frame, f.alignment, env)};
           },
           [&](const FlexFrameNode& f) -> std::vector<LayoutNode> {
-            return {placeAligned(f.child, flexChildProposal(f.frame, p), frame, f.frame.alignment, env)};
+            return {placeAligned(f.child, flexChildProposal(f.frame, p), frame, f.frame.alignment,
+                                 env)};
           },
           [&](const PaddingNode& pad) -> std::vector<LayoutNode> {
             const Point origin = frame.origin.offsetBy(pad.insets.leading, pad.insets.top);
@@ -86,20 +88,24 @@ std::vector<LayoutNode> LayoutEngine::placeChildren(const Node& node, ProposedSi
           },
           [&](const DecorationNode& d) -> std::vector<LayoutNode> {
             LayoutNode base = place(d.base, p, frame.origin, env);
-            LayoutNode decoration = placeAligned(d.decoration, ProposedSize::of(frame.size), frame, d.alignment, env);
+            LayoutNode decoration =
+                placeAligned(d.decoration, ProposedSize::of(frame.size), frame, d.alignment, env);
             return {std::move(base), std::move(decoration)};
           },
           [&](const ContainerBackgroundNode& c) -> std::vector<LayoutNode> {
             LayoutNode content = place(c.child, p, frame.origin, env);
-            LayoutNode background = placeAligned(c.background, ProposedSize::of(canvas_.size), canvas_, c.alignment, env);
+            LayoutNode background = placeAligned(c.background, ProposedSize::of(canvas_.size),
+                                                 canvas_, c.alignment, env);
             return {std::move(content), std::move(background)};
           },
           [&](const GeometryReaderNode& reader) -> std::vector<LayoutNode> {
-            return {place(reader.content(frame.size), ProposedSize::of(frame.size), frame.origin, env)};
+            return {
+                place(reader.content(frame.size), ProposedSize::of(frame.size), frame.origin, env)};
           },
           [&](const MaskNode& m) -> std::vector<LayoutNode> {
             LayoutNode content = place(m.child, p, frame.origin, env);
-            LayoutNode mask = placeAligned(m.mask, ProposedSize::of(frame.size), frame, m.alignment, env);
+            LayoutNode mask =
+                placeAligned(m.mask, ProposedSize::of(frame.size), frame, m.alignment, env);
             return {std::move(content), std::move(mask)};
           },
           [&](const AspectRatioNode& aspect) -> std::vector<LayoutNode> {
@@ -113,8 +119,9 @@ std::vector<LayoutNode> LayoutEngine::placeChildren(const Node& node, ProposedSi
           [&](const GridNode& grid) { return placeGrid(grid, p, frame, env); },
           [&](const StackNode& stack) { return placeStack(stack, p, frame, env); },
           [&](const GroupNode& group) {
-            return placeStack(StackNode{StackAxis::Vertical, Alignment::center, std::nullopt, group.children}, p,
-                              frame, env);
+            return placeStack(
+                StackNode{StackAxis::Vertical, Alignment::center, std::nullopt, group.children}, p,
+                frame, env);
           },
           [](const auto&) { return std::vector<LayoutNode>{}; },
       },

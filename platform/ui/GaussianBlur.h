@@ -11,6 +11,7 @@ enum class BlurEdges { Transparent, Clamped };
 // Blurs premultiplied ARGB32 pixels in place with three box blurs, which come within a few
 // per cent of a Gaussian of standard deviation `sigma` pixels. A sigma that is not positive (or
 // not a number) changes nothing.
-void gaussianBlur(std::uint8_t* pixels, int width, int height, int stride, double sigma, BlurEdges edges);
+void gaussianBlur(std::uint8_t* pixels, int width, int height, int stride, double sigma,
+                  BlurEdges edges);
 
 }  // namespace platform::ui

@@ -5,7 +5,8 @@
 
 namespace platform::ui {
 
-LayoutEngine::GridPlan LayoutEngine::planGrid(const GridNode& grid, ProposedSize p, const EnvironmentValues& env) {
+LayoutEngine::GridPlan LayoutEngine::planGrid(const GridNode& grid, ProposedSize p,
+                                              const EnvironmentValues& env) {
   GridPlan plan;
   plan.children = flattenedChildren(grid.children);
   const std::size_t columns = grid.columns.size();
@@ -46,8 +47,10 @@ std::vector<LayoutNode> LayoutEngine::placeGrid(const GridNode& grid, ProposedSi
   for (std::size_t k = 0; k < plan.children.size() && columns > 0; ++k) {
     const std::size_t row = k / columns, column = k % columns;
     const double cellWidth = std::max(0.0, grid.columns[column].size);
-    const Rect cell{{frame.minX() + plan.columnX[column], frame.minY() + plan.rowY[row]}, {cellWidth, plan.rowHeight[row]}};
-    placed.push_back(placeAligned(plan.children[k], {cellWidth, std::nullopt}, cell, Alignment::center, env));
+    const Rect cell{{frame.minX() + plan.columnX[column], frame.minY() + plan.rowY[row]},
+                    {cellWidth, plan.rowHeight[row]}};
+    placed.push_back(
+        placeAligned(plan.children[k], {cellWidth, std::nullopt}, cell, Alignment::center, env));
   }
   return placed;
 }

@@ -14,8 +14,8 @@
 namespace platform::ui {
 
 // Decoded pictures by name, at most `countLimit` of them: storing one more drops the one used
-// least recently (a limit of 0 means no limit). Safe to use from any thread. A picture handed out stays valid for its holder
-// after the cache drops it.
+// least recently (a limit of 0 means no limit). Safe to use from any thread. A picture handed out
+// stays valid for its holder after the cache drops it.
 class ImageCache {
  public:
   explicit ImageCache(std::size_t countLimit) : countLimit_(countLimit) {}
@@ -33,7 +33,9 @@ class ImageCache {
   using Entry = std::pair<std::string, std::shared_ptr<const Bitmap>>;
   struct KeyHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    std::size_t operator()(std::string_view key) const {
+      return std::hash<std::string_view>{}(key);
+    }
   };
 
   const std::size_t countLimit_;

@@ -1,9 +1,9 @@
 #include "platform/ui/ImageOps.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cstring>
+
+#include <cairo.h>
 
 #include "platform/ui/ImagePixels.h"
 #include "platform/ui/PngDecoder.h"
@@ -22,14 +22,22 @@ struct StoredPosition {
 StoredPosition storedPosition(ImageOrientation orientation, std::int64_t x, std::int64_t y,
                               std::int64_t width, std::int64_t height) {
   switch (orientation) {
-    case ImageOrientation::up: return {x, y};
-    case ImageOrientation::upMirrored: return {width - 1 - x, y};
-    case ImageOrientation::down: return {width - 1 - x, height - 1 - y};
-    case ImageOrientation::downMirrored: return {x, height - 1 - y};
-    case ImageOrientation::leftMirrored: return {y, x};
-    case ImageOrientation::right: return {y, height - 1 - x};
-    case ImageOrientation::rightMirrored: return {width - 1 - y, height - 1 - x};
-    case ImageOrientation::left: return {width - 1 - y, x};
+    case ImageOrientation::up:
+      return {x, y};
+    case ImageOrientation::upMirrored:
+      return {width - 1 - x, y};
+    case ImageOrientation::down:
+      return {width - 1 - x, height - 1 - y};
+    case ImageOrientation::downMirrored:
+      return {x, height - 1 - y};
+    case ImageOrientation::leftMirrored:
+      return {y, x};
+    case ImageOrientation::right:
+      return {y, height - 1 - x};
+    case ImageOrientation::rightMirrored:
+      return {width - 1 - y, height - 1 - x};
+    case ImageOrientation::left:
+      return {width - 1 - y, x};
   }
   return {x, y};
 }
@@ -84,8 +92,8 @@ std::optional<Bitmap> scaledBitmap(const Bitmap& bitmap, std::int64_t width, std
       static_cast<int>(bitmap.width), static_cast<int>(bitmap.height),
       static_cast<int>(bitmap.stride));
   cairo_surface_t* target = cairo_image_surface_create_for_data(
-      result.pixels.data(), CAIRO_FORMAT_ARGB32, static_cast<int>(width),
-      static_cast<int>(height), static_cast<int>(result.stride));
+      result.pixels.data(), CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height),
+      static_cast<int>(result.stride));
   cairo_t* cr = cairo_create(target);
   cairo_scale(cr, static_cast<double>(width) / static_cast<double>(bitmap.width),
               static_cast<double>(height) / static_cast<double>(bitmap.height));

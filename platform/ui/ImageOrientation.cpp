@@ -36,7 +36,8 @@ class TiffReader {
 
 ImageOrientation exifOrientation(std::span<const std::uint8_t> exif) {
   static constexpr std::uint8_t kExifPrefix[] = {'E', 'x', 'i', 'f', 0, 0};
-  if (exif.size() >= sizeof kExifPrefix && std::memcmp(exif.data(), kExifPrefix, sizeof kExifPrefix) == 0) {
+  if (exif.size() >= sizeof kExifPrefix &&
+      std::memcmp(exif.data(), kExifPrefix, sizeof kExifPrefix) == 0) {
     exif = exif.subspan(sizeof kExifPrefix);
   }
   if (exif.size() < 8) return ImageOrientation::up;

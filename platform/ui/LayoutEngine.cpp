@@ -14,14 +14,17 @@ constexpr double kUnspecifiedFill = 10;
 
 Size spacerSize(const SpacerNode& spacer, ProposedSize p, std::optional<StackAxis> axis) {
   const double minimum = spacer.minLength.value_or(kDefaultSpacerMinLength);
-  const auto grow = [&](std::optional<double> offered) { return std::max(minimum, offered.value_or(minimum)); };
+  const auto grow = [&](std::optional<double> offered) {
+    return std::max(minimum, offered.value_or(minimum));
+  };
   if (axis == StackAxis::Horizontal) return {grow(p.width), 0};
   if (axis == StackAxis::Vertical) return {0, grow(p.height)};
   return {grow(p.width), grow(p.height)};
 }
 
 Size imageSize(const ImageNode& image, ProposedSize p) {
-  const Size natural = image.bitmap ? Size{image.bitmap->pointWidth(), image.bitmap->pointHeight()} : Size{};
+  const Size natural =
+      image.bitmap ? Size{image.bitmap->pointWidth(), image.bitmap->pointHeight()} : Size{};
   if (image.resizing == ImageResizing::Original) return natural;
   return p.replacingUnspecified(natural.width, natural.height);
 }
@@ -39,8 +42,10 @@ StackNode groupAsStack(const GroupNode& group) {
 const View* wrappedChild(const Node& node) {
   return std::visit(
       [](const auto& kind) -> const View* {
-        if constexpr (requires { kind.child; }) return &kind.child;
-        else return nullptr;
+        if constexpr (requires { kind.child; })
+          return &kind.child;
+        else
+          return nullptr;
       },
       node.kind);
 }
@@ -58,9 +63,12 @@ EnvironmentValues childEnvironment(const Node& node, const EnvironmentValues& en
 
 double alignedOffset(HorizontalAlignment alignment, double container, double child) {
   switch (alignment) {
-    case HorizontalAlignment::Leading: return 0;
-    case HorizontalAlignment::Center: return (container - child) / 2;
-    case HorizontalAlignment::Trailing: return container - child;
+    case HorizontalAlignment::Leading:
+      return 0;
+    case HorizontalAlignment::Center:
+      return (container - child) / 2;
+    case HorizontalAlignment::Trailing:
+      return container - child;
   }
   return 0;
 }
@@ -68,10 +76,13 @@ double alignedOffset(HorizontalAlignment alignment, double container, double chi
 double alignedOffset(VerticalAlignment alignment, double container, double child) {
   switch (alignment) {
     case VerticalAlignment::Top:
-    case VerticalAlignment::FirstTextBaseline: return 0;
-    case VerticalAlignment::Center: return (container - child) / 2;
+    case VerticalAlignment::FirstTextBaseline:
+      return 0;
+    case VerticalAlignment::Center:
+      return (container - child) / 2;
     case VerticalAlignment::Bottom:
-    case VerticalAlignment::LastTextBaseline: return container - child;
+    case VerticalAlignment::LastTextBaseline:
+      return container - child;
   }
   return 0;
 }
@@ -97,32 +108,47 @@ Size LayoutEngine::computeSize(const View& view, ProposedSize p, const Environme
             const bool bounded = p.width && std::isfinite(*p.width);
             return Size{bounded ? std::min(s.width, *p.width) : s.width, s.height};
           },
-          [&](const ShapeNode&) { return p.replacingUnspecified(kUnspecifiedFill, kUnspecifiedFill); },
-          [&](const GeometryReaderNode&) { return p.replacingUnspecified(kUnspecifiedFill, kUnspecifiedFill); },
+          [&](const ShapeNode&) {
+            return p.replacingUnspecified(kUnspecifiedFill, kUnspecifiedFill);
+          },
+          [&](const GeometryReaderNode&) {
+            return p.replacingUnspecified(kUnspecifiedFill, kUnspecifiedFill);
+          },
           [&](const SpacerNode& spacer) { return spacerSize(spacer, p, axis); },
           [&](const StackNode& stack) { return planStack(stack, p, env).size; },
           [&](const GroupNode& group) { return planStack(groupAsStack(group), p, env).size; },
           [&](const FrameNode& frame) {
-            const Size child = size(frame.child, {frame.width ? frame.width : p.width,
-                                                  frame.height ? frame.height : p.height}, env);
+            const Size child = size(
+                frame.child,
+                {frame.width ? frame.width : p.width, frame.height ? frame.height : p.height}, env);
             return Size{frame.width.value_or(child.width), frame.height.value_or(child.height)};
           },
           [&](const FlexFrameNode& frame) { return sizeFlexFrame(frame, p, env); },
           [&](const PaddingNode& padding) {
-            const auto inset = [](std::optional<double> offered, double by) -> std::optional<double> {
+            const auto inset = [](std::optional<double> offered,
+                                  double by) -> std::optional<double> {
               if (!offered) return std::nullopt;
               return std::max(0.0, *offered - by);
             };
             const EdgeInsets& e = padding.insets;
-            const Size child = size(padding.child, {inset(p.width, e.horizontal()), inset(p.height, e.vertical())}, env);
-            return Size{std::max(0.0, child.width + e.horizontal()), std::max(0.0, child.height + e.vertical())};
+            const Size child =
+                size(padding.child, {inset(p.width, e.horizontal()), inset(p.height, e.vertical())},
+                     env);
+            return Size{std::max(0.0, child.width + e.horizontal()),
+                        std::max(0.0, child.height + e.vertical())};
           },
           [&](const FixedSizeNode& fixed) {
-            return size(fixed.child, {fixed.horizontal ? std::nullopt : p.width,
-                                      fixed.vertical ? std::nullopt : p.height}, env);
+            return size(fixed.child,
+                        {fixed.horizontal ? std::nullopt : p.width,
+                         fixed.vertical ? std::nullopt : p.height},
+                        env);
           },
-          [&](const EnvironmentNode& change) { return size(change.child, p, childEnvironment(node, env), axis); },
-          [&](const EnvironmentReaderNode& reader) { return size(resolveReader(view, reader, env), p, env, axis); },
+          [&](const EnvironmentNode& change) {
+            return size(change.child, p, childEnvironment(node, env), axis);
+          },
+          [&](const EnvironmentReaderNode& reader) {
+            return size(resolveReader(view, reader, env), p, env, axis);
+          },
           [&](const DecorationNode& decoration) { return size(decoration.base, p, env, axis); },
           [&](const ImageNode& image) { return imageSize(image, p); },
           [&](const SymbolNode&) {
@@ -141,7 +167,9 @@ Size LayoutEngine::computeSize(const View& view, ProposedSize p, const Environme
             const View* chosen = chooseFit(fits, p, env);
             return chosen ? size(*chosen, p, env, axis) : Size{};
           },
-          [&](const AspectRatioNode& aspect) { return size(aspect.child, aspectProposal(aspect, p, env), env); },
+          [&](const AspectRatioNode& aspect) {
+            return size(aspect.child, aspectProposal(aspect, p, env), env);
+          },
           [&](const auto& wrapper) { return size(wrapper.child, p, env, axis); },
       },
       node.kind);
@@ -162,19 +190,23 @@ View LayoutEngine::timerView(const TimerTextNode& timer, const EnvironmentValues
   const auto& clock = env.get<ClockKey>();
   const foundation::Date now = clock ? clock->now() : timer.date;
   // One text per node and moment, so that size and placement see the same view.
-  const auto key = std::make_pair(static_cast<const void*>(&timer), now.timeIntervalSinceReferenceDate());
+  const auto key =
+      std::make_pair(static_cast<const void*>(&timer), now.timeIntervalSinceReferenceDate());
   if (auto it = timers_.find(key); it != timers_.end()) return it->second;
   View text = Text(timerText(timer.date - now));
   timers_.emplace(key, text);
   return text;
 }
 
-const View* LayoutEngine::chooseFit(const ViewThatFitsNode& fits, ProposedSize p, const EnvironmentValues& env) {
+const View* LayoutEngine::chooseFit(const ViewThatFitsNode& fits, ProposedSize p,
+                                    const EnvironmentValues& env) {
   if (fits.children.empty()) return nullptr;
-  const bool horizontal = fits.axes != FitAxes::Vertical, vertical = fits.axes != FitAxes::Horizontal;
+  const bool horizontal = fits.axes != FitAxes::Vertical,
+             vertical = fits.axes != FitAxes::Horizontal;
   constexpr double kSlack = 1e-9;
   for (const View& candidate : fits.children) {
-    const Size ideal = size(candidate, {horizontal ? std::nullopt : p.width, vertical ? std::nullopt : p.height}, env);
+    const Size ideal = size(
+        candidate, {horizontal ? std::nullopt : p.width, vertical ? std::nullopt : p.height}, env);
     const bool fitsWidth = !horizontal || !p.width || ideal.width <= *p.width + kSlack;
     const bool fitsHeight = !vertical || !p.height || ideal.height <= *p.height + kSlack;
     if (fitsWidth && fitsHeight) return &candidate;
@@ -182,17 +214,21 @@ const View* LayoutEngine::chooseFit(const ViewThatFitsNode& fits, ProposedSize p
   return &fits.children.back();
 }
 
-ProposedSize LayoutEngine::aspectProposal(const AspectRatioNode& aspect, ProposedSize p, const EnvironmentValues& env) {
+ProposedSize LayoutEngine::aspectProposal(const AspectRatioNode& aspect, ProposedSize p,
+                                          const EnvironmentValues& env) {
   double ratio = aspect.ratio.value_or(0);
   if (!aspect.ratio) {
     const Size ideal = size(aspect.child, ProposedSize{}, env);
     ratio = ideal.height > 0 ? ideal.width / ideal.height : 0;
   }
   if (!std::isfinite(ratio) || ratio <= 0) return p;
-  const bool width = p.width && std::isfinite(*p.width), height = p.height && std::isfinite(*p.height);
+  const bool width = p.width && std::isfinite(*p.width),
+             height = p.height && std::isfinite(*p.height);
   if (width && height) {
-    const bool widthLimits = (*p.width / *p.height < ratio) == (aspect.contentMode == ContentMode::Fit);
-    return widthLimits ? ProposedSize{*p.width, *p.width / ratio} : ProposedSize{*p.height * ratio, *p.height};
+    const bool widthLimits =
+        (*p.width / *p.height < ratio) == (aspect.contentMode == ContentMode::Fit);
+    return widthLimits ? ProposedSize{*p.width, *p.width / ratio}
+                       : ProposedSize{*p.height * ratio, *p.height};
   }
   if (width) return {*p.width, *p.width / ratio};
   if (height) return {*p.height * ratio, *p.height};
@@ -210,7 +246,8 @@ View LayoutEngine::resolveReader(const View& view, const EnvironmentReaderNode& 
 
 View LayoutEngine::controlBody(const ControlNode& control, const EnvironmentValues& env) const {
   if (control.kind == ControlNode::Kind::Toggle) {
-    if (const ToggleStyle& style = env.get<ToggleStyleKey>()) return style(ToggleConfiguration{control.isOn});
+    if (const ToggleStyle& style = env.get<ToggleStyleKey>())
+      return style(ToggleConfiguration{control.isOn});
   }
   return control.label;
 }
@@ -248,7 +285,8 @@ LayoutNode LayoutEngine::place(const View& view, ProposedSize proposal, Point or
     return result;
   }
   if (const auto* reader = std::get_if<EnvironmentReaderNode>(&node.kind)) {
-    result.children.push_back(place(resolveReader(view, *reader, env), proposal, origin, env, axis));
+    result.children.push_back(
+        place(resolveReader(view, *reader, env), proposal, origin, env, axis));
   } else if (const auto* control = std::get_if<ControlNode>(&node.kind)) {
     result.children.push_back(place(controlBody(*control, env), proposal, origin, env, axis));
   } else if (wrappedChild(node) && !std::holds_alternative<FrameNode>(node.kind) &&
@@ -257,8 +295,10 @@ LayoutNode LayoutEngine::place(const View& view, ProposedSize proposal, Point or
              !std::holds_alternative<FixedSizeNode>(node.kind) &&
              !std::holds_alternative<OffsetNode>(node.kind) &&
              !std::holds_alternative<ContainerBackgroundNode>(node.kind) &&
-             !std::holds_alternative<MaskNode>(node.kind) && !std::holds_alternative<AspectRatioNode>(node.kind)) {
-    result.children.push_back(place(*wrappedChild(node), proposal, origin, childEnvironment(node, env), axis));
+             !std::holds_alternative<MaskNode>(node.kind) &&
+             !std::holds_alternative<AspectRatioNode>(node.kind)) {
+    result.children.push_back(
+        place(*wrappedChild(node), proposal, origin, childEnvironment(node, env), axis));
   } else {
     result.children = placeChildren(node, proposal, result.frame, env);
   }
@@ -281,7 +321,8 @@ void LayoutNode::translateBy(double dx, double dy) {
   for (LayoutNode& child : children) child.translateBy(dx, dy);
 }
 
-LayoutNode layout(const View& root, Size size, const EnvironmentValues& given, const TextMeasurer& measurer) {
+LayoutNode layout(const View& root, Size size, const EnvironmentValues& given,
+                  const TextMeasurer& measurer) {
   const EnvironmentValues environment = given.setting<TextMeasurerKey>(&measurer);
   const Rect canvas{{0, 0}, size};
   LayoutEngine engine(measurer, canvas);

@@ -25,11 +25,13 @@ class LayoutEngine {
   [[nodiscard]] Size size(const View& view, ProposedSize proposal, const EnvironmentValues& env,
                           std::optional<StackAxis> axis = std::nullopt);
   [[nodiscard]] LayoutNode place(const View& view, ProposedSize proposal, Point origin,
-                                 const EnvironmentValues& env, std::optional<StackAxis> axis = std::nullopt);
+                                 const EnvironmentValues& env,
+                                 std::optional<StackAxis> axis = std::nullopt);
 
   // The text of `node` fitted to `proposal`: shrunk towards the minimum scale factor first, then
   // cut with "…".
-  [[nodiscard]] TextBlock fitText(const TextNode& node, ProposedSize proposal, const EnvironmentValues& env);
+  [[nodiscard]] TextBlock fitText(const TextNode& node, ProposedSize proposal,
+                                  const EnvironmentValues& env);
 
  private:
   struct StackPlan {
@@ -40,8 +42,8 @@ class LayoutEngine {
     Size size;
   };
 
-  [[nodiscard]] Size computeSize(const View& view, ProposedSize proposal, const EnvironmentValues& env,
-                                 std::optional<StackAxis> axis);
+  [[nodiscard]] Size computeSize(const View& view, ProposedSize proposal,
+                                 const EnvironmentValues& env, std::optional<StackAxis> axis);
   [[nodiscard]] View resolveReader(const View& view, const EnvironmentReaderNode& reader,
                                    const EnvironmentValues& env);
   // A text of runs fitted to `proposal` (TextLayout.cpp).
@@ -50,7 +52,8 @@ class LayoutEngine {
     std::vector<PlacedTextRun> runs;
     bool truncated = false;
   };
-  [[nodiscard]] FittedRuns fitRuns(const TextRunsNode& node, ProposedSize proposal, const EnvironmentValues& env);
+  [[nodiscard]] FittedRuns fitRuns(const TextRunsNode& node, ProposedSize proposal,
+                                   const EnvironmentValues& env);
 
   struct GridPlan {
     std::vector<View> children;
@@ -62,38 +65,44 @@ class LayoutEngine {
 
   // A timer's text at the clock's moment, as a plain text view.
   [[nodiscard]] View timerView(const TimerTextNode& timer, const EnvironmentValues& env);
-  [[nodiscard]] const View* chooseFit(const ViewThatFitsNode& fits, ProposedSize proposal, const EnvironmentValues& env);
+  [[nodiscard]] const View* chooseFit(const ViewThatFitsNode& fits, ProposedSize proposal,
+                                      const EnvironmentValues& env);
   [[nodiscard]] ProposedSize aspectProposal(const AspectRatioNode& aspect, ProposedSize proposal,
                                             const EnvironmentValues& env);
   // GridLayout.cpp
-  [[nodiscard]] GridPlan planGrid(const GridNode& grid, ProposedSize proposal, const EnvironmentValues& env);
-  [[nodiscard]] std::vector<LayoutNode> placeGrid(const GridNode& grid, ProposedSize proposal, Rect frame,
-                                                  const EnvironmentValues& env);
+  [[nodiscard]] GridPlan planGrid(const GridNode& grid, ProposedSize proposal,
+                                  const EnvironmentValues& env);
+  [[nodiscard]] std::vector<LayoutNode> placeGrid(const GridNode& grid, ProposedSize proposal,
+                                                  Rect frame, const EnvironmentValues& env);
 
   // A system symbol's glyph as one line in the symbol font, sized by the font around it.
   [[nodiscard]] TextBlock symbolGlyph(const std::string& glyph, const EnvironmentValues& env) const;
   [[nodiscard]] View controlBody(const ControlNode& control, const EnvironmentValues& env) const;
 
   // StackLayout.cpp
-  [[nodiscard]] StackPlan planStack(const StackNode& stack, ProposedSize proposal, const EnvironmentValues& env);
+  [[nodiscard]] StackPlan planStack(const StackNode& stack, ProposedSize proposal,
+                                    const EnvironmentValues& env);
   void distributeMainAxis(StackPlan& plan, StackAxis axis, double main, std::optional<double> cross,
                           const EnvironmentValues& env);
   [[nodiscard]] std::vector<LayoutNode> placeStack(const StackNode& stack, ProposedSize proposal,
                                                    Rect frame, const EnvironmentValues& env);
-  [[nodiscard]] std::vector<LayoutNode> placeLinear(const StackNode& stack, const StackPlan& plan, Rect frame,
-                                                    const EnvironmentValues& env);
+  [[nodiscard]] std::vector<LayoutNode> placeLinear(const StackNode& stack, const StackPlan& plan,
+                                                    Rect frame, const EnvironmentValues& env);
 
   // FrameLayout.cpp
-  [[nodiscard]] Size sizeFlexFrame(const FlexFrameNode& frame, ProposedSize proposal, const EnvironmentValues& env);
-  [[nodiscard]] ProposedSize flexChildProposal(const FlexibleFrame& frame, ProposedSize proposal) const;
+  [[nodiscard]] Size sizeFlexFrame(const FlexFrameNode& frame, ProposedSize proposal,
+                                   const EnvironmentValues& env);
+  [[nodiscard]] ProposedSize flexChildProposal(const FlexibleFrame& frame,
+                                               ProposedSize proposal) const;
   [[nodiscard]] LayoutNode placeAligned(const View& child, ProposedSize proposal, Rect frame,
                                         Alignment alignment, const EnvironmentValues& env);
-  [[nodiscard]] std::vector<LayoutNode> placeChildren(const Node& node, ProposedSize proposal, Rect frame,
-                                                     const EnvironmentValues& env);
+  [[nodiscard]] std::vector<LayoutNode> placeChildren(const Node& node, ProposedSize proposal,
+                                                      Rect frame, const EnvironmentValues& env);
 
   const TextMeasurer& measurer_;
   Rect canvas_;
-  using Key = std::tuple<const Node*, const void*, std::optional<double>, std::optional<double>, int>;
+  using Key =
+      std::tuple<const Node*, const void*, std::optional<double>, std::optional<double>, int>;
   struct Remembered {
     Size size;
     // Keep the node and environment alive so their addresses are never reused for another key.

@@ -248,8 +248,8 @@ struct Node {
                EnvironmentNode, EnvironmentReaderNode, GeometryReaderNode, DecorationNode,
                OpacityNode, ImageNode, SymbolNode, ControlNode, WidgetUrlNode, ContentShapeNode,
                HitTestingNode, AccessibilityNode, TraitsNode, ContainerBackgroundNode, TextRunsNode,
-               TimerTextNode, GridNode, ViewThatFitsNode, AspectRatioNode, ClipNode, MaskNode, BlurNode,
-               ShadowNode, RotationNode>
+               TimerTextNode, GridNode, ViewThatFitsNode, AspectRatioNode, ClipNode, MaskNode,
+               BlurNode, ShadowNode, RotationNode>
       kind;
 };
 

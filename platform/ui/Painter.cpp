@@ -16,7 +16,8 @@ struct PaintState {
 
 ShapeStyle foreground(const EnvironmentValues& env) {
   if (const auto& style = env.get<ForegroundStyleKey>()) return *style;
-  return env.get<ColorSchemeKey>() == widgetkit::ColorScheme::dark ? Color::white() : Color::black();
+  return env.get<ColorSchemeKey>() == widgetkit::ColorScheme::dark ? Color::white()
+                                                                   : Color::black();
 }
 
 Rect insetBy(Rect rect, double by) {
@@ -25,19 +26,21 @@ Rect insetBy(Rect rect, double by) {
 }
 
 void paintShape(const ShapeNode& shape, const LayoutNode& node, const PaintState& state) {
-  const ShapeStyle style = shape.style.value_or(foreground(node.environment)).opacity(state.opacity);
+  const ShapeStyle style =
+      shape.style.value_or(foreground(node.environment)).opacity(state.opacity);
   switch (shape.drawing) {
     case ShapeNode::Drawing::Fill:
       state.into->push_back({FillShapeOp{shape.shape, node.frame, style}, state.accentable});
       return;
     case ShapeNode::Drawing::Stroke:
-      state.into->push_back(
-          {StrokeShapeOp{shape.shape, node.frame, shape.lineWidth, style, shape.lineCap, shape.lineJoin}, state.accentable});
+      state.into->push_back({StrokeShapeOp{shape.shape, node.frame, shape.lineWidth, style,
+                                           shape.lineCap, shape.lineJoin},
+                             state.accentable});
       return;
     case ShapeNode::Drawing::StrokeBorder:
-      state.into->push_back(
-          {StrokeShapeOp{shape.shape, insetBy(node.frame, shape.lineWidth / 2), shape.lineWidth, style},
-           state.accentable});
+      state.into->push_back({StrokeShapeOp{shape.shape, insetBy(node.frame, shape.lineWidth / 2),
+                                           shape.lineWidth, style},
+                             state.accentable});
       return;
   }
 }
@@ -50,7 +53,8 @@ void paintText(const LayoutNode& node, const PaintState& state) {
     double x = 0;
     if (alignment == TextAlignment::Center) x = (node.frame.width() - line.width) / 2;
     if (alignment == TextAlignment::Trailing) x = node.frame.width() - line.width;
-    const Point origin{node.frame.minX() + x, node.frame.minY() + line.baseline - block.metrics.ascender};
+    const Point origin{node.frame.minX() + x,
+                       node.frame.minY() + line.baseline - block.metrics.ascender};
     state.into->push_back({TextLineOp{origin, line.text, block.font, color}, state.accentable});
   }
 }
@@ -77,15 +81,20 @@ void paintRuns(const LayoutNode& node, const PaintState& state) {
   if (alignment == TextAlignment::Trailing) x = node.frame.width() - line.width;
   const double top = node.frame.minY() + line.baseline - block.metrics.ascender;
   for (const PlacedTextRun& run : node.runs) {
-    const Color color = run.style.value_or(foreground(node.environment)).representativeColor().opacity(state.opacity);
-    state.into->push_back({TextLineOp{{node.frame.minX() + x + run.x, top}, run.text, run.font, color}, state.accentable});
+    const Color color = run.style.value_or(foreground(node.environment))
+                            .representativeColor()
+                            .opacity(state.opacity);
+    state.into->push_back(
+        {TextLineOp{{node.frame.minX() + x + run.x, top}, run.text, run.font, color},
+         state.accentable});
   }
 }
 
 void paintImage(const ImageNode& image, const LayoutNode& node, const PaintState& state) {
   if (!image.bitmap) return;
   BitmapOp op{node.frame, image.bitmap, state.opacity, image.interpolation};
-  if (image.renderingMode == ImageRenderingMode::Template) op.templateStyle = foreground(node.environment);
+  if (image.renderingMode == ImageRenderingMode::Template)
+    op.templateStyle = foreground(node.environment);
   op.keepsColors = image.accentedRenderingMode == WidgetAccentedRenderingMode::FullColor;
   state.into->push_back({std::move(op), state.accentable});
 }
@@ -117,15 +126,27 @@ void paintNode(const LayoutNode& node, PaintState state, DrawList& list) {
   std::visit(
       Overloaded{
           [&](const ShapeNode& shape) { paintShape(shape, node, state); },
-          [&](const TextNode&) { if (node.text) paintText(node, state); },
+          [&](const TextNode&) {
+            if (node.text) paintText(node, state);
+          },
           [&](const ImageNode& image) { paintImage(image, node, state); },
-          [&](const TimerTextNode&) { if (node.text) paintText(node, state); },
-          [&](const TextRunsNode&) { if (node.text) paintRuns(node, state); },
+          [&](const TimerTextNode&) {
+            if (node.text) paintText(node, state);
+          },
+          [&](const TextRunsNode&) {
+            if (node.text) paintRuns(node, state);
+          },
           [&](const ClipNode& clip) { paintLayer(node, state, list, ClipEffect{clip.shape}); },
           [&](const MaskNode&) { paintLayer(node, state, list, MaskEffect{}); },
-          [&](const BlurNode& blur) { paintLayer(node, state, list, BlurEffect{blur.radius, blur.opaque}); },
-          [&](const ShadowNode& s) { paintLayer(node, state, list, ShadowEffect{s.color, s.radius, s.x, s.y}); },
-          [&](const RotationNode& r) { paintLayer(node, state, list, RotationEffect{r.angle.radianValue()}); },
+          [&](const BlurNode& blur) {
+            paintLayer(node, state, list, BlurEffect{blur.radius, blur.opaque});
+          },
+          [&](const ShadowNode& s) {
+            paintLayer(node, state, list, ShadowEffect{s.color, s.radius, s.x, s.y});
+          },
+          [&](const RotationNode& r) {
+            paintLayer(node, state, list, RotationEffect{r.angle.radianValue()});
+          },
           [&](const OpacityNode& o) {
             state.opacity *= std::clamp(o.opacity, 0.0, 1.0);
             paintChildren(node, state, list);
@@ -147,7 +168,9 @@ void paintNode(const LayoutNode& node, PaintState state, DrawList& list) {
             background.into = &list.background;
             paintNode(node.children[1], background, list);
           },
-          [&](const SymbolNode&) { if (node.text) paintSymbol(node, state); },
+          [&](const SymbolNode&) {
+            if (node.text) paintSymbol(node, state);
+          },
           [&](const auto&) { paintChildren(node, state, list); },
       },
       node.node->kind);

@@ -20,6 +20,7 @@ inline constexpr std::int64_t kMaxDecodedPixels = std::int64_t{16} << 20;
 
 // `scale` is the bitmap's pixels per point.
 [[nodiscard]] std::optional<Bitmap> decodePng(std::string_view bytes, double scale = 1);
-[[nodiscard]] std::optional<Bitmap> decodePngFile(const std::filesystem::path& path, double scale = 1);
+[[nodiscard]] std::optional<Bitmap> decodePngFile(const std::filesystem::path& path,
+                                                  double scale = 1);
 
 }  // namespace platform::ui

@@ -19,7 +19,9 @@ struct Rect {
   [[nodiscard]] bool contains(Point p) const {
     return p.x >= minX() && p.x < maxX() && p.y >= minY() && p.y < maxY();
   }
-  [[nodiscard]] Rect offsetBy(double dx, double dy) const { return {origin.offsetBy(dx, dy), size}; }
+  [[nodiscard]] Rect offsetBy(double dx, double dy) const {
+    return {origin.offsetBy(dx, dy), size};
+  }
   bool operator==(const Rect&) const = default;
 };
 

@@ -1,10 +1,10 @@
 #include "platform/ui/Renderer.h"
 
-#include <cairo-svg.h>
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <cairo-svg.h>
+#include <cairo.h>
 
 #include "platform/foundation/FileSystem.h"
 #include "platform/ui/GaussianBlur.h"
@@ -32,8 +32,10 @@ void customPath(cairo_t* cr, const Path& path, Point origin) {
         Overloaded{
             [&](const Path::MoveTo& m) { cairo_move_to(cr, at(m.to).x, at(m.to).y); },
             [&](const Path::LineTo& l) {
-              if (!cairo_has_current_point(cr)) cairo_move_to(cr, at(l.to).x, at(l.to).y);
-              else cairo_line_to(cr, at(l.to).x, at(l.to).y);
+              if (!cairo_has_current_point(cr))
+                cairo_move_to(cr, at(l.to).x, at(l.to).y);
+              else
+                cairo_line_to(cr, at(l.to).x, at(l.to).y);
             },
             [&](const Path::ArcTo& a) {
               const Point p1 = at(a.tangent1End), p2 = at(a.tangent2End);
@@ -59,12 +61,15 @@ void customPath(cairo_t* cr, const Path& path, Point origin) {
               const double t1x = p1.x + dux * reach, t1y = p1.y + duy * reach;
               const double t2x = p1.x + dvx * reach, t2y = p1.y + dvy * reach;
               cairo_line_to(cr, t1x, t1y);
-              const double from = std::atan2(t1y - cy, t1x - cx), to = std::atan2(t2y - cy, t2x - cx);
+              const double from = std::atan2(t1y - cy, t1x - cx),
+                           to = std::atan2(t2y - cy, t2x - cx);
               // Turning from the first line to the second clockwise on screen (y down) means
               // a positive cross product of (p1 - p0) and (p2 - p1).
               const double turn = (-ux) * vy - (-uy) * vx;
-              if (turn > 0) cairo_arc(cr, cx, cy, a.radius, from, to);
-              else cairo_arc_negative(cr, cx, cy, a.radius, from, to);
+              if (turn > 0)
+                cairo_arc(cr, cx, cy, a.radius, from, to);
+              else
+                cairo_arc_negative(cr, cx, cy, a.radius, from, to);
             },
             [&](const Path::Close&) { cairo_close_path(cr); },
         },
@@ -74,7 +79,8 @@ void customPath(cairo_t* cr, const Path& path, Point origin) {
 
 void roundedPath(cairo_t* cr, Rect r, Size corner, RoundedCornerStyle style) {
   const double limit = std::min(r.width(), r.height()) / 2;
-  const double rx = std::clamp(corner.width, 0.0, limit), ry = std::clamp(corner.height, 0.0, limit);
+  const double rx = std::clamp(corner.width, 0.0, limit),
+               ry = std::clamp(corner.height, 0.0, limit);
   if (rx <= 0 || ry <= 0) {
     cairo_rectangle(cr, r.minX(), r.minY(), r.width(), r.height());
     return;
@@ -97,7 +103,8 @@ void roundedPath(cairo_t* cr, Rect r, Size corner, RoundedCornerStyle style) {
     cairo_close_path(cr);
     return;
   }
-  const double ex = std::min(rx * kContinuousReach, r.width() / 2), ey = std::min(ry * kContinuousReach, r.height() / 2);
+  const double ex = std::min(rx * kContinuousReach, r.width() / 2),
+               ey = std::min(ry * kContinuousReach, r.height() / 2);
   const double hx = ex * kContinuousHandle, hy = ey * kContinuousHandle;
   const double x0 = r.minX(), y0 = r.minY(), x1 = r.maxX(), y1 = r.maxY();
   cairo_new_sub_path(cr);
@@ -125,7 +132,8 @@ void shapePath(cairo_t* cr, const Shape& shape, Rect r) {
     case Shape::Kind::Circle: {
       const double radius = std::min(r.width(), r.height()) / 2;
       cairo_new_sub_path(cr);
-      cairo_arc(cr, r.minX() + r.width() / 2, r.minY() + r.height() / 2, std::max(0.0, radius), 0, 2 * M_PI);
+      cairo_arc(cr, r.minX() + r.width() / 2, r.minY() + r.height() / 2, std::max(0.0, radius), 0,
+                2 * M_PI);
       cairo_close_path(cr);
       return;
     }
@@ -142,12 +150,15 @@ void shapePath(cairo_t* cr, const Shape& shape, Rect r) {
 
 void setSource(cairo_t* cr, const ShapeStyle& style, Rect r) {
   if (const auto* gradient = std::get_if<LinearGradient>(&style.fill)) {
-    const auto at = [&](UnitPoint u) { return Point{r.minX() + u.x * r.width(), r.minY() + u.y * r.height()}; };
+    const auto at = [&](UnitPoint u) {
+      return Point{r.minX() + u.x * r.width(), r.minY() + u.y * r.height()};
+    };
     const Point start = at(gradient->startPoint), end = at(gradient->endPoint);
     cairo_pattern_t* pattern = cairo_pattern_create_linear(start.x, start.y, end.x, end.y);
     for (const GradientStop& stop : gradient->stops) {
       const Color& c = stop.color;
-      cairo_pattern_add_color_stop_rgba(pattern, std::clamp(stop.location, 0.0, 1.0), c.red, c.green, c.blue, c.alpha);
+      cairo_pattern_add_color_stop_rgba(pattern, std::clamp(stop.location, 0.0, 1.0), c.red,
+                                        c.green, c.blue, c.alpha);
     }
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
     cairo_set_source(cr, pattern);
@@ -160,35 +171,45 @@ void setSource(cairo_t* cr, const ShapeStyle& style, Rect r) {
 
 cairo_line_cap_t cairoCap(LineCap cap) {
   switch (cap) {
-    case LineCap::Butt: return CAIRO_LINE_CAP_BUTT;
-    case LineCap::Round: return CAIRO_LINE_CAP_ROUND;
-    case LineCap::Square: return CAIRO_LINE_CAP_SQUARE;
+    case LineCap::Butt:
+      return CAIRO_LINE_CAP_BUTT;
+    case LineCap::Round:
+      return CAIRO_LINE_CAP_ROUND;
+    case LineCap::Square:
+      return CAIRO_LINE_CAP_SQUARE;
   }
   return CAIRO_LINE_CAP_BUTT;
 }
 
 cairo_line_join_t cairoJoin(LineJoin join) {
   switch (join) {
-    case LineJoin::Miter: return CAIRO_LINE_JOIN_MITER;
-    case LineJoin::Round: return CAIRO_LINE_JOIN_ROUND;
-    case LineJoin::Bevel: return CAIRO_LINE_JOIN_BEVEL;
+    case LineJoin::Miter:
+      return CAIRO_LINE_JOIN_MITER;
+    case LineJoin::Round:
+      return CAIRO_LINE_JOIN_ROUND;
+    case LineJoin::Bevel:
+      return CAIRO_LINE_JOIN_BEVEL;
   }
   return CAIRO_LINE_JOIN_MITER;
 }
 
 cairo_filter_t cairoFilter(ImageInterpolation interpolation) {
   switch (interpolation) {
-    case ImageInterpolation::None: return CAIRO_FILTER_NEAREST;
-    case ImageInterpolation::Low: return CAIRO_FILTER_FAST;
-    case ImageInterpolation::Medium: return CAIRO_FILTER_GOOD;
-    case ImageInterpolation::High: return CAIRO_FILTER_BEST;
+    case ImageInterpolation::None:
+      return CAIRO_FILTER_NEAREST;
+    case ImageInterpolation::Low:
+      return CAIRO_FILTER_FAST;
+    case ImageInterpolation::Medium:
+      return CAIRO_FILTER_GOOD;
+    case ImageInterpolation::High:
+      return CAIRO_FILTER_BEST;
   }
   return CAIRO_FILTER_GOOD;
 }
 
 bool isDrawable(const Bitmap& b) {
-  return b.width > 0 && b.height > 0 && b.width <= kMaximumBitmapSide && b.height <= kMaximumBitmapSide &&
-         b.stride >= b.width * 4 &&
+  return b.width > 0 && b.height > 0 && b.width <= kMaximumBitmapSide &&
+         b.height <= kMaximumBitmapSide && b.stride >= b.width * 4 &&
          b.pixels.size() / static_cast<std::size_t>(b.stride) >= static_cast<std::size_t>(b.height);
 }
 
@@ -201,7 +222,8 @@ std::vector<std::uint8_t> luminanceAsAlpha(const Bitmap& b) {
     auto* to = reinterpret_cast<std::uint32_t*>(out.data() + y * b.stride);
     for (std::int64_t x = 0; x < b.width; ++x) {
       const std::uint32_t v = in[x];
-      const double lum = 0.2126 * ((v >> 16) & 0xFF) + 0.7152 * ((v >> 8) & 0xFF) + 0.0722 * (v & 0xFF);
+      const double lum =
+          0.2126 * ((v >> 16) & 0xFF) + 0.7152 * ((v >> 8) & 0xFF) + 0.0722 * (v & 0xFF);
       const auto a = static_cast<std::uint32_t>(std::clamp(std::lround(lum), 0L, 255L));
       to[x] = (a << 24) | (a << 16) | (a << 8) | a;
     }
@@ -235,9 +257,11 @@ void Renderer::drawBitmap(cairo_t* cr, const BitmapOp& image) const {
   if (!(image.rect.width() > 0) || !(image.rect.height() > 0)) return;
   std::vector<std::uint8_t> converted;
   if (image.luminanceToAlpha) converted = luminanceAsAlpha(b);
-  unsigned char* data = const_cast<unsigned char*>(image.luminanceToAlpha ? converted.data() : b.pixels.data());
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(
-      data, CAIRO_FORMAT_ARGB32, static_cast<int>(b.width), static_cast<int>(b.height), static_cast<int>(b.stride));
+  unsigned char* data =
+      const_cast<unsigned char*>(image.luminanceToAlpha ? converted.data() : b.pixels.data());
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, static_cast<int>(b.width),
+                                          static_cast<int>(b.height), static_cast<int>(b.stride));
   cairo_save(cr);
   // A template's style is set in points, before the picture's own scale.
   if (image.templateStyle) setSource(cr, image.templateStyle->opacity(image.opacity), image.rect);
@@ -262,35 +286,36 @@ void Renderer::drawBitmap(cairo_t* cr, const BitmapOp& image) const {
 }
 
 void Renderer::drawOp(cairo_t* cr, const DrawOp& op) const {
-  std::visit(
-      Overloaded{
-          [&](const FillShapeOp& fill) {
-            shapePath(cr, fill.shape, fill.rect);
-            setSource(cr, fill.style, fill.rect);
-            cairo_fill(cr);
-          },
-          [&](const StrokeShapeOp& stroke) {
-            shapePath(cr, stroke.shape, stroke.rect);
-            setSource(cr, stroke.style, stroke.rect);
-            cairo_set_line_width(cr, stroke.lineWidth);
-            cairo_set_line_cap(cr, cairoCap(stroke.lineCap));
-            cairo_set_line_join(cr, cairoJoin(stroke.lineJoin));
-            cairo_set_miter_limit(cr, 10);
-            cairo_stroke(cr);
-          },
-          [&](const TextLineOp& line) { text_.drawLine(cr, line.text, line.font, line.origin, line.color); },
-          [&](const BitmapOp& image) { drawBitmap(cr, image); },
-          [&](const LayerOp& layer) { drawLayer(cr, layer); },
-      },
-      op.op);
+  std::visit(Overloaded{
+                 [&](const FillShapeOp& fill) {
+                   shapePath(cr, fill.shape, fill.rect);
+                   setSource(cr, fill.style, fill.rect);
+                   cairo_fill(cr);
+                 },
+                 [&](const StrokeShapeOp& stroke) {
+                   shapePath(cr, stroke.shape, stroke.rect);
+                   setSource(cr, stroke.style, stroke.rect);
+                   cairo_set_line_width(cr, stroke.lineWidth);
+                   cairo_set_line_cap(cr, cairoCap(stroke.lineCap));
+                   cairo_set_line_join(cr, cairoJoin(stroke.lineJoin));
+                   cairo_set_miter_limit(cr, 10);
+                   cairo_stroke(cr);
+                 },
+                 [&](const TextLineOp& line) {
+                   text_.drawLine(cr, line.text, line.font, line.origin, line.color);
+                 },
+                 [&](const BitmapOp& image) { drawBitmap(cr, image); },
+                 [&](const LayerOp& layer) { drawLayer(cr, layer); },
+             },
+             op.op);
 }
 
 void Renderer::drawOps(cairo_t* cr, const std::vector<DrawOp>& ops) const {
   for (const DrawOp& op : ops) drawOp(cr, op);
 }
 
-cairo_surface_t* Renderer::rasterize(cairo_t* cr, const std::vector<DrawOp>& ops, Rect region, double maximumScale,
-                                     double& scale) const {
+cairo_surface_t* Renderer::rasterize(cairo_t* cr, const std::vector<DrawOp>& ops, Rect region,
+                                     double maximumScale, double& scale) const {
   scale = std::min(deviceScale(cr), maximumScale);
   const double side = std::max(region.width(), region.height()) * scale;
   if (side > kMaximumLayerPixels) scale *= kMaximumLayerPixels / side;
@@ -308,11 +333,12 @@ cairo_surface_t* Renderer::rasterize(cairo_t* cr, const std::vector<DrawOp>& ops
 
 void Renderer::drawLayer(cairo_t* cr, const LayerOp& layer) const {
   const Rect& b = layer.bounds;
-  if (!std::isfinite(b.minX()) || !std::isfinite(b.minY()) || !std::isfinite(b.width()) || !std::isfinite(b.height())) {
+  if (!std::isfinite(b.minX()) || !std::isfinite(b.minY()) || !std::isfinite(b.width()) ||
+      !std::isfinite(b.height())) {
     return;
   }
-  const auto paintRaster = [&](cairo_surface_t* surface, Rect region, double scale, double dx, double dy,
-                               const std::optional<Color>& tint) {
+  const auto paintRaster = [&](cairo_surface_t* surface, Rect region, double scale, double dx,
+                               double dy, const std::optional<Color>& tint) {
     cairo_save(cr);
     if (tint) cairo_set_source_rgba(cr, tint->red, tint->green, tint->blue, tint->alpha);
     cairo_translate(cr, region.minX() + dx, region.minY() + dy);
@@ -328,7 +354,8 @@ void Renderer::drawLayer(cairo_t* cr, const LayerOp& layer) const {
   const auto blurred = [&](double radius, Rect region, BlurEdges edges, double& scale) {
     // A wide blur is smooth: it needs no more than a few dozen pixels per standard deviation,
     // so it is computed at a resolution that keeps its cost bounded.
-    const double maximumScale = radius > 0 ? kBlurPixelsPerDeviation / (radius / 2) : kMaximumLayerPixels;
+    const double maximumScale =
+        radius > 0 ? kBlurPixelsPerDeviation / (radius / 2) : kMaximumLayerPixels;
     cairo_surface_t* surface = rasterize(cr, layer.content, region, maximumScale, scale);
     gaussianBlur(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
                  cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface),
@@ -336,63 +363,67 @@ void Renderer::drawLayer(cairo_t* cr, const LayerOp& layer) const {
     cairo_surface_mark_dirty(surface);
     return surface;
   };
-  std::visit(
-      Overloaded{
-          [&](const ClipEffect& clip) {
-            cairo_save(cr);
-            shapePath(cr, clip.shape, b);
-            cairo_clip(cr);
-            drawOps(cr, layer.content);
-            cairo_restore(cr);
-          },
-          [&](const RotationEffect& rotation) {
-            cairo_save(cr);
-            cairo_translate(cr, b.minX() + b.width() / 2, b.minY() + b.height() / 2);
-            cairo_rotate(cr, std::isfinite(rotation.radians) ? rotation.radians : 0);
-            cairo_translate(cr, -(b.minX() + b.width() / 2), -(b.minY() + b.height() / 2));
-            drawOps(cr, layer.content);
-            cairo_restore(cr);
-          },
-          [&](const MaskEffect&) {
-            cairo_push_group(cr);
-            drawOps(cr, layer.content);
-            cairo_pattern_t* content = cairo_pop_group(cr);
-            cairo_push_group(cr);
-            drawOps(cr, layer.mask);
-            cairo_pattern_t* mask = cairo_pop_group(cr);
-            cairo_set_source(cr, content);
-            cairo_mask(cr, mask);
-            cairo_pattern_destroy(mask);
-            cairo_pattern_destroy(content);
-          },
-          [&](const BlurEffect& blur) {
-            if (!(blur.radius > 0) || !std::isfinite(blur.radius)) {
-              drawOps(cr, layer.content);
-              return;
-            }
-            // An opaque blur repeats its edges and stays inside the frame; otherwise the blur
-            // spreads three standard deviations beyond it, fading out.
-            const double reach = blur.opaque ? 0 : 1.5 * blur.radius;
-            const Rect region{{b.minX() - reach, b.minY() - reach}, {b.width() + 2 * reach, b.height() + 2 * reach}};
-            double scale = 1;
-            cairo_surface_t* surface =
-                blurred(blur.radius, region, blur.opaque ? BlurEdges::Clamped : BlurEdges::Transparent, scale);
-            paintRaster(surface, region, scale, 0, 0, std::nullopt);
-            cairo_surface_destroy(surface);
-          },
-          [&](const ShadowEffect& shadow) {
-            if (std::isfinite(shadow.radius) && shadow.radius >= 0 && std::isfinite(shadow.x) && std::isfinite(shadow.y)) {
-              const double reach = 1.5 * shadow.radius;
-              const Rect region{{b.minX() - reach, b.minY() - reach}, {b.width() + 2 * reach, b.height() + 2 * reach}};
-              double scale = 1;
-              cairo_surface_t* surface = blurred(shadow.radius, region, BlurEdges::Transparent, scale);
-              paintRaster(surface, region, scale, shadow.x, shadow.y, shadow.color);
-              cairo_surface_destroy(surface);
-            }
-            drawOps(cr, layer.content);
-          },
-      },
-      layer.effect);
+  std::visit(Overloaded{
+                 [&](const ClipEffect& clip) {
+                   cairo_save(cr);
+                   shapePath(cr, clip.shape, b);
+                   cairo_clip(cr);
+                   drawOps(cr, layer.content);
+                   cairo_restore(cr);
+                 },
+                 [&](const RotationEffect& rotation) {
+                   cairo_save(cr);
+                   cairo_translate(cr, b.minX() + b.width() / 2, b.minY() + b.height() / 2);
+                   cairo_rotate(cr, std::isfinite(rotation.radians) ? rotation.radians : 0);
+                   cairo_translate(cr, -(b.minX() + b.width() / 2), -(b.minY() + b.height() / 2));
+                   drawOps(cr, layer.content);
+                   cairo_restore(cr);
+                 },
+                 [&](const MaskEffect&) {
+                   cairo_push_group(cr);
+                   drawOps(cr, layer.content);
+                   cairo_pattern_t* content = cairo_pop_group(cr);
+                   cairo_push_group(cr);
+                   drawOps(cr, layer.mask);
+                   cairo_pattern_t* mask = cairo_pop_group(cr);
+                   cairo_set_source(cr, content);
+                   cairo_mask(cr, mask);
+                   cairo_pattern_destroy(mask);
+                   cairo_pattern_destroy(content);
+                 },
+                 [&](const BlurEffect& blur) {
+                   if (!(blur.radius > 0) || !std::isfinite(blur.radius)) {
+                     drawOps(cr, layer.content);
+                     return;
+                   }
+                   // An opaque blur repeats its edges and stays inside the frame; otherwise the
+                   // blur spreads three standard deviations beyond it, fading out.
+                   const double reach = blur.opaque ? 0 : 1.5 * blur.radius;
+                   const Rect region{{b.minX() - reach, b.minY() - reach},
+                                     {b.width() + 2 * reach, b.height() + 2 * reach}};
+                   double scale = 1;
+                   cairo_surface_t* surface =
+                       blurred(blur.radius, region,
+                               blur.opaque ? BlurEdges::Clamped : BlurEdges::Transparent, scale);
+                   paintRaster(surface, region, scale, 0, 0, std::nullopt);
+                   cairo_surface_destroy(surface);
+                 },
+                 [&](const ShadowEffect& shadow) {
+                   if (std::isfinite(shadow.radius) && shadow.radius >= 0 &&
+                       std::isfinite(shadow.x) && std::isfinite(shadow.y)) {
+                     const double reach = 1.5 * shadow.radius;
+                     const Rect region{{b.minX() - reach, b.minY() - reach},
+                                       {b.width() + 2 * reach, b.height() + 2 * reach}};
+                     double scale = 1;
+                     cairo_surface_t* surface =
+                         blurred(shadow.radius, region, BlurEdges::Transparent, scale);
+                     paintRaster(surface, region, scale, shadow.x, shadow.y, shadow.color);
+                     cairo_surface_destroy(surface);
+                   }
+                   drawOps(cr, layer.content);
+                 },
+             },
+             layer.effect);
 }
 
 void Renderer::draw(cairo_t* cr, const DrawList& list, Layers layers) const {
@@ -402,7 +433,8 @@ void Renderer::draw(cairo_t* cr, const DrawList& list, Layers layers) const {
 
 bool Renderer::canvasIsDrawable() const {
   const double w = size_.width * scale_, h = size_.height * scale_;
-  return std::isfinite(w) && std::isfinite(h) && w > 0 && h > 0 && w <= kMaximumPixels && h <= kMaximumPixels;
+  return std::isfinite(w) && std::isfinite(h) && w > 0 && h > 0 && w <= kMaximumPixels &&
+         h <= kMaximumPixels;
 }
 
 std::string Renderer::png(const DrawList& list, Layers layers) const {
@@ -423,8 +455,8 @@ std::string Renderer::png(const DrawList& list, Layers layers) const {
 std::string Renderer::svg(const DrawList& list, Layers layers) const {
   if (!canvasIsDrawable()) return {};
   std::string bytes;
-  cairo_surface_t* surface =
-      cairo_svg_surface_create_for_stream(appendBytes, &bytes, size_.width * scale_, size_.height * scale_);
+  cairo_surface_t* surface = cairo_svg_surface_create_for_stream(
+      appendBytes, &bytes, size_.width * scale_, size_.height * scale_);
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, scale_, scale_);
   draw(cr, list, layers);
@@ -434,7 +466,8 @@ std::string Renderer::svg(const DrawList& list, Layers layers) const {
   return bytes;
 }
 
-foundation::Status Renderer::writePng(const DrawList& list, Layers layers, const std::filesystem::path& path) const {
+foundation::Status Renderer::writePng(const DrawList& list, Layers layers,
+                                      const std::filesystem::path& path) const {
   const std::string bytes = png(list, layers);
   if (bytes.empty()) return foundation::FileError::writeUnknown();
   return foundation::writeFileAtomically(path, bytes);

@@ -24,14 +24,16 @@ class Renderer {
  public:
   static constexpr double kMaximumPixels = 16384;
 
-  Renderer(const TextService& text, Size size, double scale) : text_(text), size_(size), scale_(scale) {}
+  Renderer(const TextService& text, Size size, double scale)
+      : text_(text), size_(size), scale_(scale) {}
 
   // The picture as PNG bytes (transparent where nothing is drawn).
   [[nodiscard]] std::string png(const DrawList& list, Layers layers) const;
   // The picture as an SVG document.
   [[nodiscard]] std::string svg(const DrawList& list, Layers layers) const;
   // Writes the PNG to `path` atomically (never a half-written file).
-  [[nodiscard]] foundation::Status writePng(const DrawList& list, Layers layers, const std::filesystem::path& path) const;
+  [[nodiscard]] foundation::Status writePng(const DrawList& list, Layers layers,
+                                            const std::filesystem::path& path) const;
 
   // Draws onto any cairo context whose transform maps points (used by the two above).
   void draw(cairo_t* cairo, const DrawList& list, Layers layers) const;
@@ -43,8 +45,8 @@ class Renderer {
   void drawLayer(cairo_t* cairo, const LayerOp& layer) const;
   // `ops` drawn into a new image of `region` at the target's resolution, at most
   // `maximumScale` pixels per point (lowered further for huge layers); `scale` says what it used.
-  [[nodiscard]] cairo_surface_t* rasterize(cairo_t* cairo, const std::vector<DrawOp>& ops, Rect region,
-                                           double maximumScale, double& scale) const;
+  [[nodiscard]] cairo_surface_t* rasterize(cairo_t* cairo, const std::vector<DrawOp>& ops,
+                                           Rect region, double maximumScale, double& scale) const;
   [[nodiscard]] bool canvasIsDrawable() const;
 
   const TextService& text_;

@@ -9,14 +9,18 @@ namespace {
 
 using widgetkit::WidgetRenderingMode;
 
-ShapeStyle recoloured(const ShapeStyle& style, bool accentable, WidgetRenderingMode mode, const RenderingTint& tint) {
-  if (const auto* color = std::get_if<Color>(&style.fill)) return renderingModeColor(*color, accentable, mode, tint);
+ShapeStyle recoloured(const ShapeStyle& style, bool accentable, WidgetRenderingMode mode,
+                      const RenderingTint& tint) {
+  if (const auto* color = std::get_if<Color>(&style.fill))
+    return renderingModeColor(*color, accentable, mode, tint);
   LinearGradient gradient = std::get<LinearGradient>(style.fill);
-  for (GradientStop& stop : gradient.stops) stop.color = renderingModeColor(stop.color, accentable, mode, tint);
+  for (GradientStop& stop : gradient.stops)
+    stop.color = renderingModeColor(stop.color, accentable, mode, tint);
   return gradient;
 }
 
-std::vector<DrawOp> recolouredOps(const std::vector<DrawOp>& ops, WidgetRenderingMode mode, const RenderingTint& tint) {
+std::vector<DrawOp> recolouredOps(const std::vector<DrawOp>& ops, WidgetRenderingMode mode,
+                                  const RenderingTint& tint) {
   std::vector<DrawOp> out;
   out.reserve(ops.size());
   for (const DrawOp& op : ops) {
@@ -25,15 +29,20 @@ std::vector<DrawOp> recolouredOps(const std::vector<DrawOp>& ops, WidgetRenderin
     std::visit(
         Overloaded{
             [&](FillShapeOp& fill) { fill.style = recoloured(fill.style, accentable, mode, tint); },
-            [&](StrokeShapeOp& stroke) { stroke.style = recoloured(stroke.style, accentable, mode, tint); },
-            [&](TextLineOp& line) { line.color = renderingModeColor(line.color, accentable, mode, tint); },
+            [&](StrokeShapeOp& stroke) {
+              stroke.style = recoloured(stroke.style, accentable, mode, tint);
+            },
+            [&](TextLineOp& line) {
+              line.color = renderingModeColor(line.color, accentable, mode, tint);
+            },
             [&](BitmapOp& image) {
               if (image.templateStyle) {
                 image.templateStyle = recoloured(*image.templateStyle, accentable, mode, tint);
               } else if (mode == WidgetRenderingMode::vibrant) {
                 image.luminanceToAlpha = true;
               } else if (!image.keepsColors) {
-                image.templateStyle = ShapeStyle(renderingModeColor(Color::white(), accentable, mode, tint));
+                image.templateStyle =
+                    ShapeStyle(renderingModeColor(Color::white(), accentable, mode, tint));
               }
             },
             [&](LayerOp& layer) {
@@ -51,9 +60,11 @@ std::vector<DrawOp> recolouredOps(const std::vector<DrawOp>& ops, WidgetRenderin
 
 }  // namespace
 
-Color renderingModeColor(Color color, bool accentable, WidgetRenderingMode mode, const RenderingTint& tint) {
+Color renderingModeColor(Color color, bool accentable, WidgetRenderingMode mode,
+                         const RenderingTint& tint) {
   switch (mode) {
-    case WidgetRenderingMode::fullColor: return color;
+    case WidgetRenderingMode::fullColor:
+      return color;
     case WidgetRenderingMode::accented: {
       Color tinted = accentable ? tint.accent : tint.primary;
       tinted.alpha = std::clamp(tinted.alpha * color.alpha, 0.0, 1.0);
@@ -67,13 +78,15 @@ Color renderingModeColor(Color color, bool accentable, WidgetRenderingMode mode,
   return color;
 }
 
-DrawList renderedForMode(const DrawList& list, WidgetRenderingMode mode, const RenderingTint& tint) {
+DrawList renderedForMode(const DrawList& list, WidgetRenderingMode mode,
+                         const RenderingTint& tint) {
   if (mode == WidgetRenderingMode::fullColor) return list;
   return DrawList{.background = {}, .content = recolouredOps(list.content, mode, tint)};
 }
 
 Layers layersForRenderingMode(WidgetRenderingMode mode) {
-  return mode == WidgetRenderingMode::fullColor ? Layers::BackgroundAndContent : Layers::ContentOnly;
+  return mode == WidgetRenderingMode::fullColor ? Layers::BackgroundAndContent
+                                                : Layers::ContentOnly;
 }
 
 }  // namespace platform::ui

@@ -21,7 +21,8 @@ struct RenderingTint {
 //              colour's own opacity;
 //   vibrant:   white whose opacity is the colour's opacity times its luminance (Rec. 709
 //              weights), so light content shows and dark content fades into the desktop.
-[[nodiscard]] Color renderingModeColor(Color color, bool accentable, widgetkit::WidgetRenderingMode mode,
+[[nodiscard]] Color renderingModeColor(Color color, bool accentable,
+                                       widgetkit::WidgetRenderingMode mode,
                                        const RenderingTint& tint = {});
 
 // The draw list as a host in `mode` draws it. Full colour changes nothing. The accented and

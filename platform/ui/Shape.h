@@ -21,16 +21,20 @@ struct Shape {
   bool operator==(const Shape&) const = default;
 };
 
-[[nodiscard]] inline Shape Rectangle() { return Shape{Shape::Kind::Rectangle, {}, RoundedCornerStyle::Circular}; }
-[[nodiscard]] inline Shape RoundedRectangle(double cornerRadius,
-                                            RoundedCornerStyle style = RoundedCornerStyle::Circular) {
+[[nodiscard]] inline Shape Rectangle() {
+  return Shape{Shape::Kind::Rectangle, {}, RoundedCornerStyle::Circular};
+}
+[[nodiscard]] inline Shape RoundedRectangle(
+    double cornerRadius, RoundedCornerStyle style = RoundedCornerStyle::Circular) {
   return Shape{Shape::Kind::RoundedRectangle, {cornerRadius, cornerRadius}, style};
 }
-[[nodiscard]] inline Shape RoundedRectangle(Size cornerSize,
-                                            RoundedCornerStyle style = RoundedCornerStyle::Circular) {
+[[nodiscard]] inline Shape RoundedRectangle(
+    Size cornerSize, RoundedCornerStyle style = RoundedCornerStyle::Circular) {
   return Shape{Shape::Kind::RoundedRectangle, cornerSize, style};
 }
-[[nodiscard]] inline Shape Circle() { return Shape{Shape::Kind::Circle, {}, RoundedCornerStyle::Circular}; }
+[[nodiscard]] inline Shape Circle() {
+  return Shape{Shape::Kind::Circle, {}, RoundedCornerStyle::Circular};
+}
 [[nodiscard]] inline Shape Capsule(RoundedCornerStyle style = RoundedCornerStyle::Circular) {
   return Shape{Shape::Kind::Capsule, {}, style};
 }

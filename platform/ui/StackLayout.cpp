@@ -27,9 +27,12 @@ double layoutPriority(const View& view) {
     if (const auto* p = std::get_if<LayoutPriorityNode>(&node->kind)) return p->priority;
     const View* next = std::visit(
         [](const auto& kind) -> const View* {
-          if constexpr (requires { kind.child; }) return &kind.child;
-          else if constexpr (requires { kind.base; }) return &kind.base;
-          else return nullptr;
+          if constexpr (requires { kind.child; })
+            return &kind.child;
+          else if constexpr (requires { kind.base; })
+            return &kind.base;
+          else
+            return nullptr;
         },
         node->kind);
     if (!next) return 0;
@@ -38,18 +41,22 @@ double layoutPriority(const View& view) {
 }
 
 double mainOf(Size s, StackAxis axis) { return axis == StackAxis::Horizontal ? s.width : s.height; }
-double crossOf(Size s, StackAxis axis) { return axis == StackAxis::Horizontal ? s.height : s.width; }
+double crossOf(Size s, StackAxis axis) {
+  return axis == StackAxis::Horizontal ? s.height : s.width;
+}
 
 ProposedSize proposalOf(std::optional<double> main, std::optional<double> cross, StackAxis axis) {
   return axis == StackAxis::Horizontal ? ProposedSize{main, cross} : ProposedSize{cross, main};
 }
 
 bool isBaseline(VerticalAlignment alignment) {
-  return alignment == VerticalAlignment::FirstTextBaseline || alignment == VerticalAlignment::LastTextBaseline;
+  return alignment == VerticalAlignment::FirstTextBaseline ||
+         alignment == VerticalAlignment::LastTextBaseline;
 }
 
 double baselineOf(const LayoutNode& node, VerticalAlignment alignment) {
-  const auto& baseline = alignment == VerticalAlignment::FirstTextBaseline ? node.firstBaseline : node.lastBaseline;
+  const auto& baseline =
+      alignment == VerticalAlignment::FirstTextBaseline ? node.firstBaseline : node.lastBaseline;
   return baseline.value_or(node.frame.height());
 }
 
@@ -67,14 +74,16 @@ std::vector<View> flattenedChildren(const std::vector<View>& views) {
 // rigid child does not take goes to the flexible ones after it. Spacers come last in their
 // group: the others are offered what the spacers' minimum lengths leave, and the spacers share
 // the rest.
-void LayoutEngine::distributeMainAxis(StackPlan& plan, StackAxis axis, double main, std::optional<double> cross,
-                                      const EnvironmentValues& env) {
+void LayoutEngine::distributeMainAxis(StackPlan& plan, StackAxis axis, double main,
+                                      std::optional<double> cross, const EnvironmentValues& env) {
   const std::size_t n = plan.children.size();
   std::vector<double> minimum(n), flexibility(n), priority(n);
   std::vector<bool> spacer(n);
   for (std::size_t i = 0; i < n; ++i) {
     minimum[i] = mainOf(size(plan.children[i], proposalOf(0.0, cross, axis), env, axis), axis);
-    flexibility[i] = mainOf(size(plan.children[i], proposalOf(kInfinity, cross, axis), env, axis), axis) - minimum[i];
+    flexibility[i] =
+        mainOf(size(plan.children[i], proposalOf(kInfinity, cross, axis), env, axis), axis) -
+        minimum[i];
     priority[i] = layoutPriority(plan.children[i]);
     spacer[i] = std::holds_alternative<SpacerNode>(plan.children[i].node().kind);
   }
@@ -103,7 +112,8 @@ void LayoutEngine::distributeMainAxis(StackPlan& plan, StackAxis axis, double ma
         for (std::size_t j = k; j < end; ++j) available += minimum[order[j]];
       }
       const std::size_t left = (k < firstSpacer ? firstSpacer : end) - k;
-      const double share = std::isinf(available) ? available : std::max(0.0, available / double(left));
+      const double share =
+          std::isinf(available) ? available : std::max(0.0, available / double(left));
       plan.proposals[i] = proposalOf(share, cross, axis);
       plan.sizes[i] = size(plan.children[i], plan.proposals[i], env, axis);
       if (!std::isinf(available)) available -= mainOf(plan.sizes[i], axis);
@@ -113,7 +123,8 @@ void LayoutEngine::distributeMainAxis(StackPlan& plan, StackAxis axis, double ma
   }
 }
 
-LayoutEngine::StackPlan LayoutEngine::planStack(const StackNode& stack, ProposedSize p, const EnvironmentValues& env) {
+LayoutEngine::StackPlan LayoutEngine::planStack(const StackNode& stack, ProposedSize p,
+                                                const EnvironmentValues& env) {
   StackPlan plan;
   flatten(stack.children, plan.children);
   const std::size_t n = plan.children.size();
@@ -160,14 +171,15 @@ LayoutEngine::StackPlan LayoutEngine::planStack(const StackNode& stack, Proposed
   return plan;
 }
 
-std::vector<LayoutNode> LayoutEngine::placeLinear(const StackNode& stack, const StackPlan& plan, Rect frame,
-                                                  const EnvironmentValues& env) {
+std::vector<LayoutNode> LayoutEngine::placeLinear(const StackNode& stack, const StackPlan& plan,
+                                                  Rect frame, const EnvironmentValues& env) {
   const bool horizontal = stack.axis == StackAxis::Horizontal;
   std::vector<LayoutNode> placed;
   double cursor = 0;
   for (std::size_t i = 0; i < plan.children.size(); ++i) {
     cursor += plan.spacingBefore[i];
-    const Point origin = horizontal ? frame.origin.offsetBy(cursor, 0) : frame.origin.offsetBy(0, cursor);
+    const Point origin =
+        horizontal ? frame.origin.offsetBy(cursor, 0) : frame.origin.offsetBy(0, cursor);
     placed.push_back(place(plan.children[i], plan.proposals[i], origin, env, stack.axis));
     cursor += horizontal ? plan.sizes[i].width : plan.sizes[i].height;
   }
@@ -178,7 +190,8 @@ std::vector<LayoutNode> LayoutEngine::placeLinear(const StackNode& stack, const 
   }
   for (LayoutNode& child : placed) {
     if (!horizontal) {
-      child.translateBy(alignedOffset(stack.alignment.horizontal, frame.width(), child.frame.width()), 0);
+      child.translateBy(
+          alignedOffset(stack.alignment.horizontal, frame.width(), child.frame.width()), 0);
     } else if (isBaseline(vertical)) {
       child.translateBy(0, lineUp - baselineOf(child, vertical));
     } else {

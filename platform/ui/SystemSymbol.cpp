@@ -52,7 +52,8 @@ std::string utf8(char32_t c) {
 std::span<const SystemSymbol> systemSymbols() { return kSymbols; }
 
 std::optional<SystemSymbol> systemSymbol(std::string_view name) {
-  const auto it = std::find_if(kSymbols.begin(), kSymbols.end(), [&](const SystemSymbol& s) { return s.name == name; });
+  const auto it = std::find_if(kSymbols.begin(), kSymbols.end(),
+                               [&](const SystemSymbol& s) { return s.name == name; });
   if (it == kSymbols.end()) return std::nullopt;
   return *it;
 }

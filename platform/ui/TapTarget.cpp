@@ -9,7 +9,8 @@ namespace platform::ui {
 namespace {
 
 bool insideRounded(Point p, Rect r, double radiusX, double radiusY) {
-  const double rx = std::clamp(radiusX, 0.0, r.width() / 2), ry = std::clamp(radiusY, 0.0, r.height() / 2);
+  const double rx = std::clamp(radiusX, 0.0, r.width() / 2),
+               ry = std::clamp(radiusY, 0.0, r.height() / 2);
   if (rx <= 0 || ry <= 0) return true;
   const double cx = std::clamp(p.x, r.minX() + rx, r.maxX() - rx);
   const double cy = std::clamp(p.y, r.minY() + ry, r.maxY() - ry);
@@ -22,7 +23,8 @@ bool insideRounded(Point p, Rect r, double radiusX, double radiusY) {
 std::optional<std::pair<Shape, Rect>> declaredShape(const LayoutNode& node) {
   const LayoutNode* at = &node;
   while (at) {
-    if (const auto* shaped = std::get_if<ContentShapeNode>(&at->node->kind)) return std::make_pair(shaped->shape, at->frame);
+    if (const auto* shaped = std::get_if<ContentShapeNode>(&at->node->kind))
+      return std::make_pair(shaped->shape, at->frame);
     at = at->children.empty() ? nullptr : &at->children.front();
   }
   return std::nullopt;
@@ -51,7 +53,8 @@ struct Collector {
   void visit(const LayoutNode& node) {
     const Node& kind = *node.node;
     if (const auto* hits = std::get_if<HitTestingNode>(&kind.kind); hits && !hits->enabled) return;
-    if (const auto* url = std::get_if<WidgetUrlNode>(&kind.kind); url && !widgetUrl) widgetUrl = url->url;
+    if (const auto* url = std::get_if<WidgetUrlNode>(&kind.kind); url && !widgetUrl)
+      widgetUrl = url->url;
     if (const auto* c = std::get_if<ControlNode>(&kind.kind)) control(*c, node);
     if (const auto* d = std::get_if<DecorationNode>(&kind.kind); d && node.children.size() == 2) {
       const bool behind = d->layer == DecorationNode::Layer::Background;
@@ -73,15 +76,18 @@ bool TapTarget::contains(Point p) const {
   if (!frame.contains(p)) return false;
   switch (shape.kind) {
     case Shape::Kind::Rectangle:
-    case Shape::Kind::Path: return true;
-    case Shape::Kind::RoundedRectangle: return insideRounded(p, frame, shape.cornerSize.width, shape.cornerSize.height);
+    case Shape::Kind::Path:
+      return true;
+    case Shape::Kind::RoundedRectangle:
+      return insideRounded(p, frame, shape.cornerSize.width, shape.cornerSize.height);
     case Shape::Kind::Capsule: {
       const double radius = std::min(frame.width(), frame.height()) / 2;
       return insideRounded(p, frame, radius, radius);
     }
     case Shape::Kind::Circle: {
       const double radius = std::min(frame.width(), frame.height()) / 2;
-      const double dx = p.x - (frame.minX() + frame.width() / 2), dy = p.y - (frame.minY() + frame.height() / 2);
+      const double dx = p.x - (frame.minX() + frame.width() / 2),
+                   dy = p.y - (frame.minY() + frame.height() / 2);
       return dx * dx + dy * dy <= radius * radius;
     }
   }

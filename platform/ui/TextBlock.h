@@ -42,12 +42,13 @@ struct TextBlock {
 // ideographs, and inside a word only when the word alone is too wide. With a line limit, the last
 // line kept ends in "…" when text was left out; a line break in a one-line text ends the line the
 // same way, so such a text never grows a second line.
-[[nodiscard]] TextBlock layoutText(const TextMeasurer& measurer, std::string_view text, const Font& font,
-                                   std::optional<double> maxWidth, std::optional<std::int64_t> lineLimit);
+[[nodiscard]] TextBlock layoutText(const TextMeasurer& measurer, std::string_view text,
+                                   const Font& font, std::optional<double> maxWidth,
+                                   std::optional<std::int64_t> lineLimit);
 
 // The size of `text` wrapped for `width`, as a bounding rectangle: every line counts
 // ascender minus descender plus leading.
-[[nodiscard]] Size boundingSize(const TextMeasurer& measurer, std::string_view text, const Font& font,
-                                double width);
+[[nodiscard]] Size boundingSize(const TextMeasurer& measurer, std::string_view text,
+                                const Font& font, double width);
 
 }  // namespace platform::ui

@@ -55,7 +55,8 @@ std::vector<std::size_t> codePointBoundaries(std::string_view text) {
 
 // The longest start of `text` that, ended with "…", is at most `room` wide; just "…" when no
 // start fits, nothing when even that does not.
-std::string cutToFit(const TextMeasurer& measurer, std::string_view text, const Font& font, double room) {
+std::string cutToFit(const TextMeasurer& measurer, std::string_view text, const Font& font,
+                     double room) {
   const std::vector<std::size_t> at = codePointBoundaries(text);
   const auto candidate = [&](std::size_t k) {
     std::string_view start = text.substr(0, at[k]);
@@ -66,8 +67,10 @@ std::string cutToFit(const TextMeasurer& measurer, std::string_view text, const 
   if (measurer.width(candidate(0), font) > room + kSlack) return {};
   while (low < high) {
     const std::size_t middle = (low + high + 1) / 2;
-    if (measurer.width(candidate(middle), font) <= room + kSlack) low = middle;
-    else high = middle - 1;
+    if (measurer.width(candidate(middle), font) <= room + kSlack)
+      low = middle;
+    else
+      high = middle - 1;
   }
   return candidate(low);
 }
@@ -78,8 +81,8 @@ struct SetRuns {
   bool truncated = false;
 };
 
-SetRuns setRunsOnOneLine(const TextMeasurer& measurer, const std::vector<TextRun>& runs, const Font& font,
-                         std::optional<double> maxWidth) {
+SetRuns setRunsOnOneLine(const TextMeasurer& measurer, const std::vector<TextRun>& runs,
+                         const Font& font, std::optional<double> maxWidth) {
   SetRuns out;
   out.block.font = font;
   out.block.metrics = measurer.metrics(font);
@@ -87,7 +90,8 @@ SetRuns setRunsOnOneLine(const TextMeasurer& measurer, const std::vector<TextRun
   for (const TextRun& run : runs) {
     const Font runFont = run.weight ? font.weighted(*run.weight) : font;
     std::string text = run.text;
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
     const double width = measurer.width(text, runFont);
     if (!maxWidth || x + width <= *maxWidth + kSlack) {
       out.runs.push_back(PlacedTextRun{std::move(text), runFont, run.style, x, width});
@@ -122,21 +126,30 @@ SetRuns setRunsOnOneLine(const TextMeasurer& measurer, const std::vector<TextRun
 
 }  // namespace
 
-LayoutEngine::FittedRuns LayoutEngine::fitRuns(const TextRunsNode& node, ProposedSize p, const EnvironmentValues& env) {
-  const Font font = env.get<FontKey>().value_or(Font::body()).resolved(env.get<DynamicTypeSizeKey>());
-  const std::optional<double> width =
-      p.width && std::isfinite(*p.width) ? std::optional<double>(std::max(0.0, *p.width)) : std::nullopt;
+LayoutEngine::FittedRuns LayoutEngine::fitRuns(const TextRunsNode& node, ProposedSize p,
+                                               const EnvironmentValues& env) {
+  const Font font =
+      env.get<FontKey>().value_or(Font::body()).resolved(env.get<DynamicTypeSizeKey>());
+  const std::optional<double> width = p.width && std::isfinite(*p.width)
+                                          ? std::optional<double>(std::max(0.0, *p.width))
+                                          : std::nullopt;
   const double minimumScale = std::clamp(env.get<MinimumScaleFactorKey>(), 0.01, 1.0);
   SetRuns set = shrunkToFit(
-      [&](double scale) { return setRunsOnOneLine(measurer_, node.runs, scale == 1 ? font : font.scaledBy(scale), width); },
+      [&](double scale) {
+        return setRunsOnOneLine(measurer_, node.runs, scale == 1 ? font : font.scaledBy(scale),
+                                width);
+      },
       minimumScale);
   return FittedRuns{std::move(set.block), std::move(set.runs), set.truncated};
 }
 
-TextBlock LayoutEngine::fitText(const TextNode& node, ProposedSize p, const EnvironmentValues& env) {
-  const Font font = env.get<FontKey>().value_or(Font::body()).resolved(env.get<DynamicTypeSizeKey>());
-  const std::optional<double> width =
-      p.width && std::isfinite(*p.width) ? std::optional<double>(std::max(0.0, *p.width)) : std::nullopt;
+TextBlock LayoutEngine::fitText(const TextNode& node, ProposedSize p,
+                                const EnvironmentValues& env) {
+  const Font font =
+      env.get<FontKey>().value_or(Font::body()).resolved(env.get<DynamicTypeSizeKey>());
+  const std::optional<double> width = p.width && std::isfinite(*p.width)
+                                          ? std::optional<double>(std::max(0.0, *p.width))
+                                          : std::nullopt;
   const auto lineLimit = env.get<LineLimitKey>();
   const auto setAt = [&](double scale) {
     const Font scaled = scale == 1 ? font : font.scaledBy(scale);

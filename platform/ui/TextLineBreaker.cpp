@@ -27,7 +27,8 @@ char32_t decodeAt(std::string_view text, std::size_t at, std::size_t length) {
 
 // The byte offset `count` code points after `at` (or the end of `text`).
 std::size_t advance(std::string_view text, std::size_t at, std::size_t count) {
-  for (; count > 0 && at < text.size(); --count) at += sequenceLength(static_cast<unsigned char>(text[at]));
+  for (; count > 0 && at < text.size(); --count)
+    at += sequenceLength(static_cast<unsigned char>(text[at]));
   return std::min(at, text.size());
 }
 
@@ -51,7 +52,8 @@ std::size_t nextBreak(std::string_view paragraph, std::size_t from) {
   while (at < paragraph.size()) {
     const std::size_t length = sequenceLength(static_cast<unsigned char>(paragraph[at]));
     const char32_t cp = decodeAt(paragraph, at, length);
-    if (at > from && !isSpace(cp) && (previousSpace || isIdeograph(cp) || previousIdeograph)) return at;
+    if (at > from && !isSpace(cp) && (previousSpace || isIdeograph(cp) || previousIdeograph))
+      return at;
     previousSpace = isSpace(cp);
     previousIdeograph = isIdeograph(cp);
     at += length;
@@ -69,14 +71,17 @@ struct LineBreaker {
   [[nodiscard]] double widthOf(std::string_view text) const {
     return measurer.width(trimTrailingSpaces(text), font);
   }
-  [[nodiscard]] bool fits(std::string_view text) const { return !maxWidth || widthOf(text) <= *maxWidth; }
+  [[nodiscard]] bool fits(std::string_view text) const {
+    return !maxWidth || widthOf(text) <= *maxWidth;
+  }
 
   // The byte length of the longest prefix of `text` that `accepts` (at least one code point),
   // found by doubling and then halving the number of code points.
   template <class Accepts>
-  [[nodiscard]] std::size_t longestPrefix(std::string_view text, std::size_t minimum, Accepts accepts) const {
+  [[nodiscard]] std::size_t longestPrefix(std::string_view text, std::size_t minimum,
+                                          Accepts accepts) const {
     std::size_t good = minimum, bad = 0;
-    for (std::size_t count = std::max<std::size_t>(minimum, 1); ; count *= 2) {
+    for (std::size_t count = std::max<std::size_t>(minimum, 1);; count *= 2) {
       const std::size_t end = advance(text, 0, count);
       if (!accepts(text.substr(0, end))) {
         bad = count;
@@ -87,7 +92,10 @@ struct LineBreaker {
     }
     while (bad - good > 1) {
       const std::size_t middle = good + (bad - good) / 2;
-      if (accepts(text.substr(0, advance(text, 0, middle)))) good = middle; else bad = middle;
+      if (accepts(text.substr(0, advance(text, 0, middle))))
+        good = middle;
+      else
+        bad = middle;
     }
     return advance(text, 0, good);
   }
@@ -104,7 +112,8 @@ struct LineBreaker {
     if (end > 0) return {end, candidate};
     // One word wider than the line: break it between characters.
     const std::string_view word = rest.substr(0, candidate);
-    return {longestPrefix(word, 1, [&](std::string_view prefix) { return fits(prefix); }), candidate};
+    return {longestPrefix(word, 1, [&](std::string_view prefix) { return fits(prefix); }),
+            candidate};
   }
 
   // `text` cut so that it and a trailing "…" fit.
@@ -153,8 +162,9 @@ TextBlock layoutText(const TextMeasurer& measurer, std::string_view text, const 
   block.metrics = measurer.metrics(font);
   if (text.empty()) return block;
   const LineBreaker breaker{measurer, font, maxWidth};
-  const std::size_t limit = lineLimit ? static_cast<std::size_t>(std::max<std::int64_t>(*lineLimit, 1))
-                                      : static_cast<std::size_t>(-1);
+  const std::size_t limit = lineLimit
+                                ? static_cast<std::size_t>(std::max<std::int64_t>(*lineLimit, 1))
+                                : static_cast<std::size_t>(-1);
   std::vector<std::string> lines;
   const auto parts = paragraphs(text);
   for (std::size_t p = 0; p < parts.size() && !block.truncated; ++p) {
@@ -165,7 +175,8 @@ TextBlock layoutText(const TextMeasurer& measurer, std::string_view text, const 
       const bool moreFollows = end < rest.size() || p + 1 < parts.size();
       if (lastAllowed && moreFollows) {
         // What can show before the "…" never reaches past the first word that did not fit.
-        const std::size_t window = end < rest.size() ? std::max(end, advance(rest, overflow, 1)) : end;
+        const std::size_t window =
+            end < rest.size() ? std::max(end, advance(rest, overflow, 1)) : end;
         lines.push_back(breaker.truncated(rest.substr(0, window)));
         block.truncated = true;
         break;
@@ -177,7 +188,8 @@ TextBlock layoutText(const TextMeasurer& measurer, std::string_view text, const 
   const double lineHeight = block.metrics.lineHeight();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const double width = measurer.width(lines[i], font);
-    block.lines.push_back(TextLine{.text = std::move(lines[i]), .width = width,
+    block.lines.push_back(TextLine{.text = std::move(lines[i]),
+                                   .width = width,
                                    .baseline = i * lineHeight + block.metrics.ascender});
     block.size.width = std::max(block.size.width, width);
   }
@@ -185,7 +197,8 @@ TextBlock layoutText(const TextMeasurer& measurer, std::string_view text, const 
   return block;
 }
 
-Size boundingSize(const TextMeasurer& measurer, std::string_view text, const Font& font, double width) {
+Size boundingSize(const TextMeasurer& measurer, std::string_view text, const Font& font,
+                  double width) {
   return layoutText(measurer, text, font, width, std::nullopt).size;
 }
 

@@ -1,11 +1,11 @@
 #include "platform/ui/TextService.h"
 
+#include <cmath>
+#include <system_error>
+
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
-
-#include <cmath>
-#include <system_error>
 
 namespace platform::ui {
 namespace {
@@ -14,11 +14,16 @@ constexpr std::size_t kWidthCacheLimit = 20000;
 
 PangoWeight pangoWeight(FontWeight weight) {
   switch (weight) {
-    case FontWeight::Light: return PANGO_WEIGHT_LIGHT;
-    case FontWeight::Regular: return PANGO_WEIGHT_NORMAL;
-    case FontWeight::Medium: return PANGO_WEIGHT_MEDIUM;
-    case FontWeight::Semibold: return PANGO_WEIGHT_SEMIBOLD;
-    case FontWeight::Bold: return PANGO_WEIGHT_BOLD;
+    case FontWeight::Light:
+      return PANGO_WEIGHT_LIGHT;
+    case FontWeight::Regular:
+      return PANGO_WEIGHT_NORMAL;
+    case FontWeight::Medium:
+      return PANGO_WEIGHT_MEDIUM;
+    case FontWeight::Semibold:
+      return PANGO_WEIGHT_SEMIBOLD;
+    case FontWeight::Bold:
+      return PANGO_WEIGHT_BOLD;
   }
   return PANGO_WEIGHT_NORMAL;
 }
@@ -71,12 +76,14 @@ struct TextService::Handles {
   }
 };
 
-foundation::Result<std::unique_ptr<TextService>> TextService::load(const std::filesystem::path& fontConfigFile) {
+foundation::Result<std::unique_ptr<TextService>> TextService::load(
+    const std::filesystem::path& fontConfigFile) {
   return load(fontConfigFile, {});
 }
 
 foundation::Result<std::unique_ptr<TextService>> TextService::load(
-    const std::filesystem::path& fontConfigFile, const std::vector<std::filesystem::path>& moreConfigFiles) {
+    const std::filesystem::path& fontConfigFile,
+    const std::vector<std::filesystem::path>& moreConfigFiles) {
   std::vector<std::filesystem::path> files{fontConfigFile};
   files.insert(files.end(), moreConfigFiles.begin(), moreConfigFiles.end());
   for (const auto& file : files) {
@@ -87,7 +94,8 @@ foundation::Result<std::unique_ptr<TextService>> TextService::load(
   handles->config = FcConfigCreate();
   if (!handles->config) return foundation::FileError::writeUnknown();
   for (const auto& file : files) {
-    if (!FcConfigParseAndLoad(handles->config, reinterpret_cast<const FcChar8*>(file.c_str()), FcTrue)) {
+    if (!FcConfigParseAndLoad(handles->config, reinterpret_cast<const FcChar8*>(file.c_str()),
+                              FcTrue)) {
       return foundation::FileError::writeUnknown();
     }
   }
@@ -123,7 +131,8 @@ PangoLayout* TextService::layoutFor(std::string_view text, const Font& font) con
   pango_layout_set_font_description(layout, description);
   pango_font_description_free(description);
   PangoAttrList* attributes = pango_attr_list_new();
-  if (font.monospacedDigits) pango_attr_list_insert(attributes, pango_attr_font_features_new("tnum 1"));
+  if (font.monospacedDigits)
+    pango_attr_list_insert(attributes, pango_attr_font_features_new("tnum 1"));
   pango_layout_set_attributes(layout, attributes);
   pango_attr_list_unref(attributes);
   const std::string valid = validUtf8(text);
@@ -142,7 +151,9 @@ FontMetrics TextService::metrics(const Font& font) const {
   const double height = pango_font_metrics_get_height(m) / double(PANGO_SCALE);
   pango_font_metrics_unref(m);
   g_object_unref(loaded);
-  return FontMetrics{.ascender = ascent, .descender = -descent, .leading = std::max(0.0, height - ascent - descent)};
+  return FontMetrics{.ascender = ascent,
+                     .descender = -descent,
+                     .leading = std::max(0.0, height - ascent - descent)};
 }
 
 double TextService::width(std::string_view text, const Font& font) const {
@@ -156,7 +167,8 @@ double TextService::width(std::string_view text, const Font& font) const {
   return result;
 }
 
-void TextService::drawLine(cairo_t* cairo, std::string_view text, const Font& font, Point origin, Color color) const {
+void TextService::drawLine(cairo_t* cairo, std::string_view text, const Font& font, Point origin,
+                           Color color) const {
   PangoLayout* layout = layoutFor(text, font);
   const double layoutBaseline = pango_layout_get_baseline(layout) / double(PANGO_SCALE);
   const double ascender = metrics(font).ascender;
@@ -173,7 +185,8 @@ std::string TextService::resolvedFamily(const Font& font) const {
   pango_font_description_free(description);
   if (!loaded) return {};
   PangoFontDescription* actual = pango_font_describe(loaded);
-  std::string family = pango_font_description_get_family(actual) ? pango_font_description_get_family(actual) : "";
+  std::string family =
+      pango_font_description_get_family(actual) ? pango_font_description_get_family(actual) : "";
   const int weight = pango_font_description_get_weight(actual);
   pango_font_description_free(actual);
   g_object_unref(loaded);

@@ -30,12 +30,14 @@ class TextService final : public TextMeasurer {
  public:
   // The service over the fonts of `fontConfigFile`; noSuchFile when it is missing, writeUnknown
   // when fontconfig cannot load it.
-  [[nodiscard]] static foundation::Result<std::unique_ptr<TextService>> load(const std::filesystem::path& fontConfigFile);
+  [[nodiscard]] static foundation::Result<std::unique_ptr<TextService>> load(
+      const std::filesystem::path& fontConfigFile);
   // The same, with more configuration files loaded after the first (the bundle's
   // MingcuteFonts/fonts.conf, which registers the icon font that system symbols draw with).
   // Each must exist and load, with the same errors as above.
   [[nodiscard]] static foundation::Result<std::unique_ptr<TextService>> load(
-      const std::filesystem::path& fontConfigFile, const std::vector<std::filesystem::path>& moreConfigFiles);
+      const std::filesystem::path& fontConfigFile,
+      const std::vector<std::filesystem::path>& moreConfigFiles);
   ~TextService() override;
   TextService(const TextService&) = delete;
   TextService& operator=(const TextService&) = delete;
@@ -45,7 +47,8 @@ class TextService final : public TextMeasurer {
 
   // Draws one line of text whose top-leading corner is `origin` (the baseline lies the font's
   // ascender below it), in `color`, with the cairo context's current transform.
-  void drawLine(cairo_t* cairo, std::string_view text, const Font& font, Point origin, Color color) const;
+  void drawLine(cairo_t* cairo, std::string_view text, const Font& font, Point origin,
+                Color color) const;
 
   // The family fontconfig resolves `font` to (for tests of the configuration).
   [[nodiscard]] std::string resolvedFamily(const Font& font) const;

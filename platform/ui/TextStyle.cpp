@@ -7,17 +7,28 @@ namespace platform::ui {
 
 double baseSize(TextStyle style) {
   switch (style) {
-    case TextStyle::LargeTitle: return 26;
-    case TextStyle::Title: return 22;
-    case TextStyle::Title2: return 17;
-    case TextStyle::Title3: return 15;
-    case TextStyle::Headline: return 13;
-    case TextStyle::Subheadline: return 11;
-    case TextStyle::Body: return 13;
-    case TextStyle::Callout: return 12;
-    case TextStyle::Footnote: return 10;
-    case TextStyle::Caption: return 10;
-    case TextStyle::Caption2: return 10;
+    case TextStyle::LargeTitle:
+      return 26;
+    case TextStyle::Title:
+      return 22;
+    case TextStyle::Title2:
+      return 17;
+    case TextStyle::Title3:
+      return 15;
+    case TextStyle::Headline:
+      return 13;
+    case TextStyle::Subheadline:
+      return 11;
+    case TextStyle::Body:
+      return 13;
+    case TextStyle::Callout:
+      return 12;
+    case TextStyle::Footnote:
+      return 10;
+    case TextStyle::Caption:
+      return 10;
+    case TextStyle::Caption2:
+      return 10;
   }
   return 13;
 }

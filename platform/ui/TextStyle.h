@@ -4,13 +4,33 @@ namespace platform::ui {
 
 // The text styles whose sizes follow the user's text size.
 enum class TextStyle {
-  LargeTitle, Title, Title2, Title3, Headline, Subheadline, Body, Callout, Footnote, Caption, Caption2
+  LargeTitle,
+  Title,
+  Title2,
+  Title3,
+  Headline,
+  Subheadline,
+  Body,
+  Callout,
+  Footnote,
+  Caption,
+  Caption2
 };
 
 // The user's text size; Large is the default, at which every text style has its base size.
 enum class DynamicTypeSize {
-  XSmall, Small, Medium, Large, XLarge, XxLarge, XxxLarge,
-  Accessibility1, Accessibility2, Accessibility3, Accessibility4, Accessibility5
+  XSmall,
+  Small,
+  Medium,
+  Large,
+  XLarge,
+  XxLarge,
+  XxxLarge,
+  Accessibility1,
+  Accessibility2,
+  Accessibility3,
+  Accessibility4,
+  Accessibility5
 };
 
 // The base point size of a text style at the default text size (the desktop's values).
@@ -26,7 +46,9 @@ struct ScaledMetric {
   double base = 0;
   TextStyle relativeTo = TextStyle::Body;
 
-  [[nodiscard]] double value(DynamicTypeSize size) const { return base * scaleFactor(relativeTo, size); }
+  [[nodiscard]] double value(DynamicTypeSize size) const {
+    return base * scaleFactor(relativeTo, size);
+  }
   bool operator==(const ScaledMetric&) const = default;
 };
 

@@ -22,7 +22,8 @@ namespace platform::ui {
 inline constexpr std::int64_t kMaxThumbnailSourcePixels = 100'000'000;
 inline constexpr std::int64_t kMaxThumbnailPixels = std::int64_t{1} << 18;
 
-[[nodiscard]] std::optional<Bitmap> thumbnailFromPng(std::string_view bytes, std::int64_t maxPixelSize);
+[[nodiscard]] std::optional<Bitmap> thumbnailFromPng(std::string_view bytes,
+                                                     std::int64_t maxPixelSize);
 [[nodiscard]] std::optional<Bitmap> thumbnailFromPngFile(const std::filesystem::path& path,
                                                          std::int64_t maxPixelSize);
 

@@ -8,8 +8,8 @@ struct UnitPoint {
   double x = 0;
   double y = 0;
 
-  static const UnitPoint center, leading, trailing, top, bottom, topLeading, topTrailing, bottomLeading,
-      bottomTrailing;
+  static const UnitPoint center, leading, trailing, top, bottom, topLeading, topTrailing,
+      bottomLeading, bottomTrailing;
   bool operator==(const UnitPoint&) const = default;
 };
 

@@ -49,11 +49,14 @@ View::View(LinearGradient gradient) : View(Fill(Rectangle(), ShapeStyle(std::mov
 
 bool View::isEmpty() const { return std::holds_alternative<EmptyNode>(node_->kind); }
 
-View View::frame(std::optional<double> width, std::optional<double> height, Alignment alignment) const {
+View View::frame(std::optional<double> width, std::optional<double> height,
+                 Alignment alignment) const {
   return make(FrameNode{*this, width, height, alignment});
 }
 
-View View::frame(const FlexibleFrame& flexible) const { return make(FlexFrameNode{*this, flexible}); }
+View View::frame(const FlexibleFrame& flexible) const {
+  return make(FlexFrameNode{*this, flexible});
+}
 
 View View::padding(Edges edges, double length) const {
   return padding(EdgeInsets{
@@ -72,17 +75,23 @@ View View::fixedSize(bool horizontal, bool vertical) const {
   return make(FixedSizeNode{*this, horizontal, vertical});
 }
 
-View View::layoutPriority(double priority) const { return make(LayoutPriorityNode{*this, priority}); }
+View View::layoutPriority(double priority) const {
+  return make(LayoutPriorityNode{*this, priority});
+}
 
 View View::background(View decoration, Alignment alignment) const {
-  return make(DecorationNode{*this, std::move(decoration), alignment, DecorationNode::Layer::Background});
+  return make(
+      DecorationNode{*this, std::move(decoration), alignment, DecorationNode::Layer::Background});
 }
 
 View View::overlay(View decoration, Alignment alignment) const {
-  return make(DecorationNode{*this, std::move(decoration), alignment, DecorationNode::Layer::Overlay});
+  return make(
+      DecorationNode{*this, std::move(decoration), alignment, DecorationNode::Layer::Overlay});
 }
 
-View View::background(ShapeStyle style, Shape shape) const { return background(Fill(shape, style)); }
+View View::background(ShapeStyle style, Shape shape) const {
+  return background(Fill(shape, style));
+}
 
 View View::overlay(ShapeStyle style, Shape shape) const { return overlay(Fill(shape, style)); }
 
@@ -92,7 +101,9 @@ View View::transformEnvironment(std::function<void(EnvironmentValues&)> transfor
 
 View View::font(Font font) const { return environment<FontKey>(std::move(font)); }
 
-View View::lineLimit(std::optional<std::int64_t> lines) const { return environment<LineLimitKey>(lines); }
+View View::lineLimit(std::optional<std::int64_t> lines) const {
+  return environment<LineLimitKey>(lines);
+}
 
 View View::minimumScaleFactor(double factor) const {
   return environment<MinimumScaleFactorKey>(factor);
@@ -136,7 +147,9 @@ View View::aspectRatio(std::optional<double> ratio, ContentMode mode) const {
 
 View View::clipShape(Shape shape) const { return make(ClipNode{*this, std::move(shape)}); }
 
-View View::mask(View mask, Alignment alignment) const { return make(MaskNode{*this, std::move(mask), alignment}); }
+View View::mask(View mask, Alignment alignment) const {
+  return make(MaskNode{*this, std::move(mask), alignment});
+}
 
 View View::blur(double radius, bool opaque) const { return make(BlurNode{*this, radius, opaque}); }
 
@@ -208,7 +221,8 @@ View EmptyView() { return View(); }
 View Text(std::string verbatim) { return make(TextNode{std::move(verbatim)}); }
 
 View LocalizedText(std::string_view key, const std::vector<foundation::FormatArgument>& arguments) {
-  return Text(arguments.empty() ? foundation::localized(key) : foundation::localizedFormat(key, arguments));
+  return Text(arguments.empty() ? foundation::localized(key)
+                                : foundation::localizedFormat(key, arguments));
 }
 
 View Text(std::vector<TextRun> runs) { return make(TextRunsNode{std::move(runs)}); }
@@ -217,7 +231,8 @@ View Text(foundation::Date date, TextDateStyle) { return make(TimerTextNode{date
 
 std::string timerText(double seconds) {
   // Saturated while still a double, so the integer conversion below is always in range.
-  const double distance = std::isnan(seconds) ? 0 : std::min(std::fabs(seconds), kMaximumTimerSeconds);
+  const double distance =
+      std::isnan(seconds) ? 0 : std::min(std::fabs(seconds), kMaximumTimerSeconds);
   const auto whole = static_cast<std::int64_t>(distance);
   const std::int64_t hours = whole / 3600, minutes = whole % 3600 / 60, rest = whole % 60;
   char text[48];
@@ -225,7 +240,8 @@ std::string timerText(double seconds) {
     std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", static_cast<long long>(hours),
                   static_cast<long long>(minutes), static_cast<long long>(rest));
   } else {
-    std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(minutes), static_cast<long long>(rest));
+    std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(minutes),
+                  static_cast<long long>(rest));
   }
   return text;
 }
@@ -245,8 +261,8 @@ View StrokeBorder(Shape shape, double lineWidth, std::optional<ShapeStyle> style
 }
 
 View Stroke(Shape shape, StrokeStyle stroke, std::optional<ShapeStyle> style) {
-  return make(ShapeNode{std::move(shape), ShapeNode::Drawing::Stroke, stroke.lineWidth, std::move(style), stroke.lineCap,
-                        stroke.lineJoin});
+  return make(ShapeNode{std::move(shape), ShapeNode::Drawing::Stroke, stroke.lineWidth,
+                        std::move(style), stroke.lineCap, stroke.lineJoin});
 }
 
 View Image(std::shared_ptr<const Bitmap> bitmap, ImageResizing resizing) {
@@ -259,20 +275,23 @@ View If(bool condition, const std::function<View()>& content) {
   return condition ? content() : EmptyView();
 }
 
-View IfElse(bool condition, const std::function<View()>& then, const std::function<View()>& otherwise) {
+View IfElse(bool condition, const std::function<View()>& then,
+            const std::function<View()>& otherwise) {
   return condition ? then() : otherwise();
 }
 
-View VStack(HorizontalAlignment alignment, std::optional<double> spacing, std::vector<View> children) {
-  return make(StackNode{StackAxis::Vertical, Alignment{alignment, VerticalAlignment::Center}, spacing,
-                        std::move(children)});
+View VStack(HorizontalAlignment alignment, std::optional<double> spacing,
+            std::vector<View> children) {
+  return make(StackNode{StackAxis::Vertical, Alignment{alignment, VerticalAlignment::Center},
+                        spacing, std::move(children)});
 }
 
 View VStack(std::vector<View> children) {
   return VStack(HorizontalAlignment::Center, std::nullopt, std::move(children));
 }
 
-View HStack(VerticalAlignment alignment, std::optional<double> spacing, std::vector<View> children) {
+View HStack(VerticalAlignment alignment, std::optional<double> spacing,
+            std::vector<View> children) {
   return make(StackNode{StackAxis::Horizontal, Alignment{HorizontalAlignment::Center, alignment},
                         spacing, std::move(children)});
 }
@@ -289,8 +308,8 @@ View ZStack(std::vector<View> children) { return ZStack(Alignment::center, std::
 
 View Group(std::vector<View> children) { return make(GroupNode{std::move(children)}); }
 
-View LazyVGrid(std::vector<GridItem> columns, HorizontalAlignment alignment, std::optional<double> spacing,
-               std::vector<View> children) {
+View LazyVGrid(std::vector<GridItem> columns, HorizontalAlignment alignment,
+               std::optional<double> spacing, std::vector<View> children) {
   return make(GridNode{std::move(columns), alignment, spacing, std::move(children)});
 }
 
@@ -298,7 +317,9 @@ View ViewThatFits(FitAxes axes, std::vector<View> candidates) {
   return make(ViewThatFitsNode{axes, std::move(candidates)});
 }
 
-View ViewThatFits(std::vector<View> candidates) { return ViewThatFits(FitAxes::Horizontal, std::move(candidates)); }
+View ViewThatFits(std::vector<View> candidates) {
+  return ViewThatFits(FitAxes::Horizontal, std::move(candidates));
+}
 
 View GeometryReader(std::function<View(Size)> content) {
   return make(GeometryReaderNode{std::move(content)});
@@ -309,15 +330,18 @@ View EnvironmentReader(std::function<View(const EnvironmentValues&)> content) {
 }
 
 View Link(std::string destination, View label) {
-  return make(ControlNode{ControlNode::Kind::Link, std::move(label), std::move(destination), std::nullopt, false});
+  return make(ControlNode{ControlNode::Kind::Link, std::move(label), std::move(destination),
+                          std::nullopt, false});
 }
 
 View Button(appintents::AnyIntent intent, View label) {
-  return make(ControlNode{ControlNode::Kind::Button, std::move(label), {}, std::move(intent), false});
+  return make(
+      ControlNode{ControlNode::Kind::Button, std::move(label), {}, std::move(intent), false});
 }
 
 View Toggle(bool isOn, appintents::AnyIntent intent, View label) {
-  return make(ControlNode{ControlNode::Kind::Toggle, std::move(label), {}, std::move(intent), isOn});
+  return make(
+      ControlNode{ControlNode::Kind::Toggle, std::move(label), {}, std::move(intent), isOn});
 }
 
 }  // namespace platform::ui

@@ -10,20 +10,20 @@
 #include <vector>
 
 #include "platform/appintents/AnyIntent.h"
+#include "platform/foundation/Date.h"
 #include "platform/foundation/LocalizedString.h"
 #include "platform/ui/Alignment.h"
+#include "platform/ui/Angle.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/EdgeInsets.h"
+#include "platform/ui/EnvironmentKeys.h"
 #include "platform/ui/EnvironmentValues.h"
 #include "platform/ui/Font.h"
-#include "platform/foundation/Date.h"
-#include "platform/ui/Angle.h"
 #include "platform/ui/Shape.h"
-#include "platform/ui/StrokeStyle.h"
-#include "platform/ui/TextRun.h"
 #include "platform/ui/ShapeStyle.h"
 #include "platform/ui/Size.h"
-#include "platform/ui/EnvironmentKeys.h"
+#include "platform/ui/StrokeStyle.h"
+#include "platform/ui/TextRun.h"
 #include "platform/ui/ViewTraits.h"
 
 namespace platform::ui {
@@ -39,7 +39,7 @@ class View {
   // An empty view: it takes no space and no spacing in a stack.
   View();
   explicit View(std::shared_ptr<const Node> node) : node_(std::move(node)) {}
-  View(Color color);  // NOLINT: a colour is a view that fills what it is offered
+  View(Color color);              // NOLINT: a colour is a view that fills what it is offered
   View(LinearGradient gradient);  // NOLINT: so is a gradient
 
   [[nodiscard]] const Node& node() const { return *node_; }
@@ -50,7 +50,9 @@ class View {
   [[nodiscard]] View frame(std::optional<double> width, std::optional<double> height,
                            Alignment alignment = Alignment::center) const;
   [[nodiscard]] View frame(const FlexibleFrame& flexible) const;
-  [[nodiscard]] View padding(double length = kDefaultPadding) const { return padding(Edges::All, length); }
+  [[nodiscard]] View padding(double length = kDefaultPadding) const {
+    return padding(Edges::All, length);
+  }
   [[nodiscard]] View padding(Edges edges, double length = kDefaultPadding) const;
   [[nodiscard]] View padding(EdgeInsets insets) const;
   [[nodiscard]] View offset(double x, double y) const;
@@ -101,12 +103,14 @@ class View {
   [[nodiscard]] View widgetAccentable(bool accentable = true) const;
   // The widget's container background: drawn behind everything, as a layer of its own that the
   // host may leave out or tint.
-  [[nodiscard]] View containerBackground(View background, Alignment alignment = Alignment::center) const;
+  [[nodiscard]] View containerBackground(View background,
+                                         Alignment alignment = Alignment::center) const;
 
   // Environment.
   template <EnvironmentKey K>
   [[nodiscard]] View environment(typename K::Value value) const {
-    return transformEnvironment([value = std::move(value)](EnvironmentValues& env) { env.set<K>(value); });
+    return transformEnvironment(
+        [value = std::move(value)](EnvironmentValues& env) { env.set<K>(value); });
   }
   [[nodiscard]] View transformEnvironment(std::function<void(EnvironmentValues&)> transform) const;
 
@@ -154,13 +158,16 @@ inline constexpr double kMaximumTimerSeconds = 3600.0 * 1e9;
 [[nodiscard]] std::string timerText(double seconds);
 [[nodiscard]] View Spacer(std::optional<double> minLength = std::nullopt);
 [[nodiscard]] View Fill(Shape shape, std::optional<ShapeStyle> style = std::nullopt);
-[[nodiscard]] View Stroke(Shape shape, double lineWidth, std::optional<ShapeStyle> style = std::nullopt);
+[[nodiscard]] View Stroke(Shape shape, double lineWidth,
+                          std::optional<ShapeStyle> style = std::nullopt);
 // A stroke drawn inside the shape's edge, so the line never reaches outside the frame.
 [[nodiscard]] View StrokeBorder(Shape shape, double lineWidth,
                                 std::optional<ShapeStyle> style = std::nullopt);
 // A stroke with its own line ends and corners (round caps for a path's open ends).
-[[nodiscard]] View Stroke(Shape shape, StrokeStyle stroke, std::optional<ShapeStyle> style = std::nullopt);
-[[nodiscard]] View Image(std::shared_ptr<const Bitmap> bitmap, ImageResizing resizing = ImageResizing::Original);
+[[nodiscard]] View Stroke(Shape shape, StrokeStyle stroke,
+                          std::optional<ShapeStyle> style = std::nullopt);
+[[nodiscard]] View Image(std::shared_ptr<const Bitmap> bitmap,
+                         ImageResizing resizing = ImageResizing::Original);
 // A system symbol by name; its size follows the font around it.
 [[nodiscard]] View SystemImage(std::string name);
 // A view that is present only when `condition` holds (else empty: no space, no spacing).

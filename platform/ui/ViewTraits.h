@@ -50,7 +50,8 @@ struct GridItem {
   std::optional<double> spacing = std::nullopt;
   bool operator==(const GridItem&) const = default;
 };
-[[nodiscard]] inline GridItem fixedGridItem(double size, std::optional<double> spacing = std::nullopt) {
+[[nodiscard]] inline GridItem fixedGridItem(double size,
+                                            std::optional<double> spacing = std::nullopt) {
   return GridItem{size, spacing};
 }
 

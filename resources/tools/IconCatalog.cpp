@@ -52,7 +52,8 @@ std::optional<std::string> lineIconName(std::string_view selector) {
   const auto isNameChar = [](char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '-';
   };
-  if (selector.empty() || !std::all_of(selector.begin(), selector.end(), isNameChar)) return std::nullopt;
+  if (selector.empty() || !std::all_of(selector.begin(), selector.end(), isNameChar))
+    return std::nullopt;
   return std::string(selector);
 }
 
@@ -72,7 +73,8 @@ std::optional<std::string> escapedCodepoint(std::string_view value) {
     digits += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   }
   const unsigned long scalar = std::stoul(digits, nullptr, 16);
-  if (scalar == 0 || scalar >= 0x110000 || (scalar >= 0xd800 && scalar <= 0xdfff)) return std::nullopt;
+  if (scalar == 0 || scalar >= 0x110000 || (scalar >= 0xd800 && scalar <= 0xdfff))
+    return std::nullopt;
   return digits;
 }
 
@@ -85,7 +87,8 @@ std::optional<std::string> contentCodepoint(std::string_view body) {
     const std::string_view declaration = trimmed(body.substr(0, end));
     body = end == std::string_view::npos ? std::string_view() : body.substr(end + 1);
     const std::size_t colon = declaration.find(':');
-    if (colon == std::string_view::npos || trimmed(declaration.substr(0, colon)) != "content") continue;
+    if (colon == std::string_view::npos || trimmed(declaration.substr(0, colon)) != "content")
+      continue;
     ++contents;
     found = escapedCodepoint(trimmed(declaration.substr(colon + 1)));
   }
@@ -105,7 +108,8 @@ std::map<std::string, std::string> lineCodepoints(std::string_view cssText) {
     if (open == std::string::npos) break;
     const std::size_t close = css.find('}', open);
     if (close == std::string::npos) break;
-    const std::string_view selector = trimmed(std::string_view(css).substr(position, open - position));
+    const std::string_view selector =
+        trimmed(std::string_view(css).substr(position, open - position));
     const std::string_view body = std::string_view(css).substr(open + 1, close - open - 1);
     position = close + 1;
 
@@ -122,7 +126,9 @@ std::map<std::string, std::string> lineCodepoints(std::string_view cssText) {
 std::vector<CatalogIcon> scanIcons(const std::filesystem::path& svgFolder,
                                    const std::map<std::string, std::string>& codepoints) {
   // name -> (categories, line drawings by category)
-  std::map<std::string, std::pair<std::set<std::string>, std::map<std::string, std::filesystem::path>>> found;
+  std::map<std::string,
+           std::pair<std::set<std::string>, std::map<std::string, std::filesystem::path>>>
+      found;
   for (const auto& category : std::filesystem::directory_iterator(svgFolder)) {
     if (!category.is_directory()) continue;
     const std::string categoryName = category.path().filename().string();
@@ -160,7 +166,8 @@ std::vector<CatalogIcon> scanIcons(const std::filesystem::path& svgFolder,
 std::string catalogJson(const std::vector<CatalogIcon>& icons) {
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const CatalogIcon& icon : icons) {
-    list.push_back({{"name", icon.name}, {"codepoint", icon.codepoint}, {"categories", icon.categories}});
+    list.push_back(
+        {{"name", icon.name}, {"codepoint", icon.codepoint}, {"categories", icon.categories}});
   }
   nlohmann::ordered_json file;
   file["icons"] = std::move(list);

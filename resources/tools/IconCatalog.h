@@ -30,8 +30,8 @@ struct CatalogIcon {
 
 // The icons under `svgFolder` (one folder per category), in catalog order: by first category,
 // then by name (byte order), so that each atlas holds its icons in catalog order.
-[[nodiscard]] std::vector<CatalogIcon> scanIcons(const std::filesystem::path& svgFolder,
-                                                 const std::map<std::string, std::string>& codepoints);
+[[nodiscard]] std::vector<CatalogIcon> scanIcons(
+    const std::filesystem::path& svgFolder, const std::map<std::string, std::string>& codepoints);
 
 // The catalog file: {"icons": [{"name", "codepoint", "categories"}, ...]}.
 [[nodiscard]] std::string catalogJson(const std::vector<CatalogIcon>& icons);

@@ -7,10 +7,6 @@
 // order), MingcuteCoreRegular.ttf (the package's font), fonts.conf (registers that font under
 // the family "MingcuteCoreRegular") and LICENSE (the package's licence); and the depfile, which
 // names every input so that the build runs this again only when one of them changes.
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
-#include <librsvg/rsvg.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -21,6 +17,10 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+#include <librsvg/rsvg.h>
 
 #include "resources/tools/IconCatalog.h"
 
@@ -56,7 +56,8 @@ void writeFile(const fs::path& path, const std::string& bytes) {
 fs::path findFile(const fs::path& folder, const std::string& extension) {
   std::vector<fs::path> found;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file() && entry.path().extension() == extension) found.push_back(entry.path());
+    if (entry.is_regular_file() && entry.path().extension() == extension)
+      found.push_back(entry.path());
   }
   if (found.empty()) throw std::runtime_error("no " + extension + " file in " + folder.string());
   std::sort(found.begin(), found.end());
@@ -66,7 +67,8 @@ fs::path findFile(const fs::path& folder, const std::string& extension) {
 fs::path findLicence(const fs::path& package) {
   for (const auto& entry : fs::directory_iterator(package)) {
     std::string name = entry.path().filename().string();
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return std::toupper(c); });
     if (entry.is_regular_file() && (name.starts_with("LICENSE") || name.starts_with("LICENCE"))) {
       return entry.path();
     }
@@ -103,7 +105,8 @@ void drawCell(cairo_t* atlas, const fs::path& svg, int x, int y) {
 
 void writeAtlas(const fs::path& path, const std::vector<const CatalogIcon*>& icons) {
   const int rows = static_cast<int>((icons.size() + kColumns - 1) / kColumns);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kCell * kColumns, kCell * rows);
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kCell * kColumns, kCell * rows);
   cairo_t* cr = cairo_create(surface);
   try {
     for (std::size_t k = 0; k < icons.size(); ++k) {
@@ -121,14 +124,16 @@ void writeAtlas(const fs::path& path, const std::vector<const CatalogIcon*>& ico
   const fs::path temporary = path.string() + ".partial";
   const cairo_status_t status = cairo_surface_write_to_png(surface, temporary.c_str());
   cairo_surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + temporary.string());
+  if (status != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error("cannot write " + temporary.string());
   fs::rename(temporary, path);
 }
 
 // The family name inside the font file, which the fontconfig alias points at.
 std::string fontFamily(const fs::path& font) {
   int count = 0;
-  FcPattern* pattern = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(font.c_str()), 0, nullptr, &count);
+  FcPattern* pattern =
+      FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(font.c_str()), 0, nullptr, &count);
   if (pattern == nullptr) throw std::runtime_error("cannot read the font " + font.string());
   FcChar8* family = nullptr;
   std::string name;
@@ -144,21 +149,31 @@ std::string xmlEscaped(const std::string& text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
 }
 
 std::string fontConfig(const std::string& family) {
-  return std::string("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n") +
+  return std::string(
+             "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM "
+             "\"urn:fontconfig:fonts.dtd\">\n") +
          "<!-- Registers the icon font under the name the views ask for. -->\n<fontconfig>\n"
          "  <dir prefix=\"relative\">.</dir>\n"
-         "  <alias binding=\"same\">\n    <family>" + kFontFamily + "</family>\n    <prefer><family>" +
-         xmlEscaped(family) + "</family></prefer>\n  </alias>\n</fontconfig>\n";
+         "  <alias binding=\"same\">\n    <family>" +
+         kFontFamily + "</family>\n    <prefer><family>" + xmlEscaped(family) +
+         "</family></prefer>\n  </alias>\n</fontconfig>\n";
 }
 
 std::string depfileEscaped(const std::string& path) {

@@ -2,18 +2,18 @@
 // readers, so that the example can never drift from the format, and checked for the data that
 // makes every widget show something at the demo moment.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <fmt/format.h>
 #include <functional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include "model/OrvelWidgetSnapshot.h"
 #include "model/inbox/Inbox.h"
@@ -180,8 +180,8 @@ TEST_F(ExampleAppGroup, IdentifiersNameWhatTheSnapshotHolds) {
   ASSERT_FALSE(stickers.empty());
   for (const auto& id : stickers) {
     SCOPED_TRACE(id.uuidString());
-    const auto png = readBytes(kContainer / "Library/Caches/StickerCalendar-v1" /
-                               (id.uuidString() + ".png"));
+    const auto png =
+        readBytes(kContainer / "Library/Caches/StickerCalendar-v1" / (id.uuidString() + ".png"));
     ASSERT_GE(png.size(), 24u);
     EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
     const auto side = [&](std::size_t at) {
@@ -246,11 +246,12 @@ TEST_F(ExampleAppGroup, GivesEveryWidgetSomethingToShowAtTheDemoMoment) {
     bool holds;
   };
   const Row rows[] = {
-      {"a template of each input mode",
-       std::all_of(kInputModes.begin(), kInputModes.end(),
-                   [&](std::string_view mode) {
-                     return anyTemplate([&](const auto& t) { return t.inputMode == mode; });
-                   })},
+      {"a template of each input mode", std::all_of(kInputModes.begin(), kInputModes.end(),
+                                                    [&](std::string_view mode) {
+                                                      return anyTemplate([&](const auto& t) {
+                                                        return t.inputMode == mode;
+                                                      });
+                                                    })},
       {"a built-in note template for the sticker calendar",
        anyTemplate([](const auto& t) { return t.isBuiltIn && t.kind == "note"; })},
       {"records over several weeks", kDemoMoment - earliestRecord >= 21 * 86400.0},

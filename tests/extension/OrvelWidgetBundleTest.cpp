@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "extension/OrvelWidgetBundle.h"
 
@@ -25,18 +25,42 @@ TEST(OrvelWidgetBundle, DeclaresTheSixWidgetsInOrder) {
     bool hasProvider;
   };
   const Row rows[] = {
-      {"orvel.quickRecordEntry", "QuickRecordWidgetIntent", "Quick log",
-       "See quick logs and add a new one", {S, M, L}, true},
-      {"orvel.quickRecordWeek", "QuickRecordWeekWidgetIntent", "Quick log this week",
-       "See this week\u2019s logs by item", {M}, true},
-      {"orvel.stickerCalendar", "StickerCalendarWidgetIntent", "Sticker calendar",
-       "See one record's stickers throughout the month", {L}, false},
-      {"orvel.agenda", "AgendaWidgetIntent", "Ledger agenda", "See today\u2019s agenda", {S, M, L},
+      {"orvel.quickRecordEntry",
+       "QuickRecordWidgetIntent",
+       "Quick log",
+       "See quick logs and add a new one",
+       {S, M, L},
        true},
-      {"orvel.timeline", "TimelineWidgetIntent", "Ledger timeline",
-       "See the hours ahead and the next three weeks", {M, L}, true},
-      {"orvel.checklist", "ChecklistWidgetIntent", "Checklist", "See the current checklist",
-       {S, M, L}, true},
+      {"orvel.quickRecordWeek",
+       "QuickRecordWeekWidgetIntent",
+       "Quick log this week",
+       "See this week\u2019s logs by item",
+       {M},
+       true},
+      {"orvel.stickerCalendar",
+       "StickerCalendarWidgetIntent",
+       "Sticker calendar",
+       "See one record's stickers throughout the month",
+       {L},
+       false},
+      {"orvel.agenda",
+       "AgendaWidgetIntent",
+       "Ledger agenda",
+       "See today\u2019s agenda",
+       {S, M, L},
+       true},
+      {"orvel.timeline",
+       "TimelineWidgetIntent",
+       "Ledger timeline",
+       "See the hours ahead and the next three weeks",
+       {M, L},
+       true},
+      {"orvel.checklist",
+       "ChecklistWidgetIntent",
+       "Checklist",
+       "See the current checklist",
+       {S, M, L},
+       true},
   };
   const auto& widgets = OrvelWidgetBundle::widgets();
   ASSERT_EQ(widgets.size(), std::size(rows));

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "host/CommandContext.h"
 #include "host/Commands.h"
@@ -23,8 +23,9 @@ struct HostFixture : ::testing::Test {
       : world(*platform::foundation::parseIso8601("2026-12-21T09:30:00+08:00"),
               Calendar("Asia/Shanghai", "en_US")) {
     std::filesystem::copy(std::filesystem::path(ORVEL_SOURCE_DIR) / "examples/app-group",
-                          world.container(), std::filesystem::copy_options::recursive |
-                                                 std::filesystem::copy_options::overwrite_existing);
+                          world.container(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
   }
 
   CommandContext context() {
@@ -61,10 +62,10 @@ TEST_F(HostFixture, ListGivesTheBundleInOrder) {
 }
 
 TEST_F(HostFixture, TimelineOfTheExampleStartsNowWithTheConfiguredPage) {
-  const WidgetRequest request{.kind = "orvel.agenda",
-                              .family = "large",
-                              .configuration = {std::string("page=") + kPageID,
-                                                "showCompleted=true"}};
+  const WidgetRequest request{
+      .kind = "orvel.agenda",
+      .family = "large",
+      .configuration = {std::string("page=") + kPageID, "showCompleted=true"}};
   ASSERT_EQ(timelineCommand(request, EntryRequest::timeline, context()), kExitDone) << err.str();
   const json timeline = answer();
   EXPECT_EQ(timeline["entries"][0]["date"], "2026-12-21T01:30:00.000Z");
@@ -96,7 +97,8 @@ TEST_F(HostFixture, RequestsItCannotAnswerExitWithOneLine) {
       {"unknown kind", {.kind = "orvel.nothing", .family = "small"}},
       {"unknown family", {.kind = "orvel.agenda", .family = "huge"}},
       {"family not offered", {.kind = "orvel.quickRecordWeek", .family = "small"}},
-      {"unknown parameter", {.kind = "orvel.agenda", .family = "small", .configuration = {"colour=red"}}},
+      {"unknown parameter",
+       {.kind = "orvel.agenda", .family = "small", .configuration = {"colour=red"}}},
       {"not NAME=VALUE", {.kind = "orvel.agenda", .family = "small", .configuration = {"page"}}},
       {"a value that does not read",
        {.kind = "orvel.agenda", .family = "small", .configuration = {"showCompleted=yes"}}},
@@ -104,7 +106,8 @@ TEST_F(HostFixture, RequestsItCannotAnswerExitWithOneLine) {
        {.kind = "orvel.agenda",
         .family = "small",
         .configuration = {"page=00000000-0000-0000-0000-0000000000AB"}}},
-      {"the sticker calendar has no provider yet", {.kind = "orvel.stickerCalendar", .family = "large"}},
+      {"the sticker calendar has no provider yet",
+       {.kind = "orvel.stickerCalendar", .family = "large"}},
   };
   for (const RefusalRow& row : rows) {
     SCOPED_TRACE(row.name);

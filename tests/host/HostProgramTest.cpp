@@ -1,21 +1,20 @@
 // The built orvel-widgets program, run as a child process on a copy of the example container.
 
-#include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include "tests/support/TemporaryFolder.h"
 
@@ -47,8 +46,8 @@ std::vector<std::string> childEnvironment(std::initializer_list<std::string> own
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string_view text(*entry);
     const std::string_view name = text.substr(0, text.find('='));
-    if (name.starts_with("ORVEL_") || name.starts_with("LC_") || name == "TZ" ||
-        name == "LANG" || name == "LANGUAGE") {
+    if (name.starts_with("ORVEL_") || name.starts_with("LC_") || name == "TZ" || name == "LANG" ||
+        name == "LANGUAGE") {
       continue;
     }
     result.emplace_back(text);
@@ -70,11 +69,10 @@ struct HostProgram : ::testing::Test {
   // Runs the program with the global options and then `arguments`, each passed as it is (no
   // shell), with standard output and error going to files of the temporary folder.
   ProgramRun run(const std::vector<std::string>& arguments) const {
-    std::vector<std::string> argv{ORVEL_HOST_PROGRAM, "--container", container().string(),
-                                  "--at", "2026-12-21T09:30:00+08:00"};
+    std::vector<std::string> argv{ORVEL_HOST_PROGRAM, "--container", container().string(), "--at",
+                                  "2026-12-21T09:30:00+08:00"};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    const std::vector<std::string> env =
-        childEnvironment({"TZ=Asia/Shanghai", "LANG=en_US.UTF-8"});
+    const std::vector<std::string> env = childEnvironment({"TZ=Asia/Shanghai", "LANG=en_US.UTF-8"});
     std::vector<char*> argp;
     for (const auto& a : argv) argp.push_back(const_cast<char*>(a.c_str()));
     argp.push_back(nullptr);
@@ -92,8 +90,7 @@ struct HostProgram : ::testing::Test {
                                      0600);
     ProgramRun result;
     pid_t pid = -1;
-    const int spawned =
-        posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data());
+    const int spawned = posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
       ADD_FAILURE() << "cannot start " << argp[0] << ": " << std::strerror(spawned);
@@ -160,7 +157,7 @@ TEST_F(HostProgram, TappingTheFirstToggleWritesItsCompletionRequest) {
   ASSERT_FALSE(fs::exists(request));
 
   const ProgramRun tap = run({"tap", "orvel.agenda", "--family", "medium", "--x", std::to_string(x),
-                       "--y", std::to_string(y), "--no-wait"});
+                              "--y", std::to_string(y), "--no-wait"});
   ASSERT_EQ(tap.status, 0) << tap.err;
   const json report = json::parse(tap.out);
   EXPECT_EQ(report.at("intent").at("parameters").at("taskID"), taskID);

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "intents/PlanningIntents.h"
 #include "intents/QuickLogConfigurationIntents.h"
@@ -78,8 +78,9 @@ TEST(PlanningIntents, SummariesShowTheAppearanceOptionsOnlyWhenTransparent) {
     EXPECT_EQ(row.transparent, transparent);
   }
   // The family plays no part in the planning summaries.
-  EXPECT_EQ(ChecklistWidgetIntent{}.parameterSummary(platform::widgetkit::WidgetFamily::systemSmall),
-            ChecklistWidgetIntent{}.parameterSummary());
+  EXPECT_EQ(
+      ChecklistWidgetIntent{}.parameterSummary(platform::widgetkit::WidgetFamily::systemSmall),
+      ChecklistWidgetIntent{}.parameterSummary());
 }
 
 TEST(PlanningIntents, NewIntentsHoldTheDefaults) {
@@ -188,9 +189,13 @@ TEST(QuickLogConfigurationIntents, SummariesByFamilyStyleAndCellShape) {
       {"large", standard, WidgetFamily::systemLarge, {"largePage", "backgroundStyle"}},
       {"medium", standard, WidgetFamily::systemMedium, {"page", "backgroundStyle"}},
       {"no family", standard, std::nullopt, {"page", "backgroundStyle"}},
-      {"small, transparent", transparent, WidgetFamily::systemSmall,
+      {"small, transparent",
+       transparent,
+       WidgetFamily::systemSmall,
        {"smallPage", "backgroundStyle", "backgroundTransparency", "textColor"}},
-      {"medium, transparent", transparent, WidgetFamily::systemMedium,
+      {"medium, transparent",
+       transparent,
+       WidgetFamily::systemMedium,
        {"page", "backgroundStyle", "backgroundTransparency", "textColor"}},
   };
   for (const auto& row : quickLog) {
@@ -208,11 +213,17 @@ TEST(QuickLogConfigurationIntents, SummariesByFamilyStyleAndCellShape) {
   };
   const std::vector<WeekRow> week = {
       {"plus", WidgetHeatCellShape::plus, standard, {"records", "cellShape", "backgroundStyle"}},
-      {"plus, transparent", WidgetHeatCellShape::plus, transparent,
+      {"plus, transparent",
+       WidgetHeatCellShape::plus,
+       transparent,
        {"records", "cellShape", "backgroundStyle", "backgroundTransparency", "textColor"}},
-      {"circle", WidgetHeatCellShape::circle, standard,
+      {"circle",
+       WidgetHeatCellShape::circle,
+       standard,
        {"records", "cellShape", "showValues", "backgroundStyle"}},
-      {"rounded square, transparent", WidgetHeatCellShape::roundedSquare, transparent,
+      {"rounded square, transparent",
+       WidgetHeatCellShape::roundedSquare,
+       transparent,
        {"records", "cellShape", "showValues", "backgroundStyle", "backgroundTransparency",
         "textColor"}},
   };

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "intents/WidgetChecklistEntity.h"
 #include "intents/WidgetPageEntity.h"
@@ -21,8 +21,8 @@ using testing::uuidNumber;
 using PageDependency = WidgetChecklistQuery::PageDependency;
 
 static_assert(platform::appintents::EntityQuery<WidgetPageQuery, const Services&>);
-static_assert(
-    platform::appintents::EntityQuery<WidgetChecklistQuery, const Services&, const PageDependency&>);
+static_assert(platform::appintents::EntityQuery<WidgetChecklistQuery, const Services&,
+                                                const PageDependency&>);
 
 const Uuid kPageA = uuidNumber(0xA);
 const Uuid kPageB = uuidNumber(0xB);
@@ -87,7 +87,10 @@ TEST_F(PageAndChecklistQueries, ChecklistSuggestionsByConfiguredPage) {
         {identity(kPageA, kPlan2), "Home"},
         {identity(kPageB, kPlan1), "Work"},
         {identity(kPageGone, kPlan3), ""}}},
-      {"narrowed by page", false, kPageB, {{all(kPageB), "Work"}, {identity(kPageB, kPlan1), "Work"}}},
+      {"narrowed by page",
+       false,
+       kPageB,
+       {{all(kPageB), "Work"}, {identity(kPageB, kPlan1), "Work"}}},
       {"all pages, each plan once with its first page",
        false,
        zeroUUID(),
@@ -127,8 +130,9 @@ TEST_F(PageAndChecklistQueries, ChecklistEntitiesDisplay) {
   EXPECT_EQ(entities[6].displayRepresentation(),
             (platform::appintents::DisplayRepresentation{.title = "Orphan", .subtitle = ""}));
   // A title from the snapshot that happens to be a selection's form is still shown as it is.
-  EXPECT_EQ((WidgetChecklistEntity{.id = "x", .title = "%@ All %lld"}).displayRepresentation().title,
-            "%@ All %lld");
+  EXPECT_EQ(
+      (WidgetChecklistEntity{.id = "x", .title = "%@ All %lld"}).displayRepresentation().title,
+      "%@ All %lld");
   EXPECT_EQ(WidgetChecklistEntity::typeDisplayRepresentation(), "Checklist");
 }
 
@@ -152,7 +156,8 @@ TEST_F(PageAndChecklistQueries, EntitiesForStoredIdentifiers) {
     std::vector<std::string> expectedTitles;
   };
   const std::vector<PageRow> pageRows = {
-      {"all pages, unknown, page: in suggestion order", {kPageB, uuidNumber(0x99), zeroUUID()},
+      {"all pages, unknown, page: in suggestion order",
+       {kPageB, uuidNumber(0x99), zeroUUID()},
        {"All", "Work"}},
       {"repeats give one entity", {kPageA, kPageA}, {"Home"}},
       {"nothing known", {kPageGone}, {}},
@@ -220,11 +225,12 @@ TEST(WidgetPageEntity, SubtitleOnlyWhenTheLimitIsBelowTheCount) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const WidgetPageEntity page{
-        .id = uuidNumber(1), .title = "Run %@ %lld", .recordCount = row.count, .recordLimit = row.limit};
-    EXPECT_EQ(page.displayRepresentation(),
-              (platform::appintents::DisplayRepresentation{.title = "Run %@ %lld",
-                                                           .subtitle = row.subtitle}));
+    const WidgetPageEntity page{.id = uuidNumber(1),
+                                .title = "Run %@ %lld",
+                                .recordCount = row.count,
+                                .recordLimit = row.limit};
+    EXPECT_EQ(page.displayRepresentation(), (platform::appintents::DisplayRepresentation{
+                                                .title = "Run %@ %lld", .subtitle = row.subtitle}));
   }
   EXPECT_EQ(WidgetPageEntity::typeDisplayRepresentation(), "Page");
 }

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "intents/WidgetLegacyWeekPageQuery.h"
 #include "intents/WidgetRecordEntity.h"
@@ -25,7 +25,8 @@ static_assert(platform::appintents::EntityStringQuery<WidgetRecordQuery, const S
 static_assert(platform::appintents::EntityQuery<WidgetLegacyWeekPageQuery, const Services&>);
 static_assert(platform::appintents::EntityQuery<WidgetRecordPageQuery, const Services&>);
 
-OrvelWidgetSnapshot::QuickTemplate titled(int n, std::string title, std::string inputMode = "oneTap") {
+OrvelWidgetSnapshot::QuickTemplate titled(int n, std::string title,
+                                          std::string inputMode = "oneTap") {
   auto t = quickTemplate(n, std::move(inputMode));
   t.title = std::move(title);
   return t;
@@ -45,7 +46,8 @@ class RecordQueries : public ::testing::Test {
     snapshot.templates = {titled(1, "Running", "timer"), titled(2, "RUN club", "number"),
                           titled(3, "Café", "rating"),   titled(4, "Water", "note"),
                           titled(5, "Stretch"),          titled(1, "Running twin", "photo")};
-    snapshot.pages = std::vector<OrvelWidgetSnapshot::Page>{{.id = uuidNumber(0xA), .title = "Home"}};
+    snapshot.pages =
+        std::vector<OrvelWidgetSnapshot::Page>{{.id = uuidNumber(0xA), .title = "Home"}};
     world.store.publish(snapshot);
   }
 
@@ -60,7 +62,8 @@ TEST_F(RecordQueries, SearchIgnoresCaseAndDiacritics) {
     Titles expected;
   };
   const std::vector<Row> rows = {
-      {"empty text gives every template", "",
+      {"empty text gives every template",
+       "",
        {"Running", "RUN club", "Café", "Water", "Stretch", "Running twin"}},
       {"case", "run", {"Running", "RUN club", "Running twin"}},
       {"diacritics", "cafe", {"Café"}},
@@ -83,8 +86,8 @@ TEST_F(RecordQueries, EntitiesForKeepRequestOrderAndRepeats) {
 
 TEST_F(RecordQueries, SubtitleNamesTheInputMode) {
   const auto entities = allRecordEntities(services);
-  const std::vector<std::string> subtitles = {"Timing", "Number", "Rating", "Text", "One tap",
-                                              "One tap"};
+  const std::vector<std::string> subtitles = {"Timing", "Number",  "Rating",
+                                              "Text",   "One tap", "One tap"};
   ASSERT_EQ(entities.size(), subtitles.size());
   for (std::size_t i = 0; i < entities.size(); ++i) {
     SCOPED_TRACE(entities[i].inputMode);
@@ -97,8 +100,8 @@ TEST_F(RecordQueries, SubtitleNamesTheInputMode) {
 
 TEST_F(RecordQueries, LegacyWeekPageQueryResolvesEveryStoredPage) {
   EXPECT_TRUE(WidgetLegacyWeekPageQuery{}.suggestedEntities(services).empty());
-  const auto pages =
-      WidgetLegacyWeekPageQuery{}.entitiesFor({uuidNumber(0xB), uuidNumber(0xA), uuidNumber(0xB)}, services);
+  const auto pages = WidgetLegacyWeekPageQuery{}.entitiesFor(
+      {uuidNumber(0xB), uuidNumber(0xA), uuidNumber(0xB)}, services);
   EXPECT_EQ(pages, (std::vector<WidgetPageEntity>{{.id = uuidNumber(0xB), .title = "Page"},
                                                   {.id = uuidNumber(0xA), .title = "Home"},
                                                   {.id = uuidNumber(0xB), .title = "Page"}}));
@@ -146,16 +149,22 @@ TEST_F(RecordQueries, RecordPageSuggestionsCountTemplatesPerPage) {
   noPages.pages.reset();
   const std::vector<Row> rows = {
       {"no pages: only All", noPages, 8, {{"All", 10, 8}}},
-      {"no record pages: every entry counts every template", countedSnapshot(false), 4,
+      {"no record pages: every entry counts every template",
+       countedSnapshot(false),
+       4,
        {{"All", 10, 4}, {"Home", 10, 4}, {"Work", 10, 4}}},
       // All joins the pages without repeats; Home is no record page and counts the default's.
-      {"record pages", countedSnapshot(true), 16, {{"All", 3, 16}, {"Home", 2, 16}, {"Work", 2, 16}}},
+      {"record pages",
+       countedSnapshot(true),
+       16,
+       {{"All", 3, 16}, {"Home", 2, 16}, {"Work", 2, 16}}},
       {"empty snapshot", OrvelWidgetSnapshot::empty(), 8, {{"All", 0, 8}}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     world.store.publish(row.snapshot);
-    EXPECT_EQ(counted(WidgetRecordPageQuery{row.capacity}.suggestedEntities(services)), row.expected);
+    EXPECT_EQ(counted(WidgetRecordPageQuery{row.capacity}.suggestedEntities(services)),
+              row.expected);
   }
   EXPECT_EQ(WidgetRecordPageQuery{}.capacity, 8);
 }
@@ -184,8 +193,9 @@ TEST_F(RecordQueries, RecordPageEntitiesForKeepRequestOrder) {
             (Titles{"All", "Home", "Work", "Home again", "Zero page"}));
   EXPECT_EQ(titlesOf(query.entitiesFor({zeroUUID(), uuidNumber(0x99), uuidNumber(0xB)}, services)),
             (Titles{"All", "Work"}));
-  EXPECT_EQ(titlesOf(query.entitiesFor({uuidNumber(0xA), uuidNumber(0xB), uuidNumber(0xA)}, services)),
-            (Titles{"Home", "Work", "Home"}));
+  EXPECT_EQ(
+      titlesOf(query.entitiesFor({uuidNumber(0xA), uuidNumber(0xB), uuidNumber(0xA)}, services)),
+      (Titles{"Home", "Work", "Home"}));
   EXPECT_EQ(query.entitiesFor({uuidNumber(0xB)}, services)[0].recordLimit, 4);
 }
 

@@ -1,7 +1,3 @@
-#include "intents/TimelineDaySelection.h"
-
-#include <gtest/gtest.h>
-
 #include <bit>
 #include <clocale>
 #include <cmath>
@@ -11,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "intents/ShowTimelineDayIntents.h"
+#include "intents/TimelineDaySelection.h"
 #include "model/ZeroUUID.h"
 #include "tests/intents/IntentsTestSupport.h"
 #include "tests/support/ChildProcess.h"
@@ -33,7 +32,8 @@ constexpr double kMarch2025 = 762480000.0;  // 2025-03-01T00:00:00Z
 // (and, where the system has one, a comma locale for C as well) for the life of the value.
 class CommaDecimalLocale {
  public:
-  CommaDecimalLocale() : previousCxx_(std::locale::global(std::locale(std::locale::classic(), new Comma))) {
+  CommaDecimalLocale()
+      : previousCxx_(std::locale::global(std::locale(std::locale::classic(), new Comma))) {
     if (const char* current = std::setlocale(LC_NUMERIC, nullptr)) previousC_ = current;
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"}) {
       if (std::setlocale(LC_NUMERIC, name) != nullptr) break;
@@ -123,7 +123,12 @@ TEST(TimelineDayStamp, AppendingIgnoresACommaDecimalLocale) {
 }
 
 TEST(TimelineDayStamp, RoundTripsEveryFiniteDay) {
-  const std::vector<double> days = {kMarch2025, 0.1, -0.0, 1.0 / 3.0, 5e-324, 1.7976931348623157e308,
+  const std::vector<double> days = {kMarch2025,
+                                    0.1,
+                                    -0.0,
+                                    1.0 / 3.0,
+                                    5e-324,
+                                    1.7976931348623157e308,
                                     std::nextafter(kMarch2025, 0.0)};
   for (const double seconds : days) {
     SCOPED_TRACE(seconds);
@@ -253,8 +258,8 @@ TEST(ShowTimelineDayIntents, ValueInitializers) {
             "all|762480000.0");
   EXPECT_EQ(ShowTimelineCalendarDayIntent(std::nullopt, page).target, page.uuidString());
 
-  for (const auto& metadata : {ShowTimelineDayIntent::kMetadata,
-                               ShowTimelineCalendarDayIntent::kMetadata}) {
+  for (const auto& metadata :
+       {ShowTimelineDayIntent::kMetadata, ShowTimelineCalendarDayIntent::kMetadata}) {
     EXPECT_EQ(metadata.title, "Show day");
     EXPECT_FALSE(metadata.openAppWhenRun);
     EXPECT_FALSE(metadata.isDiscoverable);
@@ -274,7 +279,8 @@ TEST(ShowTimelineDayIntents, TapsStoreOrClearAndReloadTheTimelineOnly) {
   const Date now = world.clock.now();
 
   ASSERT_TRUE(world.tap(ShowTimelineCalendarDayIntent(Date(kMarch2025), std::nullopt)));
-  EXPECT_EQ(timelineSelection(std::nullopt, group), (Value{.day = Date(kMarch2025), .selectedAt = now}));
+  EXPECT_EQ(timelineSelection(std::nullopt, group),
+            (Value{.day = Date(kMarch2025), .selectedAt = now}));
   EXPECT_EQ(world.center.reloadedKinds(), std::vector<std::string>{"orvel.timeline"});
 
   // The header button: no day clears the page's selection and still reloads.

@@ -1,7 +1,6 @@
-#include "ledger/Checklists.h"
-
 #include <gtest/gtest.h>
 
+#include "ledger/Checklists.h"
 #include "model/ZeroUUID.h"
 #include "tests/ledger/LedgerTestSupport.h"
 
@@ -39,7 +38,9 @@ OrvelWidgetSnapshot checklistSnapshot() {
   OrvelWidgetSnapshot s = OrvelWidgetSnapshot::empty();
   s.checklists = std::vector<OrvelWidgetSnapshot::Checklist>{
       {.pageID = kA, .planID = itemID(10), .title = "A10", .items = {todo(1), todo(2)}},
-      {.pageID = kA, .planID = itemID(11), .title = "A11",
+      {.pageID = kA,
+       .planID = itemID(11),
+       .title = "A11",
        .items = {todo(2, "To-do 2 of A11"), todo(3)}},
       {.pageID = kB, .planID = itemID(12), .title = "B12", .items = {todo(4)}}};
   s.checklist = {todo(9)};
@@ -61,35 +62,73 @@ TEST(Checklists, SelectionAndPageChooseTheToDos) {
     Titles items;
   };
   const Row rows[] = {
-      {"PAGE|all with another page configured: that page", a + all, kB, kB, std::nullopt,
+      {"PAGE|all with another page configured: that page",
+       a + all,
+       kB,
+       kB,
+       std::nullopt,
        {"To-do 4"}},
-      {"PAGE|all alone: the selection's page", a + all, std::nullopt, kA, std::nullopt,
+      {"PAGE|all alone: the selection's page",
+       a + all,
+       std::nullopt,
+       kA,
+       std::nullopt,
        {"To-do 1", "To-do 2", "To-do 3"}},
-      {"the all-pages identifier|all: every checklist, each id once", zeroUUID().uuidString() + all,
-       std::nullopt, zeroUUID(), std::nullopt, {"To-do 1", "To-do 2", "To-do 3", "To-do 4"}},
-      {"doubled separators are dropped", "||" + a + "||all|", std::nullopt, kA, std::nullopt,
+      {"the all-pages identifier|all: every checklist, each id once",
+       zeroUUID().uuidString() + all,
+       std::nullopt,
+       zeroUUID(),
+       std::nullopt,
+       {"To-do 1", "To-do 2", "To-do 3", "To-do 4"}},
+      {"doubled separators are dropped",
+       "||" + a + "||all|",
+       std::nullopt,
+       kA,
+       std::nullopt,
        {"To-do 1", "To-do 2", "To-do 3"}},
-      {"no UUID|all with a page: the page's first checklist", "nonsense|all", kB, std::nullopt,
-       "B12", {"To-do 4"}},
+      {"no UUID|all with a page: the page's first checklist",
+       "nonsense|all",
+       kB,
+       std::nullopt,
+       "B12",
+       {"To-do 4"}},
       {"no UUID|all alone: nothing", "nonsense|all", std::nullopt, std::nullopt, std::nullopt, {}},
       {"ALL in capitals", a + "|ALL", std::nullopt, std::nullopt, std::nullopt, {}},
       {"three pieces", a + "|all|more", std::nullopt, std::nullopt, std::nullopt, {}},
-      {"no selection, all pages", std::nullopt, zeroUUID(), zeroUUID(), std::nullopt,
+      {"no selection, all pages",
+       std::nullopt,
+       zeroUUID(),
+       zeroUUID(),
+       std::nullopt,
        {"To-do 1", "To-do 2", "To-do 3", "To-do 4"}},
-      {"no selection, no page: the snapshot's checklist", std::nullopt, std::nullopt,
-       std::nullopt, std::nullopt, {"To-do 9"}},
-      {"no selection, a page: its first checklist", std::nullopt, kA, std::nullopt, "A10",
+      {"no selection, no page: the snapshot's checklist",
+       std::nullopt,
+       std::nullopt,
+       std::nullopt,
+       std::nullopt,
+       {"To-do 9"}},
+      {"no selection, a page: its first checklist",
+       std::nullopt,
+       kA,
+       std::nullopt,
+       "A10",
        {"To-do 1", "To-do 2"}},
-      {"no selection, a page without checklists", std::nullopt, kC, std::nullopt, std::nullopt,
-       {}},
+      {"no selection, a page without checklists", std::nullopt, kC, std::nullopt, std::nullopt, {}},
       {"an identity alone", a11, std::nullopt, std::nullopt, "A11", {"To-do 2 of A11", "To-do 3"}},
-      {"an identity with all pages configured", a11, zeroUUID(), std::nullopt, "A11",
+      {"an identity with all pages configured",
+       a11,
+       zeroUUID(),
+       std::nullopt,
+       "A11",
        {"To-do 2 of A11", "To-do 3"}},
       {"an identity of its own page", a11, kA, std::nullopt, "A11", {"To-do 2 of A11", "To-do 3"}},
-      {"an identity of another page: that page's first", a11, kB, std::nullopt, "B12",
-       {"To-do 4"}},
+      {"an identity of another page: that page's first", a11, kB, std::nullopt, "B12", {"To-do 4"}},
       {"an identity of another page without checklists", a11, kC, std::nullopt, std::nullopt, {}},
-      {"a lower-case identity names nothing", lowerA11, std::nullopt, std::nullopt, std::nullopt,
+      {"a lower-case identity names nothing",
+       lowerA11,
+       std::nullopt,
+       std::nullopt,
+       std::nullopt,
        {}},
   };
   const OrvelWidgetSnapshot s = checklistSnapshot();
@@ -136,10 +175,12 @@ TEST(Checklists, TimeRanges) {
     Titles expected;
   };
   const Row rows[] = {
-      {"all", WidgetChecklistTimeRange::all,
+      {"all",
+       WidgetChecklistTimeRange::all,
        {"To-do 1", "To-do 2", "To-do 3", "To-do 4", "To-do 5", "To-do 6", "To-do 7"}},
       {"today", WidgetChecklistTimeRange::today, {"To-do 1", "To-do 3", "To-do 7"}},
-      {"planned", WidgetChecklistTimeRange::planned,
+      {"planned",
+       WidgetChecklistTimeRange::planned,
        {"To-do 1", "To-do 2", "To-do 3", "To-do 4", "To-do 6", "To-do 7"}},
   };
   const Calendar calendar("America/New_York", "en_US");
@@ -186,11 +227,15 @@ TEST(Checklists, ReloadDates) {
   };
   const Row rows[] = {
       {"an open timed to-do: its end", item(false, false, end), false, {end}},
-      {"an open timed to-do without an end: its start", item(false, false, std::nullopt), false,
+      {"an open timed to-do without an end: its start",
+       item(false, false, std::nullopt),
+       false,
        {start}},
       {"an open all-day to-do", item(true, false, end), false, {}},
       {"all-day by default", item(std::nullopt, false, end), false, {}},
-      {"ticked in the widget, with a ticked step", tickedInWidget(item(false, false, end)), false,
+      {"ticked in the widget, with a ticked step",
+       tickedInWidget(item(false, false, end)),
+       false,
        {ticked + 3.0, stepTicked + 3.0}},
       {"the same with completed to-dos shown", tickedInWidget(item(false, false, end)), true, {}},
       {"open with a ticked step, completed shown: only the end", openWithTickedStep, true, {end}},

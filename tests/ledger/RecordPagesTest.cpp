@@ -1,7 +1,6 @@
-#include "ledger/RecordPages.h"
-
 #include <gtest/gtest.h>
 
+#include "ledger/RecordPages.h"
 #include "model/ZeroUUID.h"
 #include "tests/ledger/LedgerTestSupport.h"
 
@@ -63,17 +62,29 @@ TEST(RecordPages, PageTemplatesFollowThePageThenTheDefaultThenTheFirst) {
     Numbers expected;
   };
   const Row rows[] = {
-      {"no page: the default, repeats kept, missing ids skipped", itemID(101), std::nullopt,
-       kNoTemplateLimit, 101, {2, 3, 2}},
+      {"no page: the default, repeats kept, missing ids skipped",
+       itemID(101),
+       std::nullopt,
+       kNoTemplateLimit,
+       101,
+       {2, 3, 2}},
       {"a page of ten, limit 4", itemID(101), itemID(100), 4, 100, {1, 2, 3, 4}},
       {"the limit counts found templates only", itemID(101), itemID(101), 1, 101, {2}},
       {"an unknown page is no page", itemID(101), itemID(77), kNoTemplateLimit, 101, {2, 3, 2}},
-      {"the default names the second page", itemID(102), std::nullopt, kNoTemplateLimit, 102,
+      {"the default names the second page",
+       itemID(102),
+       std::nullopt,
+       kNoTemplateLimit,
+       102,
        {3, 4}},
       {"a default that names no page: the first", itemID(77), std::nullopt, 2, 100, {1, 2}},
       {"no default: the first", std::nullopt, std::nullopt, 3, 100, {1, 2, 3}},
-      {"all pages: joined in page order, each once", itemID(101), zeroUUID(), kNoTemplateLimit,
-       101, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {"all pages: joined in page order, each once",
+       itemID(101),
+       zeroUUID(),
+       kNoTemplateLimit,
+       101,
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
       {"all pages with a limit", itemID(101), zeroUUID(), 4, 101, {1, 2, 3, 4}},
   };
   for (const auto& row : rows) {
@@ -88,8 +99,9 @@ TEST(RecordPages, PageTemplatesFollowThePageThenTheDefaultThenTheFirst) {
 
 TEST(RecordPages, AllPagesJoinsWithoutRepeats) {
   OrvelWidgetSnapshot s = pagedSnapshot();
-  s.recordPages = std::vector<OrvelWidgetSnapshot::RecordPage>{
-      {.id = itemID(100), .templateIDs = ids({1, 2})}, {.id = itemID(101), .templateIDs = ids({2, 3})}};
+  s.recordPages =
+      std::vector<OrvelWidgetSnapshot::RecordPage>{{.id = itemID(100), .templateIDs = ids({1, 2})},
+                                                   {.id = itemID(101), .templateIDs = ids({2, 3})}};
   EXPECT_EQ(numbersOf(recordPageTemplates(s, zeroUUID(), kNoTemplateLimit)), (Numbers{1, 2, 3}));
 }
 
@@ -109,9 +121,8 @@ TEST(RecordPages, AbsentAndEmptyPageListsDiffer) {
     const char* name;
     std::optional<Uuid> page;
   };
-  const Row rows[] = {{"no page", std::nullopt},
-                      {"a default page", itemID(101)},
-                      {"all pages", zeroUUID()}};
+  const Row rows[] = {
+      {"no page", std::nullopt}, {"a default page", itemID(101)}, {"all pages", zeroUUID()}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(resolvedRecordPage(absent, row.page), std::nullopt);
@@ -161,8 +172,8 @@ TEST(RecordPages, LegacyWeekSelection) {
 
   // A stored selection is returned as it is, whatever the version says.
   OrvelWidgetSnapshot stored = versioned;
-  stored.legacyWeekSelection = OrvelWidgetSnapshot::LegacyWeekSelection{
-      .pages = {}, .defaultTemplateIDs = ids({9})};
+  stored.legacyWeekSelection =
+      OrvelWidgetSnapshot::LegacyWeekSelection{.pages = {}, .defaultTemplateIDs = ids({9})};
   EXPECT_EQ(effectiveLegacyWeekSelection(stored), stored.legacyWeekSelection);
 }
 
@@ -170,10 +181,10 @@ TEST(RecordPages, PageOfATemplate) {
   OrvelWidgetSnapshot s = OrvelWidgetSnapshot::empty();
   for (int n = 1; n <= 3; ++n) s.templates.push_back(quickTemplate(n));
   // Pages Q (100), P (101), R (102); template 1 sits on Q and P, template 2 on Q and R.
-  s.recordPages = std::vector<OrvelWidgetSnapshot::RecordPage>{
-      {.id = itemID(100), .templateIDs = ids({1, 2})},
-      {.id = itemID(101), .templateIDs = ids({1})},
-      {.id = itemID(102), .templateIDs = ids({2})}};
+  s.recordPages =
+      std::vector<OrvelWidgetSnapshot::RecordPage>{{.id = itemID(100), .templateIDs = ids({1, 2})},
+                                                   {.id = itemID(101), .templateIDs = ids({1})},
+                                                   {.id = itemID(102), .templateIDs = ids({2})}};
   s.defaultRecordPageID = itemID(101);
   struct Row {
     const char* name;

@@ -1,11 +1,10 @@
-#include "model/snapshot/Checklist.h"
+#include <unordered_set>
 
 #include <gtest/gtest.h>
 
-#include <unordered_set>
-
 #include "model/OrvelWidgetSnapshot.h"
 #include "model/ZeroUUID.h"
+#include "model/snapshot/Checklist.h"
 #include "model/snapshot/RecurringOccurrence.h"
 
 namespace orvel::snapshot {
@@ -68,8 +67,8 @@ TEST(RecurringOccurrence, EqualityAndHashingUseAllThreeFields) {
   const Uuid series = *Uuid::parse("E5000000-0000-4000-8000-000000000001");
   const Uuid source = *Uuid::parse("E5000000-0000-4000-8000-0000000000F1");
   const RecurringOccurrence plain{.seriesID = series, .date = Date(795517200)};
-  const RecurringOccurrence sourced{.seriesID = series, .date = Date(795517200),
-                                    .sourceTaskID = source};
+  const RecurringOccurrence sourced{
+      .seriesID = series, .date = Date(795517200), .sourceTaskID = source};
   const RecurringOccurrence later{.seriesID = series, .date = Date(795517200.5)};
 
   EXPECT_NE(plain, sourced);

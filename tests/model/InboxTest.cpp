@@ -1,11 +1,10 @@
-#include "model/inbox/Inbox.h"
+#include <algorithm>
+#include <cerrno>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <cerrno>
-
+#include "model/inbox/Inbox.h"
 #include "platform/foundation/FileSystem.h"
 #include "tests/model/StoreTestSupport.h"
 
@@ -72,9 +71,10 @@ TEST(Inbox, CompletionWritersCreateTheFolderAndNameTheFileByTheUuid) {
   ASSERT_TRUE(writeStepCompletion(store.group, uuidNumber(1), step, true, at(7.5)));
   EXPECT_EQ(sortedNames(store.tmp.path() / "StepCompletionInbox"),
             std::vector<std::string>{"0F8FAD5B-D9CB-469F-A165-70867728950E.json"});
-  EXPECT_EQ(pendingStepCompletions(store.group),
-            (std::vector<OrvelWidgetStepCompletionRequest>{
-                {.taskID = uuidNumber(1), .stepID = step, .isDone = true, .requestedAt = at(7.5)}}));
+  EXPECT_EQ(
+      pendingStepCompletions(store.group),
+      (std::vector<OrvelWidgetStepCompletionRequest>{
+          {.taskID = uuidNumber(1), .stepID = step, .isDone = true, .requestedAt = at(7.5)}}));
 
   // A second tap on the same to-do replaces the first request.
   const snapshot::RecurringOccurrence occurrence{.seriesID = uuidNumber(9), .date = at(100)};
@@ -121,15 +121,18 @@ TEST(Inbox, ReadersSkipAndKeepWhatTheyCannotUse) {
       {"upper.JSON", encoded(good)},
       {"journal.lock", encoded(good)},
       {"noDone.json", R"({"taskID":"00000000-0000-0000-0000-000000000002","requestedAt":1})"},
-      {"badType.json", R"({"taskID":"00000000-0000-0000-0000-000000000002","isDone":1,"requestedAt":1})"},
+      {"badType.json",
+       R"({"taskID":"00000000-0000-0000-0000-000000000002","isDone":1,"requestedAt":1})"},
       {"truncated.json", R"({"taskID":"00000000-0000-0000-)"},
       {"array.json", "[]"},
       {"good.json.tmp", encoded(good)},
   };
-  for (const auto& row : skipped) store.writeFile(std::filesystem::path("TaskCompletionInbox") / row.name, row.content);
+  for (const auto& row : skipped)
+    store.writeFile(std::filesystem::path("TaskCompletionInbox") / row.name, row.content);
   store.writeFile("TaskCompletionInbox/good.json", encoded(good));
-  store.writeFile("TaskCompletionInbox/.hidden.json",
-                  R"({"taskID":"00000000-0000-0000-0000-000000000003","isDone":true,"requestedAt":2})");
+  store.writeFile(
+      "TaskCompletionInbox/.hidden.json",
+      R"({"taskID":"00000000-0000-0000-0000-000000000003","isDone":true,"requestedAt":2})");
   // Neither a FIFO nor a folder is opened as a file: the FIFO would block the load.
   ASSERT_EQ(::mkfifo((folder / "pipe.json").c_str(), 0600), 0);
   std::filesystem::create_directory(folder / "folder.json");
@@ -177,7 +180,8 @@ TEST(Inbox, SortOrders) {
     int id;
     double occurredAt;
   };
-  const Row records[] = {{"c.json", 1, 30}, {"a.json", 2, 10}, {"b.json", 3, 30}, {"d.json", 4, 20}};
+  const Row records[] = {
+      {"c.json", 1, 30}, {"a.json", 2, 10}, {"b.json", 3, 30}, {"d.json", 4, 20}};
   for (const auto& row : records) {
     store.writeFile(std::filesystem::path("QuickRecordInbox") / row.file,
                     encoded(OrvelWidgetRecordRequest{.id = uuidNumber(row.id),

@@ -1,8 +1,7 @@
-#include "model/snapshot/LegacyWeekSelection.h"
-
 #include <gtest/gtest.h>
 
 #include "model/ZeroUUID.h"
+#include "model/snapshot/LegacyWeekSelection.h"
 
 namespace orvel::snapshot {
 namespace {
@@ -17,12 +16,11 @@ Uuid id(int n) {
 TEST(LegacyWeekSelection, TemplateIDsForPageTakesTheFirstMatchingEntry) {
   const Uuid work = id(91);
   const Uuid home = id(92);
-  const LegacyWeekSelection selection{
-      .pages = {{.id = zeroUUID(), .templateIDs = {id(9)}},
-                {.id = work, .templateIDs = {id(1), id(2)}},
-                {.id = home, .templateIDs = {}},
-                {.id = work, .templateIDs = {id(3)}}},
-      .defaultTemplateIDs = {id(7), id(8)}};
+  const LegacyWeekSelection selection{.pages = {{.id = zeroUUID(), .templateIDs = {id(9)}},
+                                                {.id = work, .templateIDs = {id(1), id(2)}},
+                                                {.id = home, .templateIDs = {}},
+                                                {.id = work, .templateIDs = {id(3)}}},
+                                      .defaultTemplateIDs = {id(7), id(8)}};
   struct Row {
     const char* name;
     std::optional<Uuid> page;

@@ -1,7 +1,3 @@
-#include "model/OrvelWidgetSnapshot.h"
-
-#include <gtest/gtest.h>
-
 #include <bit>
 #include <cmath>
 #include <fstream>
@@ -9,6 +5,9 @@
 #include <limits>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
+#include "model/OrvelWidgetSnapshot.h"
 #include "model/ZeroUUID.h"
 
 namespace orvel {
@@ -77,8 +76,7 @@ TEST_F(FullSnapshot, DecodesEveryRecord) {
 
   ASSERT_TRUE(s.stickerCalendar);
   ASSERT_EQ(s.stickerCalendar->days.size(), 2u);
-  EXPECT_EQ(s.stickerCalendar->days[0].stickerIDs[1],
-            uuid("5E000000-0000-4000-8000-000000000002"));
+  EXPECT_EQ(s.stickerCalendar->days[0].stickerIDs[1], uuid("5E000000-0000-4000-8000-000000000002"));
 
   ASSERT_EQ(s.records.size(), 3u);
   ASSERT_TRUE(s.records[0].timeIntervals);

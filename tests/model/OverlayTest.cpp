@@ -1,9 +1,8 @@
-#include "model/store/Overlay.h"
+#include <limits>
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
+#include "model/store/Overlay.h"
 #include "tests/model/StoreTestSupport.h"
 
 namespace orvel {
@@ -74,7 +73,10 @@ TEST(Overlay, RecordRequestsAddOnlyUnpublishedRecords) {
   snapshot.records.push_back(anonymous);
   const auto t = quickTemplate(7, "timer");
   const std::vector<OrvelWidgetRecordRequest> requests = {
-      {.id = uuidNumber(1), .template_ = t, .occurredAt = at(10), .workspacePageID = uuidNumber(50)},
+      {.id = uuidNumber(1),
+       .template_ = t,
+       .occurredAt = at(10),
+       .workspacePageID = uuidNumber(50)},
       {.id = uuidNumber(2), .template_ = t, .occurredAt = at(20), .workspacePageID = std::nullopt},
       // Requests are not compared with each other: both add.
       {.id = uuidNumber(2), .template_ = t, .occurredAt = at(30), .workspacePageID = std::nullopt},
@@ -93,16 +95,22 @@ TEST(Overlay, RecordRequestsAddOnlyUnpublishedRecords) {
 
 TEST(Overlay, TaskCompletions) {
   const Uuid series = uuidNumber(90);
-  const snapshot::RecurringOccurrence occurrence{.seriesID = series, .date = at(1000), .sourceTaskID = uuidNumber(91)};
+  const snapshot::RecurringOccurrence occurrence{
+      .seriesID = series, .date = at(1000), .sourceTaskID = uuidNumber(91)};
   // The agenda's copy of the occurrence has another source task and another item id.
-  const snapshot::RecurringOccurrence agendaOccurrence{.seriesID = series, .date = at(1000), .sourceTaskID = uuidNumber(92)};
+  const snapshot::RecurringOccurrence agendaOccurrence{
+      .seriesID = series, .date = at(1000), .sourceTaskID = uuidNumber(92)};
   auto byTask = [](double requestedAt, bool done) {
-    return OrvelWidgetTaskCompletionRequest{.taskID = uuidNumber(1), .isDone = done,
-                                            .requestedAt = at(requestedAt), .occurrence = std::nullopt};
+    return OrvelWidgetTaskCompletionRequest{.taskID = uuidNumber(1),
+                                            .isDone = done,
+                                            .requestedAt = at(requestedAt),
+                                            .occurrence = std::nullopt};
   };
   auto byOccurrence = [&](double requestedAt, bool done) {
-    return OrvelWidgetTaskCompletionRequest{.taskID = uuidNumber(77), .isDone = done,
-                                            .requestedAt = at(requestedAt), .occurrence = occurrence};
+    return OrvelWidgetTaskCompletionRequest{.taskID = uuidNumber(77),
+                                            .isDone = done,
+                                            .requestedAt = at(requestedAt),
+                                            .occurrence = occurrence};
   };
   struct Row {
     const char* name;
@@ -113,9 +121,15 @@ TEST(Overlay, TaskCompletions) {
   const Row rows[] = {
       {"done sets the completion moment", {byTask(5, true)}, true, at(5)},
       {"undone clears the host's completion moment", {byTask(5, false)}, false, std::nullopt},
-      {"latest by task wins whatever the order", {byTask(9, false), byTask(5, true)}, false, std::nullopt},
+      {"latest by task wins whatever the order",
+       {byTask(9, false), byTask(5, true)},
+       false,
+       std::nullopt},
       {"occurrence later wins", {byTask(36005, false), byOccurrence(36007, true)}, true, at(36007)},
-      {"same moment: task wins", {byOccurrence(36005, true), byTask(36005, false)}, false, std::nullopt},
+      {"same moment: task wins",
+       {byOccurrence(36005, true), byTask(36005, false)},
+       false,
+       std::nullopt},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -178,7 +192,8 @@ TEST(Overlay, StepCompletions) {
   const Row rows[] = {
       {"tick", step(false, true), 1, true, true, at(9), 2},
       {"untick", step(true, true), 2, false, false, std::nullopt, 1},
-      {"untick from an absent count gives 0", step(true, true), std::nullopt, false, false, std::nullopt, 0},
+      {"untick from an absent count gives 0", step(true, true), std::nullopt, false, false,
+       std::nullopt, 0},
       {"tick from an absent count gives 1", step(false, true), std::nullopt, true, true, at(9), 1},
       {"same state changes nothing", step(true, true), 3, true, true, at(1), 3},
       {"a step that does not tick in place", step(false, false), 1, true, false, std::nullopt, 1},
@@ -195,8 +210,10 @@ TEST(Overlay, StepCompletions) {
     auto snapshot = OrvelWidgetSnapshot::empty();
     snapshot.checklist = {item};
     snapshot.checklists = std::vector<snapshot::Checklist>{{.items = {item}}};
-    applyStepCompletions(snapshot, {{.taskID = uuidNumber(1), .stepID = uuidNumber(2),
-                                     .isDone = row.requestDone, .requestedAt = at(9)}});
+    applyStepCompletions(snapshot, {{.taskID = uuidNumber(1),
+                                     .stepID = uuidNumber(2),
+                                     .isDone = row.requestDone,
+                                     .requestedAt = at(9)}});
     for (const auto* changed : {&snapshot.checklist[0], &(*snapshot.checklists)[0].items[0]}) {
       EXPECT_EQ((*changed->steps)[0].isDone, row.stepDone);
       EXPECT_EQ((*changed->steps)[0].widgetCompletedAt, row.completedAt);
@@ -218,9 +235,10 @@ TEST(Overlay, StepCompletionsLatestRequestWinsAndOtherToDosAreUntouched) {
   otherToDo.id = uuidNumber(3);
   auto snapshot = OrvelWidgetSnapshot::empty();
   snapshot.checklist = {item, otherToDo};
-  applyStepCompletions(snapshot,
-                       {{.taskID = uuidNumber(1), .stepID = uuidNumber(2), .isDone = false, .requestedAt = at(20)},
-                        {.taskID = uuidNumber(1), .stepID = uuidNumber(2), .isDone = true, .requestedAt = at(10)}});
+  applyStepCompletions(
+      snapshot,
+      {{.taskID = uuidNumber(1), .stepID = uuidNumber(2), .isDone = false, .requestedAt = at(20)},
+       {.taskID = uuidNumber(1), .stepID = uuidNumber(2), .isDone = true, .requestedAt = at(10)}});
   EXPECT_FALSE((*snapshot.checklist[0].steps)[0].isDone);
   EXPECT_EQ(snapshot.checklist[0].completedStepCount, std::nullopt);
   EXPECT_EQ(snapshot.checklist[1], otherToDo);
@@ -236,11 +254,22 @@ TEST(Overlay, StopRunningTimer) {
   };
   const Row rows[] = {
       {"running", timer(1, 5, 100.0, 0), 160.5, 60, {{.start = at(100), .duration = 60.5}}},
-      {"running after a pause", timer(1, 5, 100.0, 30), 160, 60, {{.start = at(130), .duration = 30}}},
+      {"running after a pause",
+       timer(1, 5, 100.0, 30),
+       160,
+       60,
+       {{.start = at(130), .duration = 30}}},
       {"paused", timer(1, 5, std::nullopt, 42), 500, 42, {}},
       {"stopped before it started", timer(1, 5, 100.0, 0), 50, 0, {}},
-      {"countdown ended before the stop", timer(1, 5, 100.0, 0, 90), 500, 90, {{.start = at(100), .duration = 90}}},
-      {"run time beyond the integer range", timer(1, 5, -1e300, 0), 1e300, kMaxInt64,
+      {"countdown ended before the stop",
+       timer(1, 5, 100.0, 0, 90),
+       500,
+       90,
+       {{.start = at(100), .duration = 90}}},
+      {"run time beyond the integer range",
+       timer(1, 5, -1e300, 0),
+       1e300,
+       kMaxInt64,
        {{.start = at(-1e300), .duration = 2e300}}},
   };
   for (const auto& row : rows) {
@@ -276,17 +305,73 @@ TEST(Overlay, QuickActions) {
   };
   const Row rows[] = {
       {"record adds one", {}, {}, {quickAction(1, Kind::record, 10, 5)}, {uuidNumber(10)}, {}},
-      {"record already published", {record(10)}, {}, {quickAction(1, Kind::record, 10, 5)}, {uuidNumber(10)}, {}},
-      {"record then cancel", {}, {}, {quickAction(1, Kind::record, 10, 5), quickAction(2, Kind::cancel, 10, 6)}, {}, {}},
-      {"cancel then record", {}, {}, {quickAction(1, Kind::cancel, 10, 5), quickAction(2, Kind::record, 10, 6)}, {}, {}},
-      {"applied cancel still blocks", {}, {}, {quickAction(1, Kind::record, 10, 5), quickAction(2, Kind::cancel, 10, 6, quickTemplate(1), true)}, {}, {}},
-      {"applied record adds nothing", {}, {}, {quickAction(1, Kind::record, 10, 5, quickTemplate(1), true)}, {}, {}},
-      {"cancel removes the record and its timer", {record(10), record(11)}, timer(1, 10, 0.0), {quickAction(1, Kind::cancel, 10, 5)}, {uuidNumber(11)}, {}},
-      {"start sets the timer", {}, {}, {quickAction(1, Kind::start, 10, 5)}, {uuidNumber(10)}, uuidNumber(10)},
-      {"start while another timer runs", {record(9)}, timer(1, 9, 0.0), {quickAction(1, Kind::start, 10, 5)}, {uuidNumber(9)}, uuidNumber(9)},
-      {"start while a countdown still runs", {record(9)}, timer(2, 9, 0.0, 0, 300), {quickAction(1, Kind::start, 10, 299)}, {uuidNumber(9)}, uuidNumber(9)},
-      {"stop clears the timer", {record(9)}, timer(1, 9, 0.0), {quickAction(1, Kind::stop, 9, 5)}, {uuidNumber(9)}, {}},
-      {"stop of another record", {record(9)}, timer(1, 9, 0.0), {quickAction(1, Kind::stop, 8, 5)}, {uuidNumber(9)}, uuidNumber(9)},
+      {"record already published",
+       {record(10)},
+       {},
+       {quickAction(1, Kind::record, 10, 5)},
+       {uuidNumber(10)},
+       {}},
+      {"record then cancel",
+       {},
+       {},
+       {quickAction(1, Kind::record, 10, 5), quickAction(2, Kind::cancel, 10, 6)},
+       {},
+       {}},
+      {"cancel then record",
+       {},
+       {},
+       {quickAction(1, Kind::cancel, 10, 5), quickAction(2, Kind::record, 10, 6)},
+       {},
+       {}},
+      {"applied cancel still blocks",
+       {},
+       {},
+       {quickAction(1, Kind::record, 10, 5),
+        quickAction(2, Kind::cancel, 10, 6, quickTemplate(1), true)},
+       {},
+       {}},
+      {"applied record adds nothing",
+       {},
+       {},
+       {quickAction(1, Kind::record, 10, 5, quickTemplate(1), true)},
+       {},
+       {}},
+      {"cancel removes the record and its timer",
+       {record(10), record(11)},
+       timer(1, 10, 0.0),
+       {quickAction(1, Kind::cancel, 10, 5)},
+       {uuidNumber(11)},
+       {}},
+      {"start sets the timer",
+       {},
+       {},
+       {quickAction(1, Kind::start, 10, 5)},
+       {uuidNumber(10)},
+       uuidNumber(10)},
+      {"start while another timer runs",
+       {record(9)},
+       timer(1, 9, 0.0),
+       {quickAction(1, Kind::start, 10, 5)},
+       {uuidNumber(9)},
+       uuidNumber(9)},
+      {"start while a countdown still runs",
+       {record(9)},
+       timer(2, 9, 0.0, 0, 300),
+       {quickAction(1, Kind::start, 10, 299)},
+       {uuidNumber(9)},
+       uuidNumber(9)},
+      {"stop clears the timer",
+       {record(9)},
+       timer(1, 9, 0.0),
+       {quickAction(1, Kind::stop, 9, 5)},
+       {uuidNumber(9)},
+       {}},
+      {"stop of another record",
+       {record(9)},
+       timer(1, 9, 0.0),
+       {quickAction(1, Kind::stop, 8, 5)},
+       {uuidNumber(9)},
+       uuidNumber(9)},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -297,7 +382,8 @@ TEST(Overlay, QuickActions) {
     std::vector<Uuid> ids;
     for (const auto& r : snapshot.records) ids.push_back(*r.id);
     EXPECT_EQ(ids, row.recordIDs);
-    EXPECT_EQ(snapshot.runningTimer ? snapshot.runningTimer->recordID : std::nullopt, row.timerRecord);
+    EXPECT_EQ(snapshot.runningTimer ? snapshot.runningTimer->recordID : std::nullopt,
+              row.timerRecord);
     EXPECT_EQ(snapshot.quickActions, std::nullopt);
 
     // Repeating the overlay adds nothing more.
@@ -338,8 +424,11 @@ TEST(Overlay, StartAfterAnEndedCountdownStopsItIntoItsRecord) {
 TEST(Overlay, TimerRequests) {
   const auto countdownTemplate = quickTemplate(2, "timer", 300);
   auto request = [](int id, const snapshot::QuickTemplate& t, bool starts, double requestedAt) {
-    return OrvelWidgetTimerRequest{.id = uuidNumber(id), .template_ = t, .starts = starts,
-                                   .requestedAt = at(requestedAt), .workspacePageID = std::nullopt};
+    return OrvelWidgetTimerRequest{.id = uuidNumber(id),
+                                   .template_ = t,
+                                   .starts = starts,
+                                   .requestedAt = at(requestedAt),
+                                   .workspacePageID = std::nullopt};
   };
   struct Row {
     const char* name;
@@ -350,10 +439,26 @@ TEST(Overlay, TimerRequests) {
   };
   const Row rows[] = {
       {"start", {}, {request(10, countdownTemplate, true, 5)}, 2, uuidNumber(10)},
-      {"start then stop", {}, {request(10, countdownTemplate, true, 5), request(11, countdownTemplate, false, 8)}, 2, {}},
-      {"stop of another template's timer", timer(1, 9, 0.0), {request(11, countdownTemplate, false, 8)}, 1, uuidNumber(9)},
-      {"start while a timer runs", timer(1, 9, 0.0), {request(10, countdownTemplate, true, 5)}, 1, uuidNumber(9)},
-      {"start after a countdown ended", timer(2, 9, 0.0, 0, 300), {request(10, countdownTemplate, true, 301)}, 2, uuidNumber(10)},
+      {"start then stop",
+       {},
+       {request(10, countdownTemplate, true, 5), request(11, countdownTemplate, false, 8)},
+       2,
+       {}},
+      {"stop of another template's timer",
+       timer(1, 9, 0.0),
+       {request(11, countdownTemplate, false, 8)},
+       1,
+       uuidNumber(9)},
+      {"start while a timer runs",
+       timer(1, 9, 0.0),
+       {request(10, countdownTemplate, true, 5)},
+       1,
+       uuidNumber(9)},
+      {"start after a countdown ended",
+       timer(2, 9, 0.0, 0, 300),
+       {request(10, countdownTemplate, true, 301)},
+       2,
+       uuidNumber(10)},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -362,7 +467,8 @@ TEST(Overlay, TimerRequests) {
     snapshot.runningTimer = row.timer;
     applyTimerRequests(snapshot, row.requests);
     EXPECT_EQ(snapshot.records.size(), row.records);
-    EXPECT_EQ(snapshot.runningTimer ? snapshot.runningTimer->recordID : std::nullopt, row.timerRecord);
+    EXPECT_EQ(snapshot.runningTimer ? snapshot.runningTimer->recordID : std::nullopt,
+              row.timerRecord);
     EXPECT_EQ(snapshot.quickActions, std::nullopt);
   }
 }

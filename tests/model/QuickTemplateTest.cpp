@@ -1,9 +1,8 @@
-#include "model/snapshot/QuickTemplate.h"
+#include <optional>
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
+#include "model/snapshot/QuickTemplate.h"
 #include "model/snapshot/RunningTimer.h"
 
 namespace orvel::snapshot {

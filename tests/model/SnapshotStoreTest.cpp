@@ -1,12 +1,11 @@
-#include "model/store/SnapshotStore.h"
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <thread>
-
 #include "model/inbox/Inbox.h"
+#include "model/store/SnapshotStore.h"
 #include "tests/model/StoreTestSupport.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FileLockProbe.h"
@@ -27,7 +26,9 @@ using testing::StoreFolder;
 using testing::uuidNumber;
 
 OrvelWidgetRecordRequest recordRequest(int id, double occurredAt) {
-  return {.id = uuidNumber(id), .template_ = quickTemplate(1), .occurredAt = at(occurredAt),
+  return {.id = uuidNumber(id),
+          .template_ = quickTemplate(1),
+          .occurredAt = at(occurredAt),
           .workspacePageID = std::nullopt};
 }
 
@@ -58,8 +59,10 @@ class SnapshotStore : public ::testing::Test {
 };
 
 TEST_F(SnapshotStore, WithoutAContainerTheLoadStillReadsTheDefaultsAndStopsAnEndedCountdown) {
-  const AppGroup group(store.tmp.path() / "missing", "group.orvel.widgets", store.tmp.path() / "defaults");
-  ASSERT_TRUE(group.sharedDefaults()->setData(kSnapshotDefaultsKey, encoded(publishedWithCountdown())));
+  const AppGroup group(store.tmp.path() / "missing", "group.orvel.widgets",
+                       store.tmp.path() / "defaults");
+  ASSERT_TRUE(
+      group.sharedDefaults()->setData(kSnapshotDefaultsKey, encoded(publishedWithCountdown())));
 
   const auto locked = loadSnapshotUnderJournalLock(group, clock);
   ASSERT_FALSE(locked);
@@ -104,7 +107,8 @@ TEST_F(SnapshotStore, AMissingOrBrokenDocumentGivesTheEmptySnapshotWithThePendin
   }
 }
 
-TEST_F(SnapshotStore, RepeatedLoadsGiveEqualSnapshotsAndPendingQuickActionsReplaceThePublishedOnes) {
+TEST_F(SnapshotStore,
+       RepeatedLoadsGiveEqualSnapshotsAndPendingQuickActionsReplaceThePublishedOnes) {
   auto published = publishedWithCountdown();
   OrvelWidgetQuickAction stale;
   stale.id = uuidNumber(70);
@@ -117,8 +121,10 @@ TEST_F(SnapshotStore, RepeatedLoadsGiveEqualSnapshotsAndPendingQuickActionsRepla
 
   store.writeFile("QuickRecordInbox/r.json", encoded(recordRequest(1, 50)));
   store.writeFile("QuickTimerInbox/t.json",
-                  encoded(OrvelWidgetTimerRequest{.id = uuidNumber(30), .template_ = quickTemplate(3, "timer"),
-                                                  .starts = true, .requestedAt = at(500),
+                  encoded(OrvelWidgetTimerRequest{.id = uuidNumber(30),
+                                                  .template_ = quickTemplate(3, "timer"),
+                                                  .starts = true,
+                                                  .requestedAt = at(500),
                                                   .workspacePageID = std::nullopt}));
   ASSERT_TRUE(writeTaskCompletion(store.group, uuidNumber(20), true, at(400), std::nullopt));
   std::filesystem::create_directories(store.tmp.path() / "QuickActionInbox");

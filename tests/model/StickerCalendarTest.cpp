@@ -1,7 +1,6 @@
-#include "model/StickerCalendar.h"
-
 #include <gtest/gtest.h>
 
+#include "model/StickerCalendar.h"
 #include "platform/foundation/Json.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/UtcDate.h"
@@ -32,16 +31,16 @@ TEST(StickerCalendar, DaysOfOneTemplateInOneMonth) {
   };
   const OrvelStickerCalendarSummary summary{
       .month = utcDate("2026-03-01T00:00:00Z"),
-      .days = {day(kTemplate, "2025-03-10T04:00:00Z", 1),   // March of the year before
-               day(kTemplate, "2026-02-28T16:00:00Z", 2),   // 1 March 00:00 local
+      .days = {day(kTemplate, "2025-03-10T04:00:00Z", 1),  // March of the year before
+               day(kTemplate, "2026-02-28T16:00:00Z", 2),  // 1 March 00:00 local
                day(kOther, "2026-03-05T04:00:00Z", 3),
-               day(kTemplate, "2026-03-31T15:59:00Z", 4),   // 31 March 23:59 local
-               day(kTemplate, "2026-03-31T16:00:00Z", 5),   // 1 April local
+               day(kTemplate, "2026-03-31T15:59:00Z", 4),  // 31 March 23:59 local
+               day(kTemplate, "2026-03-31T16:00:00Z", 5),  // 1 April local
                day(kTemplate, "2026-03-05T04:00:00Z", 6),
                day(kTemplate, "2026-03-05T04:00:00Z", 7)}};
   std::vector<std::int64_t> counts;
-  for (const auto& d : stickerDays(summary, kTemplate, utcDate("2026-03-18T04:00:00Z"),
-                                   shanghai())) {
+  for (const auto& d :
+       stickerDays(summary, kTemplate, utcDate("2026-03-18T04:00:00Z"), shanghai())) {
     counts.push_back(d.recordCount);
   }
   EXPECT_EQ(counts, (std::vector<std::int64_t>{2, 4, 6, 7}));
@@ -128,8 +127,8 @@ TEST(StickerCalendar, StoredBytesThatDoNotDecodeAreNoChoice) {
   const SharedDefaults defaults(folder.path());
   const Date now = utcDate("2026-03-18T04:00:00Z");
   const std::string key = OrvelStickerCalendarSelection::key(kTemplate);
-  for (const char* bytes : {"", "{", R"({"month": 1})", R"({"month": "x", "selectedAt": 1})",
-                            "true"}) {
+  for (const char* bytes :
+       {"", "{", R"({"month": 1})", R"({"month": "x", "selectedAt": 1})", "true"}) {
     SCOPED_TRACE(bytes);
     ASSERT_TRUE(defaults.setData(key, bytes));
     EXPECT_EQ(freshStickerMonthChoice(defaults, kTemplate, now), std::nullopt);
@@ -140,8 +139,8 @@ TEST(StickerCalendar, StoredBytesThatDoNotDecodeAreNoChoice) {
       key, R"({"month": 795974400, "selectedAt": )" + std::to_string(at) + R"(, "note": 1})"));
   EXPECT_EQ(freshStickerMonthChoice(defaults, kTemplate, now),
             (Choice{.month = Date(795974400.0), .selectedAt = now}));
-  EXPECT_EQ(*platform::foundation::json::encodeDocument(Choice{.month = Date(1.5),
-                                                               .selectedAt = Date(2.0)}),
+  EXPECT_EQ(*platform::foundation::json::encodeDocument(
+                Choice{.month = Date(1.5), .selectedAt = Date(2.0)}),
             R"({"month":1.5,"selectedAt":2.0})");
 }
 

@@ -3,10 +3,10 @@
 // Small builders shared by the store's tests: a container in a temporary folder, templates,
 // and the fixed identifiers the cases name.
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <string_view>
+
+#include <gtest/gtest.h>
 
 #include "model/OrvelWidgetSnapshot.h"
 #include "platform/foundation/AppGroup.h"

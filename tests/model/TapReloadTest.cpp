@@ -1,20 +1,20 @@
-#include "model/store/OrvelWidgetTapReload.h"
-
-#include <gtest/gtest.h>
 #include <memory>
 
+#include <gtest/gtest.h>
+
+#include "model/store/OrvelWidgetTapReload.h"
 #include "tests/model/StoreTestSupport.h"
 #include "tests/support/ChildProcess.h"
 
 namespace orvel::OrvelWidgetTapReload {
 namespace {
 
-using platform::foundation::AppGroup;
-using platform::foundation::SharedDefaults;
-using platform::widgetkit::RecordingWidgetCenter;
 using orvel::testing::at;
 using orvel::testing::encoded;
 using orvel::testing::StoreFolder;
+using platform::foundation::AppGroup;
+using platform::foundation::SharedDefaults;
+using platform::widgetkit::RecordingWidgetCenter;
 using Kinds = std::vector<std::string>;
 
 TEST(TapReload, Marking) {
@@ -26,14 +26,25 @@ TEST(TapReload, Marking) {
     std::optional<Pending> expected;
   };
   const Row rows[] = {
-      {"new marker: sorted, without repeats", std::nullopt,
-       {"orvel.timeline", "orvel.agenda", "orvel.agenda"}, 10,
+      {"new marker: sorted, without repeats",
+       std::nullopt,
+       {"orvel.timeline", "orvel.agenda", "orvel.agenda"},
+       10,
        Pending{{"orvel.agenda", "orvel.timeline"}, at(10)}},
-      {"merge keeps the later stored tap", Pending{{"orvel.agenda"}, at(12)}, {"orvel.checklist"}, 10,
+      {"merge keeps the later stored tap",
+       Pending{{"orvel.agenda"}, at(12)},
+       {"orvel.checklist"},
+       10,
        Pending{{"orvel.agenda", "orvel.checklist"}, at(12)}},
-      {"merge takes a later tap", Pending{{"orvel.agenda"}, at(12)}, {"orvel.checklist"}, 20,
+      {"merge takes a later tap",
+       Pending{{"orvel.agenda"}, at(12)},
+       {"orvel.checklist"},
+       20,
        Pending{{"orvel.agenda", "orvel.checklist"}, at(20)}},
-      {"an empty list changes nothing", Pending{{"orvel.agenda"}, at(12)}, {}, 20,
+      {"an empty list changes nothing",
+       Pending{{"orvel.agenda"}, at(12)},
+       {},
+       20,
        Pending{{"orvel.agenda"}, at(12)}},
   };
   for (const auto& row : rows) {
@@ -90,7 +101,8 @@ TEST(TapReload, AMarkerThatCannotBeEncodedClearsTheKey) {
 
 TEST(TapReload, ReloadTappedKindsReloadsEachKindInStoredOrder) {
   StoreFolder store;
-  markTapReloadPending({"orvel.timeline", "orvel.checklist", "orvel.agenda"}, at(10), store.defaults());
+  markTapReloadPending({"orvel.timeline", "orvel.checklist", "orvel.agenda"}, at(10),
+                       store.defaults());
   RecordingWidgetCenter center;
   reloadTappedKinds(at(13), store.group, center);
   EXPECT_TRUE(center.reloadedKinds().empty());
@@ -110,7 +122,8 @@ TEST(TapReload, ConcurrentMarksFromSeveralProcessesAreAllKept) {
   for (int p = 0; p < kProcesses; ++p) {
     children.push_back(std::make_unique<orvel::testing::ChildProcess>([&](const auto&) {
       for (int m = 0; m < kMarksEach; ++m) {
-        markTapReloadPending({"kind." + std::to_string(p) + "." + std::to_string(m)}, at(p), defaults);
+        markTapReloadPending({"kind." + std::to_string(p) + "." + std::to_string(m)}, at(p),
+                             defaults);
       }
       return 0;
     }));

@@ -1,16 +1,16 @@
-#include "model/WidgetOptions.h"
-
 #include <gtest/gtest.h>
+
+#include "model/WidgetOptions.h"
 
 namespace orvel {
 namespace {
 
-using platform::foundation::allCases;
-using platform::foundation::enumFromRawValue;
-using platform::foundation::rawValue;
 using platform::appintents::DisplayRepresentation;
 using platform::appintents::enumCaseDisplay;
 using platform::appintents::enumTypeDisplay;
+using platform::foundation::allCases;
+using platform::foundation::enumFromRawValue;
+using platform::foundation::rawValue;
 
 TEST(WidgetOptions, TextRawValuesParseExactly) {
   struct Row {

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-#include <librsvg/rsvg.h>
-
-#include <cairo.h>
-
 #include <map>
 #include <set>
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <librsvg/rsvg.h>
 
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/FileSystem.h"
@@ -80,8 +79,10 @@ class BuiltIconResources : public ::testing::Test {
     ASSERT_TRUE(bytes);
     const auto json = nlohmann::json::parse(*bytes);
     for (const auto& icon : json.at("icons")) {
-      icons_.push_back({icon.at("name").get<std::string>(), icon.at("codepoint").get<std::string>(),
-                        icon.at("categories").get<std::vector<std::string>>(), {}});
+      icons_.push_back({icon.at("name").get<std::string>(),
+                        icon.at("codepoint").get<std::string>(),
+                        icon.at("categories").get<std::vector<std::string>>(),
+                        {}});
     }
   }
 
@@ -96,7 +97,8 @@ class BuiltIconResources : public ::testing::Test {
 
   // The icon's `_line` drawing rendered by librsvg into a 72-pixel cell.
   static Bitmap rendered(const std::string& category, const std::string& name) {
-    const std::string path = std::string(ORVEL_ICON_PACKAGE_DIR) + "/svg/" + category + "/" + name + "_line.svg";
+    const std::string path =
+        std::string(ORVEL_ICON_PACKAGE_DIR) + "/svg/" + category + "/" + name + "_line.svg";
     Bitmap bitmap = platform::ui::makeBitmap(kCell, kCell);
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
         bitmap.pixels.data(), CAIRO_FORMAT_ARGB32, kCell, kCell, static_cast<int>(bitmap.stride));
@@ -138,7 +140,8 @@ TEST_F(BuiltIconResources, CatalogHoldsEveryIconOnceWithCategoriesAndHexCodePoin
   }
   // Both styles share one icon, named without the style, with the `_line` glyph's code point.
   EXPECT_FALSE(names.contains("home_1_line"));
-  const auto home = std::find_if(icons_.begin(), icons_.end(), [](const CatalogIcon& i) { return i.name == "home_1"; });
+  const auto home = std::find_if(icons_.begin(), icons_.end(),
+                                 [](const CatalogIcon& i) { return i.name == "home_1"; });
   ASSERT_NE(home, icons_.end());
   EXPECT_EQ(home->categories, std::vector<std::string>{"building"});
   EXPECT_FALSE(home->codepoint.empty());
@@ -179,7 +182,9 @@ TEST_F(BuiltIconResources, CellsAreCutInCatalogOrder) {
     std::int64_t y;
   };
   // The 1st, 11th and 23rd icons, and the last one.
-  const Row rows[] = {{0, 0, 0}, {10, 0, 72}, {22, 144, 144},
+  const Row rows[] = {{0, 0, 0},
+                      {10, 0, 72},
+                      {22, 144, 144},
                       {icons.size() - 1, static_cast<std::int64_t>((icons.size() - 1) % 10) * kCell,
                        static_cast<std::int64_t>((icons.size() - 1) / 10) * kCell}};
   for (const Row& row : rows) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <functional>
+
+#include <sys/types.h>
 
 namespace orvel::testing {
 

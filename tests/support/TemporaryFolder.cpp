@@ -1,10 +1,10 @@
 #include "tests/support/TemporaryFolder.h"
 
-#include <stdlib.h>
-
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include <stdlib.h>
 
 namespace orvel::testing {
 
@@ -19,7 +19,8 @@ TemporaryFolder::~TemporaryFolder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-void TemporaryFolder::writeFile(const std::filesystem::path& relative, std::string_view bytes) const {
+void TemporaryFolder::writeFile(const std::filesystem::path& relative,
+                                std::string_view bytes) const {
   const auto full = path_ / relative;
   std::filesystem::create_directories(full.parent_path());
   std::ofstream out(full, std::ios::binary | std::ios::trunc);

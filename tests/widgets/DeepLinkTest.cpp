@@ -1,11 +1,10 @@
-#include "widgets/DeepLink.h"
-
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "model/ZeroUUID.h"
+#include "widgets/DeepLink.h"
 
 namespace orvel {
 namespace {
@@ -38,14 +37,13 @@ TEST(DeepLink, QueryItemsComeInFixedOrderAndOnlyWhenGiven) {
        "orvel://task?id=3F2A9C4E-1B7D-4E8A-9C0F-5D6E7F8A9B0C"
        "&plan=A1B2C3D4-E5F6-4711-8899-AABBCCDDEEFF"
        "&page=0F1E2D3C-4B5A-4697-8877-665544332211"},
-      {"only the all-pages identifier: no query at all", "new-record", std::nullopt,
-       std::nullopt, zeroUUID(), "orvel://new-record"},
+      {"only the all-pages identifier: no query at all", "new-record", std::nullopt, std::nullopt,
+       zeroUUID(), "orvel://new-record"},
       {"the all-pages identifier is dropped beside an id", "record", kTask, std::nullopt,
        zeroUUID(), "orvel://record?id=3F2A9C4E-1B7D-4E8A-9C0F-5D6E7F8A9B0C"},
       {"a zero id is kept: only the page means all pages", "task", zeroUUID(), std::nullopt,
        std::nullopt, "orvel://task?id=00000000-0000-0000-0000-000000000000"},
-      {"nothing but the host", "today", std::nullopt, std::nullopt, std::nullopt,
-       "orvel://today"},
+      {"nothing but the host", "today", std::nullopt, std::nullopt, std::nullopt, "orvel://today"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -61,7 +59,8 @@ TEST(DeepLink, FixedLinks) {
 }
 
 TEST(DeepLink, HostThatFormsNoUrlGivesTheTodayLink) {
-  for (const char* host : {"", "task/../x", "task?id=1", "task#x", "a b", "t\xC3\xA4sk", "user@host"}) {
+  for (const char* host :
+       {"", "task/../x", "task?id=1", "task#x", "a b", "t\xC3\xA4sk", "user@host"}) {
     SCOPED_TRACE(host);
     EXPECT_EQ(deepLink(host, kTask, kPlan, kPage), todayLink());
   }

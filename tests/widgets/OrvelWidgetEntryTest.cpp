@@ -1,13 +1,12 @@
-#include "widgets/OrvelWidgetEntry.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "model/store/SnapshotStore.h"
 #include "platform/foundation/Json.h"
 #include "tests/support/TemporaryFolder.h"
+#include "widgets/OrvelWidgetEntry.h"
 
 namespace orvel {
 namespace {
@@ -77,7 +76,8 @@ TEST(PlaceholderEntry, WithoutAContainerStillGivesAnEntry) {
 TEST(OrvelWidgetEntry, ComparesSnapshotsByValueNotByPointer) {
   auto snapshot = OrvelWidgetSnapshot::empty();
   snapshot.checklistTitle = "Errands";
-  const OrvelWidgetEntry a{.date = Date(10), .snapshot = std::make_shared<const OrvelWidgetSnapshot>(snapshot)};
+  const OrvelWidgetEntry a{.date = Date(10),
+                           .snapshot = std::make_shared<const OrvelWidgetSnapshot>(snapshot)};
   OrvelWidgetEntry b = a;
   b.snapshot = std::make_shared<const OrvelWidgetSnapshot>(snapshot);
   EXPECT_EQ(a, b);

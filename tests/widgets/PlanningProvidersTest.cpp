@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "intents/TimelineDaySelection.h"
 #include "intents/WidgetKinds.h"
@@ -122,21 +122,33 @@ TEST(TimelineWidgetProvider, EntryMoments) {
                  "2026-12-21T10:03:00Z", "2026-12-21T10:04:00Z", "2026-12-21T10:05:00Z",
                  "2026-12-21T10:06:00Z", "2026-12-21T10:07:00Z"}),
        0},
-      {"medium adds the end of a pick made 4 minutes ago", WidgetFamily::systemMedium,
-       "2026-12-21T10:00:00Z", {}, "2026-12-21T09:56:00Z",
+      {"medium adds the end of a pick made 4 minutes ago",
+       WidgetFamily::systemMedium,
+       "2026-12-21T10:00:00Z",
+       {},
+       "2026-12-21T09:56:00Z",
        utcDates({"2026-12-21T10:00:00Z", "2026-12-21T10:05:00Z", "2026-12-21T10:06:00Z",
                  "2026-12-21T10:10:00Z", "2026-12-21T10:15:00Z", "2026-12-21T10:20:00Z",
-                 "2026-12-21T10:25:00Z", "2026-12-21T10:30:00Z", "2026-12-21T11:00:00Z", "2026-12-21T11:30:00Z",
-                 "2026-12-21T12:00:00Z", "2026-12-21T12:30:00Z", "2026-12-21T13:00:00Z",
-                 "2026-12-21T13:30:00Z", "2026-12-21T14:00:00Z", "2026-12-21T14:30:00Z",
-                 "2026-12-21T15:00:00Z", "2026-12-21T15:30:00Z"}),
+                 "2026-12-21T10:25:00Z", "2026-12-21T10:30:00Z", "2026-12-21T11:00:00Z",
+                 "2026-12-21T11:30:00Z", "2026-12-21T12:00:00Z", "2026-12-21T12:30:00Z",
+                 "2026-12-21T13:00:00Z", "2026-12-21T13:30:00Z", "2026-12-21T14:00:00Z",
+                 "2026-12-21T14:30:00Z", "2026-12-21T15:00:00Z", "2026-12-21T15:30:00Z"}),
        2},
-      {"a pick that has ended is ignored", WidgetFamily::systemLarge, "2026-12-21T10:00:00Z", {},
+      {"a pick that has ended is ignored",
+       WidgetFamily::systemLarge,
+       "2026-12-21T10:00:00Z",
+       {},
        "2026-12-21T09:50:00Z",
-       utcDates({"2026-12-21T10:00:00Z", "2026-12-21T10:10:00Z", "2026-12-21T10:20:00Z"}), 0},
+       utcDates({"2026-12-21T10:00:00Z", "2026-12-21T10:10:00Z", "2026-12-21T10:20:00Z"}),
+       0},
       {"large: a pick ending after the refresh (midnight) adds no moment but still shows",
-       WidgetFamily::systemLarge, "2026-12-21T23:55:00Z", {}, "2026-12-21T23:54:00Z",
-       utcDates({"2026-12-21T23:55:00Z"}), 1, 3},
+       WidgetFamily::systemLarge,
+       "2026-12-21T23:55:00Z",
+       {},
+       "2026-12-21T23:54:00Z",
+       utcDates({"2026-12-21T23:55:00Z"}),
+       1,
+       3},
   };
   for (const TimelineRow& row : rows) {
     SCOPED_TRACE(row.name);
@@ -153,8 +165,8 @@ TEST(TimelineWidgetProvider, EntryMoments) {
     TimelineWidgetIntent intent;
     intent.span = WidgetTimelineSpan::twelve;
     intent.largeContent = WidgetTimelineLargeContent::list;
-    const auto timeline = TimelineWidgetProvider{}.timeline(
-        intent, TimelineContext::of(row.family), world.services());
+    const auto timeline = TimelineWidgetProvider{}.timeline(intent, TimelineContext::of(row.family),
+                                                            world.services());
 
     EXPECT_EQ(datesOf(timeline.entries()), row.moments);
     for (std::size_t i = 0; i < timeline.entries().size(); ++i) {
@@ -168,8 +180,8 @@ TEST(TimelineWidgetProvider, EntryMoments) {
     EXPECT_EQ(timeline.policy().date(), nextRefreshDate(utcDate(row.now), kUtc));
 
     // The snapshot entry never carries the pick.
-    const auto preview =
-        TimelineWidgetProvider{}.snapshot(intent, TimelineContext::of(row.family), world.services());
+    const auto preview = TimelineWidgetProvider{}.snapshot(intent, TimelineContext::of(row.family),
+                                                           world.services());
     EXPECT_EQ(preview.timelineSelectedDay, std::nullopt);
   }
 }

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "model/inbox/Inbox.h"
 #include "model/store/OrvelWidgetTapReload.h"
@@ -61,14 +61,18 @@ TEST(QuickRecordTimeline, EntryMoments) {
   openEnded.countdownSeconds = std::nullopt;
   const QuickLogRow rows[] = {
       {"nothing pending: now only", {}, std::nullopt, {0}},
-      {"a record 3 seconds ago closes its undo window in 2", {action(Kind::record, -3)},
-       std::nullopt, {0, 2}},
+      {"a record 3 seconds ago closes its undo window in 2",
+       {action(Kind::record, -3)},
+       std::nullopt,
+       {0, 2}},
       {"stops, cancels and old records add nothing",
-       {action(Kind::stop, -1), action(Kind::cancel, -1), action(Kind::record, -6)}, std::nullopt,
+       {action(Kind::stop, -1), action(Kind::cancel, -1), action(Kind::record, -6)},
+       std::nullopt,
        {0}},
       {"starts half a second apart give two, equal dates one",
        {action(Kind::start, -1), action(Kind::record, -0.5), action(Kind::record, -0.5)},
-       std::nullopt, {0, 4, 4.5}},
+       std::nullopt,
+       {0, 4, 4.5}},
       {"a running countdown adds its end", {}, countdown, {0, 180}},
       {"an open-ended timer adds nothing", {}, openEnded, {0}},
   };
@@ -82,12 +86,14 @@ TEST(QuickRecordTimeline, EntryMoments) {
     }
     snapshot.runningTimer = row.timer;
     if (row.timer) {
-      snapshot.records.push_back({.id = record, .kind = "timer", .occurredAt = utcDate(kNow) - 120});
+      snapshot.records.push_back(
+          {.id = record, .kind = "timer", .occurredAt = utcDate(kNow) - 120});
     }
     world.store.publish(snapshot);
 
-    const auto timeline = quickRecordTimeline(std::nullopt, std::nullopt, WidgetHeatCellShape::circle,
-                                              true, WidgetAppearance{}, world.services());
+    const auto timeline =
+        quickRecordTimeline(std::nullopt, std::nullopt, WidgetHeatCellShape::circle, true,
+                            WidgetAppearance{}, world.services());
     EXPECT_EQ(secondsFromNow(timeline.entries()), row.moments);
     const auto& entries = timeline.entries();
     EXPECT_EQ(entries.front().weekCellShape, WidgetHeatCellShape::circle);
@@ -97,7 +103,8 @@ TEST(QuickRecordTimeline, EntryMoments) {
       EXPECT_FALSE(entries.back().snapshot->runningTimer);
       EXPECT_EQ(entries.back().snapshot->records.front().durationSeconds, 300);
     } else {
-      for (const auto& entry : entries) EXPECT_EQ(entry.snapshot.get(), entries.front().snapshot.get());
+      for (const auto& entry : entries)
+        EXPECT_EQ(entry.snapshot.get(), entries.front().snapshot.get());
     }
   }
 }
@@ -154,11 +161,20 @@ TEST(ChecklistWidgetProvider, EntryMoments) {
     return item;
   };
   const ChecklistRow rows[] = {
-      {"no to-dos and no day start: now and midnight", "2026-12-21T10:00:00Z", std::nullopt, {},
+      {"no to-dos and no day start: now and midnight",
+       "2026-12-21T10:00:00Z",
+       std::nullopt,
+       {},
        {"2026-12-21T10:00:00Z", "2026-12-22T00:00:00Z"}},
-      {"day start 3 at 10:00", "2026-12-21T10:00:00Z", 3, {},
+      {"day start 3 at 10:00",
+       "2026-12-21T10:00:00Z",
+       3,
+       {},
        {"2026-12-21T10:00:00Z", "2026-12-22T00:00:00Z", "2026-12-22T03:00:00Z"}},
-      {"day start 3 at 01:30", "2026-12-21T01:30:00Z", 3, {},
+      {"day start 3 at 01:30",
+       "2026-12-21T01:30:00Z",
+       3,
+       {},
        {"2026-12-21T01:30:00Z", "2026-12-21T03:00:00Z"}},
       {"a to-do's end inside the day is a moment; one after the ledger end is not",
        "2026-12-21T10:00:00Z",

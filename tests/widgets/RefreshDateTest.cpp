@@ -1,8 +1,7 @@
-#include "widgets/RefreshDate.h"
-
 #include <gtest/gtest.h>
 
 #include "tests/support/UtcDate.h"
+#include "widgets/RefreshDate.h"
 
 namespace orvel {
 namespace {
@@ -23,19 +22,16 @@ TEST(NextRefreshDate, EarlierOfNextMidnightAndHalfAnHour) {
       {"mid-morning", "UTC", "2026-03-05T10:00:00Z", "2026-03-05T10:30:00Z"},
       {"exactly midnight: the next one is a day away", "UTC", "2026-03-05T00:00:00Z",
        "2026-03-05T00:30:00Z"},
-      {"midnight exactly half an hour away", "UTC", "2026-03-05T23:30:00Z",
-       "2026-03-06T00:00:00Z"},
+      {"midnight exactly half an hour away", "UTC", "2026-03-05T23:30:00Z", "2026-03-06T00:00:00Z"},
       // 23:50 CET.
       {"Berlin local midnight", "Europe/Berlin", "2026-03-05T22:50:00Z", "2026-03-05T23:00:00Z"},
       // 23:40 IST; midnight falls at 18:30 UTC.
-      {"Kolkata half-hour offset", "Asia/Kolkata", "2026-03-05T18:10:00Z",
-       "2026-03-05T18:30:00Z"},
+      {"Kolkata half-hour offset", "Asia/Kolkata", "2026-03-05T18:10:00Z", "2026-03-05T18:30:00Z"},
       // 23:50 EDT the evening before New York's autumn change (at 02:00, not midnight).
       {"New York before a 25-hour day", "America/New_York", "2026-11-01T03:50:00Z",
        "2026-11-01T04:00:00Z"},
       // 23:50 CST on 7 March; midnight is skipped and the 8th starts at 01:00 CDT, 10 minutes on.
-      {"Havana skipped midnight", "America/Havana", "2026-03-08T04:50:00Z",
-       "2026-03-08T05:00:00Z"},
+      {"Havana skipped midnight", "America/Havana", "2026-03-08T04:50:00Z", "2026-03-08T05:00:00Z"},
       // 23:20 CST: the day's first moment is 40 minutes away, so the half hour comes first.
       {"Havana skipped midnight farther off", "America/Havana", "2026-03-08T04:20:00Z",
        "2026-03-08T04:50:00Z"},

@@ -1,8 +1,7 @@
-#include "widgets/WidgetAppearance.h"
-
 #include <gtest/gtest.h>
 
 #include "model/WidgetBackgroundConfiguration.h"
+#include "widgets/WidgetAppearance.h"
 
 namespace orvel {
 namespace {
@@ -38,20 +37,24 @@ TEST(WidgetAppearance, PacksTheThreeAppearanceParameters) {
        {.backgroundStyle = WidgetBackgroundStyle::transparent,
         .backgroundTransparency = Transparency::zero,
         .textColor = WidgetTextColor::dark},
-       {.isTransparent = true, .transparency = Transparency::zero, .textColor = WidgetTextColor::dark}},
+       {.isTransparent = true,
+        .transparency = Transparency::zero,
+        .textColor = WidgetTextColor::dark}},
       {"standard keeps the other two",
        {.backgroundStyle = WidgetBackgroundStyle::standard,
         .backgroundTransparency = Transparency::zero,
         .textColor = WidgetTextColor::dark},
-       {.isTransparent = false, .transparency = Transparency::zero, .textColor = WidgetTextColor::dark}},
+       {.isTransparent = false,
+        .transparency = Transparency::zero,
+        .textColor = WidgetTextColor::dark}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(WidgetAppearance::fromConfiguration(row.configuration), row.expected);
   }
-  EXPECT_EQ(WidgetAppearance{},
-            (WidgetAppearance{.isTransparent = false, .transparency = Transparency::full,
-                              .textColor = WidgetTextColor::white}));
+  EXPECT_EQ(WidgetAppearance{}, (WidgetAppearance{.isTransparent = false,
+                                                  .transparency = Transparency::full,
+                                                  .textColor = WidgetTextColor::white}));
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
-#include "widgets/WidgetBackground.h"
-
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <variant>
 
+#include <gtest/gtest.h>
+
 #include "platform/ui/Node.h"
+#include "widgets/WidgetBackground.h"
 
 namespace orvel {
 namespace {
@@ -65,28 +64,64 @@ struct BackgroundRow {
 
 TEST(WidgetBackground, PaintsInFullColourAndHandsTheThemeToTheHostOtherwise) {
   const BackgroundRow rows[] = {
-      {"full colour, standard, light", ColorScheme::light, WidgetRenderingMode::fullColor, {},
-       Color::rgb(0xFFFFFF), Color::clear()},
-      {"full colour, standard, dark", ColorScheme::dark, WidgetRenderingMode::fullColor, {},
-       Color::rgb(0x1E1F22), Color::clear()},
-      {"transparent, dark text, 30", ColorScheme::light, WidgetRenderingMode::fullColor,
-       {.isTransparent = true, .transparency = Transparency::thirty, .textColor = WidgetTextColor::dark},
-       Color{1, 1, 1, 0.7}, Color::clear()},
-      {"transparent, white text, full", ColorScheme::dark, WidgetRenderingMode::fullColor,
-       {.isTransparent = true, .transparency = Transparency::full, .textColor = WidgetTextColor::white},
-       Color{0, 0, 0, 0}, Color::clear()},
-      {"transparent, white text, zero", ColorScheme::light, WidgetRenderingMode::fullColor,
-       {.isTransparent = true, .transparency = Transparency::zero, .textColor = WidgetTextColor::white},
-       Color::black(), Color::clear()},
-      {"standard style ignores its transparency", ColorScheme::light,
+      {"full colour, standard, light",
+       ColorScheme::light,
        WidgetRenderingMode::fullColor,
-       {.isTransparent = false, .transparency = Transparency::zero, .textColor = WidgetTextColor::dark},
-       Color::rgb(0xFFFFFF), Color::clear()},
-      {"accented, transparent, dark scheme", ColorScheme::dark, WidgetRenderingMode::accented,
-       {.isTransparent = true, .transparency = Transparency::thirty, .textColor = WidgetTextColor::dark},
-       std::nullopt, Color::rgb(0x1E1F22)},
-      {"vibrant, standard, light", ColorScheme::light, WidgetRenderingMode::vibrant, {},
-       std::nullopt, Color::rgb(0xFFFFFF)},
+       {},
+       Color::rgb(0xFFFFFF),
+       Color::clear()},
+      {"full colour, standard, dark",
+       ColorScheme::dark,
+       WidgetRenderingMode::fullColor,
+       {},
+       Color::rgb(0x1E1F22),
+       Color::clear()},
+      {"transparent, dark text, 30",
+       ColorScheme::light,
+       WidgetRenderingMode::fullColor,
+       {.isTransparent = true,
+        .transparency = Transparency::thirty,
+        .textColor = WidgetTextColor::dark},
+       Color{1, 1, 1, 0.7},
+       Color::clear()},
+      {"transparent, white text, full",
+       ColorScheme::dark,
+       WidgetRenderingMode::fullColor,
+       {.isTransparent = true,
+        .transparency = Transparency::full,
+        .textColor = WidgetTextColor::white},
+       Color{0, 0, 0, 0},
+       Color::clear()},
+      {"transparent, white text, zero",
+       ColorScheme::light,
+       WidgetRenderingMode::fullColor,
+       {.isTransparent = true,
+        .transparency = Transparency::zero,
+        .textColor = WidgetTextColor::white},
+       Color::black(),
+       Color::clear()},
+      {"standard style ignores its transparency",
+       ColorScheme::light,
+       WidgetRenderingMode::fullColor,
+       {.isTransparent = false,
+        .transparency = Transparency::zero,
+        .textColor = WidgetTextColor::dark},
+       Color::rgb(0xFFFFFF),
+       Color::clear()},
+      {"accented, transparent, dark scheme",
+       ColorScheme::dark,
+       WidgetRenderingMode::accented,
+       {.isTransparent = true,
+        .transparency = Transparency::thirty,
+        .textColor = WidgetTextColor::dark},
+       std::nullopt,
+       Color::rgb(0x1E1F22)},
+      {"vibrant, standard, light",
+       ColorScheme::light,
+       WidgetRenderingMode::vibrant,
+       {},
+       std::nullopt,
+       Color::rgb(0xFFFFFF)},
   };
   const View content = platform::ui::Text("content");
   for (const auto& row : rows) {

@@ -1,10 +1,8 @@
-#include "widgets/WidgetDateLabel.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <variant>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/ui/DrawOp.h"
 #include "platform/ui/EnvironmentKeys.h"
@@ -13,6 +11,7 @@
 #include "platform/ui/Painter.h"
 #include "platform/ui/TapTarget.h"
 #include "tests/support/UtcDate.h"
+#include "widgets/WidgetDateLabel.h"
 #include "widgets/WidgetEnvironmentKeys.h"
 #include "widgets/WidgetPlus.h"
 
@@ -24,7 +23,9 @@ using platform::widgetkit::WidgetRenderingMode;
 
 DrawList drawn(const View& view, const EnvironmentValues& env, Size size) {
   const FixedMetricsMeasurer measurer;
-  return paint(layout(view, size, env.setting<CalendarKey>(platform::foundation::Calendar("UTC", "en_US")), measurer));
+  return paint(layout(view, size,
+                      env.setting<CalendarKey>(platform::foundation::Calendar("UTC", "en_US")),
+                      measurer));
 }
 
 std::vector<TextLineOp> texts(const DrawList& list) {
@@ -50,13 +51,15 @@ TEST(WidgetDateLabelTest, WeekdayInTheAccentAboveTheDayInInk) {
        Color::rgb(0x2E3033)},
       {"transparent background", EnvironmentValues().setting<WidgetAppearanceKey>(kTransparent),
        Color::white().opacity(0.92), Color::white()},
-      {"accented mode", EnvironmentValues().setting<WidgetRenderingModeKey>(WidgetRenderingMode::accented),
+      {"accented mode",
+       EnvironmentValues().setting<WidgetRenderingModeKey>(WidgetRenderingMode::accented),
        Color::white().opacity(0.92), Color::white()},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const auto lines = texts(drawn(WidgetDateLabel{.date = testing::utcDate("2026-03-05T10:00:00Z")}.body(),
-                                   row.env, {120, 60}));
+    const auto lines =
+        texts(drawn(WidgetDateLabel{.date = testing::utcDate("2026-03-05T10:00:00Z")}.body(),
+                    row.env, {120, 60}));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].text, "Thursday");
     EXPECT_EQ(lines[0].color, row.weekday);

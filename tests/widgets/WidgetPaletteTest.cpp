@@ -1,12 +1,11 @@
-#include "widgets/WidgetPalette.h"
-
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <ostream>
 
+#include <gtest/gtest.h>
+
 #include "platform/ui/EnvironmentKeys.h"
 #include "widgets/WidgetEnvironmentKeys.h"
+#include "widgets/WidgetPalette.h"
 
 namespace platform::ui {
 void PrintTo(const Color& c, std::ostream* os) {
@@ -57,8 +56,8 @@ struct PaletteRow {
   Color overdue;
   Color coral;
   Color mutedStroke;
-  Color item;          // itemColor(kItem)
-  Color itemWithout;   // itemColor(none)
+  Color item;         // itemColor(kItem)
+  Color itemWithout;  // itemColor(none)
 };
 
 TEST(WidgetPalette, RoleFunctionsFollowTheDecisionTable) {
@@ -112,10 +111,12 @@ TEST(WidgetPalette, PaletteColorPicksTheSchemesHalfWhateverTheModeAndAppearance)
   for (auto mode : {WidgetRenderingMode::fullColor, WidgetRenderingMode::accented,
                     WidgetRenderingMode::vibrant}) {
     for (auto appearance : {kStandard, kTransparentDark}) {
-      EXPECT_EQ(WidgetPalette::of(std::nullopt, ColorScheme::light, mode, appearance).paletteColor(ink),
-                light);
-      EXPECT_EQ(WidgetPalette::of(std::nullopt, ColorScheme::dark, mode, appearance).paletteColor(ink),
-                dark);
+      EXPECT_EQ(
+          WidgetPalette::of(std::nullopt, ColorScheme::light, mode, appearance).paletteColor(ink),
+          light);
+      EXPECT_EQ(
+          WidgetPalette::of(std::nullopt, ColorScheme::dark, mode, appearance).paletteColor(ink),
+          dark);
     }
   }
 }

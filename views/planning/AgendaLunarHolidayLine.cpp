@@ -42,7 +42,8 @@ std::vector<Segment> lunarHolidaySegments(Date date, const OrvelWidgetSnapshot& 
     for (const std::string& festival : day.festivals) {
       segments.push_back({.text = festival, .isCoral = true, .isEmphasized = true});
     }
-    if (day.solarTerm) segments.push_back({.text = *day.solarTerm, .isCoral = false, .isEmphasized = true});
+    if (day.solarTerm)
+      segments.push_back({.text = *day.solarTerm, .isCoral = false, .isEmphasized = true});
     if (segments.empty() && day.lunarMonthDay) segments.push_back({.text = *day.lunarMonthDay});
   }
   if (switches.showsHolidays && day.statutoryStatus) {
@@ -51,7 +52,8 @@ std::vector<Segment> lunarHolidaySegments(Date date, const OrvelWidgetSnapshot& 
   return segments;
 }
 
-std::vector<TextRun> lunarHolidayRuns(const std::vector<Segment>& segments, const WidgetPalette& palette) {
+std::vector<TextRun> lunarHolidayRuns(const std::vector<Segment>& segments,
+                                      const WidgetPalette& palette) {
   const Color muted = roleColor(palette, palette.theme.mutedInk, WidgetPalette::kMutedTextOpacity);
   const Color coral = palette.coralColor();
   std::vector<TextRun> runs;
@@ -61,9 +63,10 @@ std::vector<TextRun> lunarHolidayRuns(const std::vector<Segment>& segments, cons
       const bool coralSeparator = segments[i - 1].isCoral && segment.isCoral;
       runs.push_back({.text = std::string(kSeparator), .style = coralSeparator ? coral : muted});
     }
-    runs.push_back({.text = segment.text,
-                    .style = segment.isCoral ? coral : muted,
-                    .weight = segment.isEmphasized ? std::optional(FontWeight::Medium) : std::nullopt});
+    runs.push_back(
+        {.text = segment.text,
+         .style = segment.isCoral ? coral : muted,
+         .weight = segment.isEmphasized ? std::optional(FontWeight::Medium) : std::nullopt});
   }
   return runs;
 }

@@ -28,7 +28,8 @@ struct AgendaLunarHolidayLine {
   };
 
   platform::foundation::Date date{};
-  std::shared_ptr<const OrvelWidgetSnapshot> snapshot = std::make_shared<const OrvelWidgetSnapshot>();
+  std::shared_ptr<const OrvelWidgetSnapshot> snapshot =
+      std::make_shared<const OrvelWidgetSnapshot>();
   double fontSize = 11;
   WidgetPalette palette{};
 

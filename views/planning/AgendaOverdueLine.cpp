@@ -44,13 +44,12 @@ View chip(const Item& item, const WidgetPalette& palette, double fontSize, doubl
         .accessibilityLabel(localized("Repeating to-do"));
   });
   return HStack(VerticalAlignment::Center, 4,
-                {colorBar(item, palette), Text(item.title).font(Font::system(fontSize)).lineLimit(1),
-                 repeatMark})
+                {colorBar(item, palette),
+                 Text(item.title).font(Font::system(fontSize)).lineLimit(1), repeatMark})
       .foregroundStyle(roleColor(palette, palette.theme.mutedInk, WidgetPalette::kMutedTextOpacity))
       .frame(width, height, Alignment::leading)
       .contentShape(Rectangle());
 }
-
 
 }  // namespace
 
@@ -75,15 +74,17 @@ View AgendaOverdueLine::body() const {
     const TextMeasurer* measurer = env.get<TextMeasurerKey>();
     const double height = measurer ? overdueLineHeight(fontSize, *measurer) : kMinimumHeight;
     return GeometryReader([line, fontSize, height, reduceMotion](Size size) {
-      return Group({line.content(size.width, fontSize, height, reduceMotion)})
-          .frame(FlexibleFrame{.maxWidth = kInfinity, .alignment = Alignment::leading})
-          .animation(reduceMotion ? std::nullopt : std::optional<Animation>(kLineAnimation),
-                     agendaItemsIdentity(line.items));
-    }).frame(std::nullopt, height);
+             return Group({line.content(size.width, fontSize, height, reduceMotion)})
+                 .frame(FlexibleFrame{.maxWidth = kInfinity, .alignment = Alignment::leading})
+                 .animation(reduceMotion ? std::nullopt : std::optional<Animation>(kLineAnimation),
+                            agendaItemsIdentity(line.items));
+           })
+        .frame(std::nullopt, height);
   });
 }
 
-View AgendaOverdueLine::content(double width, double fontSize, double height, bool reduceMotion) const {
+View AgendaOverdueLine::content(double width, double fontSize, double height,
+                                bool reduceMotion) const {
   if (const auto chipWidth = overdueChipWidth(items.size(), width)) {
     std::vector<View> chips;
     for (const Item& item : items) {
@@ -98,10 +99,11 @@ View AgendaOverdueLine::content(double width, double fontSize, double height, bo
     if (!item.isDone) ++open;
     if (bars.size() < kMaximumBars) bars.push_back(colorBar(item, palette));
   }
-  const View label = HStack(VerticalAlignment::Center, kChipSpacing, std::move(bars))
-                         .frame(FlexibleFrame{.maxWidth = kInfinity, .alignment = Alignment::leading})
-                         .frame(std::nullopt, height)
-                         .contentShape(Rectangle());
+  const View label =
+      HStack(VerticalAlignment::Center, kChipSpacing, std::move(bars))
+          .frame(FlexibleFrame{.maxWidth = kInfinity, .alignment = Alignment::leading})
+          .frame(std::nullopt, height)
+          .contentShape(Rectangle());
   return Link(ledgerLink(), label).accessibilityLabel(localizedFormat("Overdue %lld", {open}));
 }
 

@@ -46,7 +46,8 @@ View AgendaRow::body() const {
             .frame(FlexibleFrame{.maxWidth = kInfinity, .alignment = Alignment::leading})
             .frame(std::nullopt, row.height)
             .contentShape(Rectangle());
-    const AgendaCompletionControl control{.item = row.item, .height = row.height, .palette = palette};
+    const AgendaCompletionControl control{
+        .item = row.item, .height = row.height, .palette = palette};
     return HStack(VerticalAlignment::Center, 0,
                   {control.body(), Link(agendaTaskLink(row.item), label)})
         .frame(std::nullopt, row.height);

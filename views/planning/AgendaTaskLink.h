@@ -15,6 +15,7 @@ namespace orvel {
 
 // A value that changes whenever the list of items (by id, in order) changes: what the agenda's
 // list animations are keyed on.
-[[nodiscard]] std::int64_t agendaItemsIdentity(const std::vector<OrvelWidgetSnapshot::AgendaItem>& items);
+[[nodiscard]] std::int64_t agendaItemsIdentity(
+    const std::vector<OrvelWidgetSnapshot::AgendaItem>& items);
 
 }  // namespace orvel

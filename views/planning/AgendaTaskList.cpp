@@ -29,7 +29,6 @@ constexpr double kTimedMinimum = 44;
 constexpr double kEmptyDayTextSize = 12;
 constexpr Animation kListAnimation{.curve = Animation::Curve::EaseOut, .duration = 0.24};
 
-
 }  // namespace
 
 Font agendaTitleFont(double size) { return Font::system(size, FontWeight::Medium); }
@@ -45,8 +44,8 @@ double agendaRowHeight(const Item& item, double titleSize, double timeTextSize, 
   }
   double textWidth = std::max(width - AgendaCompletionControl::kWidth, 1.0);
   if (std::isnan(textWidth)) textWidth = std::numeric_limits<double>::max();
-  const Size time =
-      boundingSize(measurer, timeRangeText(item, calendar), agendaTimeFont(timeTextSize), textWidth);
+  const Size time = boundingSize(measurer, timeRangeText(item, calendar),
+                                 agendaTimeFont(timeTextSize), textWidth);
   const double height = titleLine + std::ceil(time.height) + 6;
   if (std::isnan(height)) return kTimedMinimum;
   return std::max(height, kTimedMinimum);
@@ -89,7 +88,8 @@ View AgendaTaskList::body() const {
                             .titleSize = titleSize,
                             .timeTextSize = timeSize,
                             .palette = list.palette};
-        rows.push_back(row.body().transition(reduceMotion ? Transition::Identity : Transition::Opacity));
+        rows.push_back(
+            row.body().transition(reduceMotion ? Transition::Identity : Transition::Opacity));
       }
       const View emptyDay = If(list.isEmptyDay, [&] {
         return LocalizedText("No events today")
@@ -98,9 +98,8 @@ View AgendaTaskList::body() const {
                                        WidgetPalette::kMutedTextOpacity));
       });
       return VStack(HorizontalAlignment::Leading, 0, {Group(std::move(rows)), emptyDay, Spacer(0)})
-          .frame(FlexibleFrame{.maxWidth = kInfinity,
-                               .maxHeight = kInfinity,
-                               .alignment = Alignment::topLeading})
+          .frame(FlexibleFrame{
+              .maxWidth = kInfinity, .maxHeight = kInfinity, .alignment = Alignment::topLeading})
           .animation(reduceMotion ? std::nullopt : std::optional<Animation>(kListAnimation),
                      agendaItemsIdentity(shown));
     });

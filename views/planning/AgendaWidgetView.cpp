@@ -43,10 +43,12 @@ View smallDateHeader(const OrvelWidgetEntry& entry, const WidgetPalette& palette
       HStack(VerticalAlignment::FirstTextBaseline, 7,
              {Text(dayOfMonthText(entry.date, calendar))
                   .font(Font::system(32, FontWeight::Semibold))
-                  .foregroundStyle(roleColor(palette, palette.theme.ink, WidgetPalette::kPrimaryTextOpacity)),
+                  .foregroundStyle(
+                      roleColor(palette, palette.theme.ink, WidgetPalette::kPrimaryTextOpacity)),
               Text(wideWeekdayText(entry.date, calendar))
                   .font(Font::system(12, FontWeight::Medium))
-                  .foregroundStyle(roleColor(palette, palette.theme.accent, WidgetPalette::kAccentOpacity))
+                  .foregroundStyle(
+                      roleColor(palette, palette.theme.accent, WidgetPalette::kAccentOpacity))
                   .widgetAccentable()})
           .lineLimit(1)
           .frame(FlexibleFrame{.maxWidth = kInfinity, .alignment = Alignment::leading});
@@ -68,14 +70,15 @@ View wideLayout(const OrvelWidgetEntry& entry, bool isLarge, const AgendaParts& 
                       .hitSize = 44}
         .body();
   });
-  const View column = VStack(HorizontalAlignment::Leading, kColumnSpacing,
-                             {Link(ledgerLink(), WidgetDateLabel{.date = entry.date}.body()),
-                              parts.lunarLine, parts.overdueLine, parts.countsLine, Spacer(0), plus});
+  const View column =
+      VStack(HorizontalAlignment::Leading, kColumnSpacing,
+             {Link(ledgerLink(), WidgetDateLabel{.date = entry.date}.body()), parts.lunarLine,
+              parts.overdueLine, parts.countsLine, Spacer(0), plus});
   return GeometryReader([column, list = parts.taskList](Size size) {
-           return HStack(VerticalAlignment::Top, kWideSpacing,
-                         {column.frame(agendaDateColumnWidth(size.width), std::nullopt,
-                                       Alignment::leading),
-                          list});
+           return HStack(
+               VerticalAlignment::Top, kWideSpacing,
+               {column.frame(agendaDateColumnWidth(size.width), std::nullopt, Alignment::leading),
+                list});
          })
       .padding(kWidePadding);
 }
@@ -93,7 +96,8 @@ View agendaCountsLine(const AgendaState& state, const WidgetPalette& palette, do
   return HStack(VerticalAlignment::Center, 3,
                 {LocalizedText("Overdue %lld", {state.overdueCount}).contentTransition(transition),
                  Text("\u00B7"),
-                 LocalizedText("Completed %lld", {state.completedCount}).contentTransition(transition)})
+                 LocalizedText("Completed %lld", {state.completedCount})
+                     .contentTransition(transition)})
       .font(Font::system(fontSize).withMonospacedDigits())
       .foregroundStyle(roleColor(palette, palette.theme.mutedInk, WidgetPalette::kMutedTextOpacity))
       .lineLimit(1)
@@ -112,8 +116,9 @@ View AgendaWidgetView::body() const {
     const bool reduceMotion = env.get<ReduceMotionKey>();
     const AgendaState state =
         agendaDaySummary(*entry.snapshot, entry.date, entry.pageID, calendar, entry.showCompleted);
-    const WidgetPalette palette = WidgetPalette::of(entry.snapshot->theme, env.get<ColorSchemeKey>(),
-                                                    env.get<WidgetRenderingModeKey>(), entry.appearance);
+    const WidgetPalette palette =
+        WidgetPalette::of(entry.snapshot->theme, env.get<ColorSchemeKey>(),
+                          env.get<WidgetRenderingModeKey>(), entry.appearance);
     const double countSize = view.countSize.value(typeSize);
 
     const AgendaParts parts{
@@ -122,13 +127,14 @@ View AgendaWidgetView::body() const {
                                             .fontSize = countSize,
                                             .palette = palette}
                          .body(env),
-        .overdueLine = If(!state.overdue.empty(),
-                          [&] { return AgendaOverdueLine{.items = state.overdue, .palette = palette}.body(); }),
+        .overdueLine = If(
+            !state.overdue.empty(),
+            [&] { return AgendaOverdueLine{.items = state.overdue, .palette = palette}.body(); }),
         .countsLine = agendaCountsLine(state, palette, countSize, reduceMotion),
-        .taskList = AgendaTaskList{.items = state.remaining,
-                                   .isEmptyDay = state.totalCount == 0,
-                                   .palette = palette}
-                        .body(),
+        .taskList =
+            AgendaTaskList{
+                .items = state.remaining, .isEmptyDay = state.totalCount == 0, .palette = palette}
+                .body(),
     };
     const WidgetFamily family = env.get<WidgetFamilyKey>();
     const View content = family == WidgetFamily::systemSmall
@@ -140,6 +146,8 @@ View AgendaWidgetView::body() const {
   });
 }
 
-View agendaWidgetView(const OrvelWidgetEntry& entry) { return AgendaWidgetView{.entry = entry}.body(); }
+View agendaWidgetView(const OrvelWidgetEntry& entry) {
+  return AgendaWidgetView{.entry = entry}.body();
+}
 
 }  // namespace orvel

@@ -28,7 +28,8 @@ struct AgendaWidgetView {
 [[nodiscard]] double agendaDateColumnWidth(double contentWidth);
 
 // "Overdue 2 · Completed 1", one accessibility element.
-[[nodiscard]] platform::ui::View agendaCountsLine(const AgendaState& state, const WidgetPalette& palette,
-                                                  double fontSize, bool reduceMotion);
+[[nodiscard]] platform::ui::View agendaCountsLine(const AgendaState& state,
+                                                  const WidgetPalette& palette, double fontSize,
+                                                  bool reduceMotion);
 
 }  // namespace orvel

@@ -17,7 +17,8 @@ struct WidgetCheckToggleStyle {
   explicit WidgetCheckToggleStyle(std::function<platform::ui::View(bool isOn)> markFunction)
       : mark(std::move(markFunction)) {}
 
-  [[nodiscard]] platform::ui::View makeBody(const platform::ui::ToggleConfiguration& configuration) const;
+  [[nodiscard]] platform::ui::View makeBody(
+      const platform::ui::ToggleConfiguration& configuration) const;
 
   // The style as the view layer's toggle style, for `View::toggleStyle`.
   [[nodiscard]] platform::ui::ToggleStyle toggleStyle() const;

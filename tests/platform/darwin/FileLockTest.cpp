@@ -1,11 +1,10 @@
-#include "platform/darwin/FileLock.h"
+#include <cerrno>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-
+#include "platform/darwin/FileLock.h"
 #include "tests/support/FileLockProbe.h"
 #include "tests/support/TemporaryFolder.h"
 

@@ -1,10 +1,9 @@
-#include "platform/foundation/Bundle.h"
-
-#include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "platform/foundation/Bundle.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace platform::foundation {
@@ -40,7 +39,10 @@ TEST(Bundle, FolderComesFromTheSettingOrSitsBesideTheProgram) {
       {"beside the program's folder", {}, nested, tmp.path() / "build" / "bundle"},
       {"none found: beside the program", {}, alone, tmp.path() / "alone" / "bundle"},
       {"setting wins", {{"ORVEL_BUNDLE_DIR", "/elsewhere/b"}}, program, "/elsewhere/b"},
-      {"empty setting is unset", {{"ORVEL_BUNDLE_DIR", ""}}, program, tmp.path() / "build" / "bundle"},
+      {"empty setting is unset",
+       {{"ORVEL_BUNDLE_DIR", ""}},
+       program,
+       tmp.path() / "build" / "bundle"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -1,10 +1,10 @@
-#include "platform/foundation/Clock.h"
-
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <limits>
 #include <thread>
+
+#include <gtest/gtest.h>
+
+#include "platform/foundation/Clock.h"
 
 namespace platform::foundation {
 namespace {

@@ -1,12 +1,11 @@
-#include "platform/foundation/FileSystem.h"
+#include <algorithm>
+#include <cerrno>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
-
+#include "platform/foundation/FileSystem.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TemporaryFolder.h"
 

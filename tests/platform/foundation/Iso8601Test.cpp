@@ -1,11 +1,11 @@
-#include "platform/foundation/Iso8601.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/foundation/Iso8601.h"
 
 namespace platform::foundation {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/foundation/Json.h"
+#include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
+#include "platform/foundation/Json.h"
 
 namespace platform::foundation::json {
 namespace {
@@ -77,7 +77,8 @@ TEST(Json, DecodesAndRoundTripsBitForBit) {
   auto again = decodeDocument<Outer>(*encoded);
   ASSERT_TRUE(again);
   EXPECT_EQ(*again, *decoded);
-  EXPECT_EQ(again->at.timeIntervalSinceReferenceDate(), decoded->at.timeIntervalSinceReferenceDate());
+  EXPECT_EQ(again->at.timeIntervalSinceReferenceDate(),
+            decoded->at.timeIntervalSinceReferenceDate());
   EXPECT_EQ(encoded->find("null"), std::string::npos);
   EXPECT_EQ(encoded->find("0f8fad5b"), std::string::npos);
 }
@@ -90,16 +91,20 @@ TEST(Json, BrokenDocumentsFailWithTheirPath) {
   };
   const Case cases[] = {
       {"fraction", R"("items": [{"count": 5.5}])", "/items/0/count: expected an integer"},
-      {"Boolean as integer", R"("items": [{"count": true}])", "/items/0/count: expected an integer"},
-      {"too large", R"("items": [{"count": 9223372036854775808}])", "/items/0/count: integer out of range"},
+      {"Boolean as integer", R"("items": [{"count": true}])",
+       "/items/0/count: expected an integer"},
+      {"too large", R"("items": [{"count": 9223372036854775808}])",
+       "/items/0/count: integer out of range"},
       {"missing", R"("items": [{"count": 1}, {}])", "/items/1/count: missing required field"},
       {"null", R"("items": [{"count": null}])", "/items/0/count: required field is null"},
-      {"wrong optional type", R"("items": [{"count": 1, "note": 3}])", "/items/0/note: expected a string"},
+      {"wrong optional type", R"("items": [{"count": 1, "note": 3}])",
+       "/items/0/note: expected a string"},
       {"not a list", R"("items": {})", "/items: expected an array"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string doc = R"({"id": "0F8FAD5B-D9CB-469F-A165-70867728950E", "at": 1, "ratio": 1, "flag": false, "color": 0, )";
+    std::string doc =
+        R"({"id": "0F8FAD5B-D9CB-469F-A165-70867728950E", "at": 1, "ratio": 1, "flag": false, "color": 0, )";
     doc += c.patch;
     doc += "}";
     auto decoded = decodeDocument<Outer>(doc);
@@ -117,16 +122,21 @@ TEST(Json, LeafRules) {
     const char* expected;
   };
   const Case cases[] = {
-      {"short UUID", R"("0F8FAD5B-D9CB-469F-A165-70867728950")", "0", "true", "/id: expected a UUID string"},
-      {"braced UUID", R"("{0F8FAD5B-D9CB-469F-A165-70867728950E}")", "0", "true", "/id: expected a UUID string"},
-      {"colour too large", R"("0F8FAD5B-D9CB-469F-A165-70867728950E")", "4294967296", "true", "/color: integer out of range"},
-      {"negative colour", R"("0F8FAD5B-D9CB-469F-A165-70867728950E")", "-1", "true", "/color: integer out of range"},
-      {"Boolean as number", R"("0F8FAD5B-D9CB-469F-A165-70867728950E")", "0", "1", "/flag: expected a Boolean"},
+      {"short UUID", R"("0F8FAD5B-D9CB-469F-A165-70867728950")", "0", "true",
+       "/id: expected a UUID string"},
+      {"braced UUID", R"("{0F8FAD5B-D9CB-469F-A165-70867728950E}")", "0", "true",
+       "/id: expected a UUID string"},
+      {"colour too large", R"("0F8FAD5B-D9CB-469F-A165-70867728950E")", "4294967296", "true",
+       "/color: integer out of range"},
+      {"negative colour", R"("0F8FAD5B-D9CB-469F-A165-70867728950E")", "-1", "true",
+       "/color: integer out of range"},
+      {"Boolean as number", R"("0F8FAD5B-D9CB-469F-A165-70867728950E")", "0", "1",
+       "/flag: expected a Boolean"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string doc = std::string(R"({"id": )") + c.id + R"(, "at": 1, "ratio": 1, "flag": )" + c.flag +
-                      R"(, "color": )" + c.color + R"(, "items": []})";
+    std::string doc = std::string(R"({"id": )") + c.id + R"(, "at": 1, "ratio": 1, "flag": )" +
+                      c.flag + R"(, "color": )" + c.color + R"(, "items": []})";
     auto decoded = decodeDocument<Outer>(doc);
     ASSERT_FALSE(decoded);
     EXPECT_EQ(decoded.error().description(), c.expected);
@@ -150,8 +160,10 @@ TEST(Json, DateIntervalsAreStartAndDuration) {
   EXPECT_EQ((*decoded)[0], (DateInterval{.start = Date(762480000.123456789), .duration = 90.5}));
   const auto encoded = encodeDocument(*decoded);
   ASSERT_TRUE(encoded);
-  EXPECT_EQ(Json::parse(*encoded), Json::parse(
-      R"json([{"start": 762480000.123456789, "duration": 90.5}, {"start": -1, "duration": 0}])json"));
+  EXPECT_EQ(
+      Json::parse(*encoded),
+      Json::parse(
+          R"json([{"start": 762480000.123456789, "duration": 90.5}, {"start": -1, "duration": 0}])json"));
 
   struct Case {
     const char* name;
@@ -159,7 +171,8 @@ TEST(Json, DateIntervalsAreStartAndDuration) {
     const char* expected;
   };
   const Case cases[] = {
-      {"negative duration", R"([{"start": 1, "duration": -0.001}])", "/0/duration: negative duration"},
+      {"negative duration", R"([{"start": 1, "duration": -0.001}])",
+       "/0/duration: negative duration"},
       {"missing duration", R"([{"start": 1}])", "/0/duration: missing required field"},
       {"start as text", R"([{"start": "1", "duration": 1}])", "/0/start: expected a date number"},
       {"not an object", R"([[1, 2]])", "/0: expected an object"},
@@ -171,7 +184,8 @@ TEST(Json, DateIntervalsAreStartAndDuration) {
     EXPECT_EQ(failed.error().description(), c.expected);
   }
 
-  const auto negative = encodeDocument(std::vector<DateInterval>{{.start = Date(1), .duration = -1}});
+  const auto negative =
+      encodeDocument(std::vector<DateInterval>{{.start = Date(1), .duration = -1}});
   ASSERT_FALSE(negative);
   EXPECT_EQ(negative.error().description(), "/0/duration: negative duration");
 }

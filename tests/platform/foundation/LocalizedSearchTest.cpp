@@ -1,8 +1,8 @@
-#include "platform/foundation/LocalizedSearch.h"
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include "platform/foundation/LocalizedSearch.h"
 
 namespace platform::foundation {
 namespace {

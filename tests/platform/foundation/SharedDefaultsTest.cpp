@@ -1,10 +1,9 @@
-#include "platform/foundation/SharedDefaults.h"
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-
 #include "platform/foundation/AppGroup.h"
+#include "platform/foundation/SharedDefaults.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace platform::foundation {
@@ -34,8 +33,8 @@ TEST(SharedDefaults, BooleanForms) {
     std::optional<bool> read;
   };
   const Row rows[] = {
-      {"true", true},   {"false", false}, {"true\n", true}, {"1", true},     {"0\n", false},
-      {"TRUE", std::nullopt}, {"yes", std::nullopt}, {"true\n\n", std::nullopt},
+      {"true", true},     {"false", false},       {"true\n", true},      {"1", true},
+      {"0\n", false},     {"TRUE", std::nullopt}, {"yes", std::nullopt}, {"true\n\n", std::nullopt},
       {"", std::nullopt}, {" 1", std::nullopt},
   };
   for (const auto& row : rows) {
@@ -53,8 +52,8 @@ TEST(SharedDefaults, UnsafeKeysNeverBecomeFileNames) {
   TemporaryFolder tmp;
   tmp.writeFile("outside", "secret");
   const SharedDefaults defaults(tmp.path() / "suite");
-  const std::string keys[] = {"", ".", "..", "../outside", "a/b", ".hidden", "a..b",
-                              std::string("a\0b", 3)};
+  const std::string keys[] = {"",    ".",       "..",   "../outside",
+                              "a/b", ".hidden", "a..b", std::string("a\0b", 3)};
   for (const auto& key : keys) {
     SCOPED_TRACE(key);
     EXPECT_FALSE(SharedDefaults::isValidKey(key));
@@ -67,7 +66,8 @@ TEST(SharedDefaults, UnsafeKeysNeverBecomeFileNames) {
   }
   EXPECT_FALSE(std::filesystem::exists(tmp.path() / "suite"));
   EXPECT_EQ(tmp.readFile("outside"), "secret");
-  EXPECT_TRUE(SharedDefaults::isValidKey("orvel.widgets.stickerMonth.v1.0F8FAD5B-D9CB-469F-A165-70867728950E"));
+  EXPECT_TRUE(SharedDefaults::isValidKey(
+      "orvel.widgets.stickerMonth.v1.0F8FAD5B-D9CB-469F-A165-70867728950E"));
 }
 
 TEST(SharedDefaults, LockFileIsHiddenBesideTheValues) {
@@ -97,10 +97,16 @@ TEST(AppGroup, SettingsFromTheEnvironment) {
        true,
        "group.orvel.widgets",
        tmp.path() / "Library/Preferences/group.orvel.widgets"},
-      {"missing container folder", {{"ORVEL_APP_GROUP_CONTAINER", missing}}, false,
-       "group.orvel.widgets", std::nullopt},
-      {"empty container setting", {{"ORVEL_APP_GROUP_CONTAINER", ""}}, false,
-       "group.orvel.widgets", std::nullopt},
+      {"missing container folder",
+       {{"ORVEL_APP_GROUP_CONTAINER", missing}},
+       false,
+       "group.orvel.widgets",
+       std::nullopt},
+      {"empty container setting",
+       {{"ORVEL_APP_GROUP_CONTAINER", ""}},
+       false,
+       "group.orvel.widgets",
+       std::nullopt},
       {"identifier",
        {{"ORVEL_APP_GROUP_CONTAINER", container}, {"ORVEL_APP_GROUP_ID", "group.test"}},
        true,
@@ -111,16 +117,20 @@ TEST(AppGroup, SettingsFromTheEnvironment) {
        true,
        "group.orvel.widgets",
        tmp.path() / "Library/Preferences/group.orvel.widgets"},
-      {"defaults without a container", {{"ORVEL_DEFAULTS_DIR", missing}}, false,
-       "group.orvel.widgets", std::filesystem::path(missing)},
+      {"defaults without a container",
+       {{"ORVEL_DEFAULTS_DIR", missing}},
+       false,
+       "group.orvel.widgets",
+       std::filesystem::path(missing)},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const auto group = AppGroup::fromEnvironment([&](std::string_view name) -> std::optional<std::string> {
-      const auto it = row.settings.find(std::string(name));
-      if (it == row.settings.end()) return std::nullopt;
-      return it->second;
-    });
+    const auto group =
+        AppGroup::fromEnvironment([&](std::string_view name) -> std::optional<std::string> {
+          const auto it = row.settings.find(std::string(name));
+          if (it == row.settings.end()) return std::nullopt;
+          return it->second;
+        });
     EXPECT_EQ(group.containerURL().has_value(), row.hasContainer);
     EXPECT_EQ(group.identifier(), row.identifier);
     const auto defaults = group.sharedDefaults();

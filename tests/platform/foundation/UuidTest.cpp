@@ -1,6 +1,6 @@
-#include "platform/foundation/Uuid.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/foundation/Uuid.h"
 
 namespace platform::foundation {
 namespace {

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
 #include "platform/ui/Layout.h"
@@ -20,8 +20,10 @@ const Color kRed = Color::rgb(0xFF0000);
 const Color kBlue = Color::rgb(0x0000FF);
 
 // A picture of `width` × `height` pixels in one opaque colour.
-std::shared_ptr<const Bitmap> solidBitmap(std::int64_t width, std::int64_t height, std::uint32_t argb) {
-  auto bitmap = std::make_shared<Bitmap>(Bitmap{.width = width, .height = height, .stride = width * 4, .scale = 1});
+std::shared_ptr<const Bitmap> solidBitmap(std::int64_t width, std::int64_t height,
+                                          std::uint32_t argb) {
+  auto bitmap = std::make_shared<Bitmap>(
+      Bitmap{.width = width, .height = height, .stride = width * 4, .scale = 1});
   bitmap->pixels.resize(static_cast<std::size_t>(width * height * 4));
   for (std::int64_t i = 0; i < width * height; ++i) std::memcpy(&bitmap->pixels[i * 4], &argb, 4);
   return bitmap;
@@ -30,8 +32,8 @@ std::shared_ptr<const Bitmap> solidBitmap(std::int64_t width, std::int64_t heigh
 // The fade that cuts a title off over its last 6 points.
 View fade() {
   return HStack(VerticalAlignment::Center, 0,
-                {View(Color::black()), View(LinearGradient({Color::black(), Color::clear()}, UnitPoint::leading,
-                                                           UnitPoint::trailing))
+                {View(Color::black()), View(LinearGradient({Color::black(), Color::clear()},
+                                                           UnitPoint::leading, UnitPoint::trailing))
                                            .frame(6, std::nullopt)});
 }
 
@@ -50,8 +52,13 @@ Path playTriangle(Rect r) {
 // A plus of two bars with round caps in a square of side s.
 View cross(double s, Color color) {
   Path path;
-  path.move({s / 2, s / 12}).addLine({s / 2, 11 * s / 12}).move({s / 12, s / 2}).addLine({11 * s / 12, s / 2});
-  return Stroke(PathShape(path), StrokeStyle{.lineWidth = 2.2 * s / 12, .lineCap = LineCap::Round}, color).frame(s, s);
+  path.move({s / 2, s / 12})
+      .addLine({s / 2, 11 * s / 12})
+      .move({s / 12, s / 2})
+      .addLine({11 * s / 12, s / 2});
+  return Stroke(PathShape(path), StrokeStyle{.lineWidth = 2.2 * s / 12, .lineCap = LineCap::Round},
+                color)
+      .frame(s, s);
 }
 
 struct PixelCheck {
@@ -81,7 +88,8 @@ TEST(EffectsRenderTest, EachEffectDrawsWhatItSays) {
        {{"centre", {30, 30}, opaqueRed}, {"corner", {12, 12}, clear}}},
       {"mask-fade",
        View(kRed).frame(40, 20).mask(fade()),
-       {{"the start", {12, 30}, opaqueRed}, {"half way through the fade", {47, 30}, partlyCovered},
+       {{"the start", {12, 30}, opaqueRed},
+        {"half way through the fade", {47, 30}, partlyCovered},
         {"beyond the fade", {50, 30}, clear}}},
       {"blur",
        square.blur(6),
@@ -101,7 +109,8 @@ TEST(EffectsRenderTest, EachEffectDrawsWhatItSays) {
        {{"turned upright", {30, 14}, opaqueRed}, {"no longer across", {14, 30}, clear}}},
       {"rotation-small",
        View(kRed).frame(30, 30).rotationEffect(Angle::degrees(45)),
-       {{"a corner now points up", {30, 10}, opaqueRed}, {"the old corner is empty", {16, 16}, clear}}},
+       {{"a corner now points up", {30, 10}, opaqueRed},
+        {"the old corner is empty", {16, 16}, clear}}},
       {"linear-gradient",
        View(LinearGradient({kRed, kBlue}, UnitPoint::leading, UnitPoint::trailing)).frame(40, 20),
        {{"red at the start", {10.5, 30}, [](PixelColor p) { return p.r > 240 && p.b < 16; }},
@@ -115,31 +124,45 @@ TEST(EffectsRenderTest, EachEffectDrawsWhatItSays) {
       {"cross-round-caps",
        cross(36, kRed),
        {{"the middle", {30, 30}, opaqueRed},
-        {"the round cap reaches past the bar's end", {30, 13.6}, [](PixelColor p) { return p.a > 100; }},
+        {"the round cap reaches past the bar's end",
+         {30, 13.6},
+         [](PixelColor p) { return p.a > 100; }},
         {"a cap is round, not square", {32.8, 12.2}, clear}}},
       {"template-image",
-       Image(solidBitmap(4, 4, 0xFFFF0000)).resizable().renderingMode(ImageRenderingMode::Template)
-           .interpolation(ImageInterpolation::High).frame(20, 20).foregroundStyle(kBlue),
-       {{"the alpha in the foreground style", {30, 30}, [](PixelColor p) { return p.a > 247 && p.b > 247 && p.r < 8; }}}},
+       Image(solidBitmap(4, 4, 0xFFFF0000))
+           .resizable()
+           .renderingMode(ImageRenderingMode::Template)
+           .interpolation(ImageInterpolation::High)
+           .frame(20, 20)
+           .foregroundStyle(kBlue),
+       {{"the alpha in the foreground style",
+         {30, 30},
+         [](PixelColor p) { return p.a > 247 && p.b > 247 && p.r < 8; }}}},
       {"aspect-fit-image",
-       Image(solidBitmap(20, 10, 0xFFFF0000)).resizable().aspectRatio(ContentMode::Fit).frame(40, 40),
+       Image(solidBitmap(20, 10, 0xFFFF0000))
+           .resizable()
+           .aspectRatio(ContentMode::Fit)
+           .frame(40, 40),
        {{"fitted across", {12, 30}, opaqueRed}, {"not stretched upwards", {30, 18}, clear}}},
   };
   std::vector<View> all;
-  for (const Row& row : rows) all.push_back(row.view.frame(60, 60).background(View(Color::white())));
-  testing::writeSample(LazyVGrid(std::vector<GridItem>(7, fixedGridItem(60, 4)), HorizontalAlignment::Center, 4, all)
-                           .padding(4)
-                           .background(View(Color::rgb(0xDDDDDD))),
-                       {464, 132}, "sample-effects", 2);
+  for (const Row& row : rows)
+    all.push_back(row.view.frame(60, 60).background(View(Color::white())));
+  testing::writeSample(
+      LazyVGrid(std::vector<GridItem>(7, fixedGridItem(60, 4)), HorizontalAlignment::Center, 4, all)
+          .padding(4)
+          .background(View(Color::rgb(0xDDDDDD))),
+      {464, 132}, "sample-effects", 2);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const View placed = row.view.frame(60, 60);
-    testing::writeSample(placed.background(View(Color::white())), {60, 60}, std::string("sample-effect-") + row.name, 4);
+    testing::writeSample(placed.background(View(Color::white())), {60, 60},
+                         std::string("sample-effect-") + row.name, 4);
     const testing::Picture picture = testing::draw(placed, {60, 60}, 2);
     for (const PixelCheck& check : row.checks) {
       const PixelColor p = picture.at(int(check.at.x * 2), int(check.at.y * 2));
-      EXPECT_TRUE(check.holds(p)) << check.what << ": argb " << int(p.a) << " " << int(p.r) << " " << int(p.g) << " "
-                                  << int(p.b);
+      EXPECT_TRUE(check.holds(p)) << check.what << ": argb " << int(p.a) << " " << int(p.r) << " "
+                                  << int(p.g) << " " << int(p.b);
     }
   }
 }
@@ -147,8 +170,9 @@ TEST(EffectsRenderTest, EachEffectDrawsWhatItSays) {
 TEST(EffectsRenderTest, EffectsChangeNoLayoutAndHugeBlursStayBounded) {
   const View square = View(kRed).frame(20, 20);
   const TextService& text = testing::pinnedTextService();
-  for (const View& view : {square.blur(3), square.shadow(Color::black(), 3, 5, 5), square.rotationEffect(Angle::degrees(30)),
-                           square.clipShape(Circle()), square.mask(View(Color::black()))}) {
+  for (const View& view : {square.blur(3), square.shadow(Color::black(), 3, 5, 5),
+                           square.rotationEffect(Angle::degrees(30)), square.clipShape(Circle()),
+                           square.mask(View(Color::black()))}) {
     EXPECT_EQ(layout(view, {60, 60}, EnvironmentValues(), text).frame, (Rect{{20, 20}, {20, 20}}));
   }
   // A blur far larger than the canvas is drawn at a bounded resolution and stays a faint wash.

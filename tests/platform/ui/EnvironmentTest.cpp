@@ -25,7 +25,8 @@ TEST(EnvironmentTest, KeysReadTheirDefaultUntilSetAndCopiesStayApart) {
   EXPECT_EQ(base.get<AccentNameKey>(), "blue");
   EXPECT_FALSE(base.get<ReduceMotionKey>());
   EXPECT_EQ(base.get<ColorSchemeKey>(), widgetkit::ColorScheme::light);
-  const EnvironmentValues changed = base.setting<AccentNameKey>("coral").setting<ReduceMotionKey>(true);
+  const EnvironmentValues changed =
+      base.setting<AccentNameKey>("coral").setting<ReduceMotionKey>(true);
   EXPECT_EQ(changed.get<AccentNameKey>(), "coral");
   EXPECT_TRUE(changed.get<ReduceMotionKey>());
   EXPECT_EQ(base.get<AccentNameKey>(), "blue");
@@ -37,7 +38,8 @@ TEST(EnvironmentTest, OverridesReachOnlyTheirSubtreeAndReadersRebuildFromThem) {
   const auto reader = [](const EnvironmentValues& env) { return Text(env.get<AccentNameKey>()); };
   const View inside = EnvironmentReader(reader).environment<AccentNameKey>("coral");
   const View outside = EnvironmentReader(reader);
-  const LayoutNode root = layout(HStack({inside, outside}), {200, 50}, EnvironmentValues(), measurer);
+  const LayoutNode root =
+      layout(HStack({inside, outside}), {200, 50}, EnvironmentValues(), measurer);
   ASSERT_EQ(root.children.size(), 2u);
   EXPECT_EQ(findText(root.children[0])->text->lines.at(0).text, "coral");
   EXPECT_EQ(findText(root.children[1])->text->lines.at(0).text, "blue");
@@ -59,7 +61,8 @@ TEST(EnvironmentTest, ReadersMeasureWithTheMeasurerOfTheLayout) {
 
 TEST(EnvironmentTest, ScaledMetricsAndTextStyleFontsFollowTheTextSize) {
   const ScaledMetric countSize{.base = 11, .relativeTo = TextStyle::Caption};
-  EXPECT_DOUBLE_EQ(countSize.value(DynamicTypeSize::Large), 11) << "equal to its base at the default size";
+  EXPECT_DOUBLE_EQ(countSize.value(DynamicTypeSize::Large), 11)
+      << "equal to its base at the default size";
   EXPECT_GT(countSize.value(DynamicTypeSize::XxxLarge), 11);
   EXPECT_LT(countSize.value(DynamicTypeSize::XSmall), 11);
 
@@ -69,28 +72,34 @@ TEST(EnvironmentTest, ScaledMetricsAndTextStyleFontsFollowTheTextSize) {
                                    EnvironmentValues().setting<DynamicTypeSizeKey>(size), measurer);
     return findText(root)->text->font.size;
   };
-  EXPECT_DOUBLE_EQ(fontAt(Font::system(TextStyle::Body), DynamicTypeSize::Large), baseSize(TextStyle::Body));
-  EXPECT_GT(fontAt(Font::system(TextStyle::Body), DynamicTypeSize::XxLarge), baseSize(TextStyle::Body));
-  EXPECT_DOUBLE_EQ(fontAt(Font::system(14), DynamicTypeSize::XxLarge), 14) << "a fixed size stays fixed";
+  EXPECT_DOUBLE_EQ(fontAt(Font::system(TextStyle::Body), DynamicTypeSize::Large),
+                   baseSize(TextStyle::Body));
+  EXPECT_GT(fontAt(Font::system(TextStyle::Body), DynamicTypeSize::XxLarge),
+            baseSize(TextStyle::Body));
+  EXPECT_DOUBLE_EQ(fontAt(Font::system(14), DynamicTypeSize::XxLarge), 14)
+      << "a fixed size stays fixed";
 }
 
 TEST(EnvironmentTest, ASymbolTakesItsSizeFromTheFontAround) {
   FixedMetricsMeasurer measurer;
-  const Size s = sizeThatFits(HStack({SystemImage("plus")}).font(Font::system(20)), {}, EnvironmentValues(), measurer);
+  const Size s = sizeThatFits(HStack({SystemImage("plus")}).font(Font::system(20)), {},
+                              EnvironmentValues(), measurer);
   EXPECT_EQ(s, (Size{20, 20}));
 }
 
 TEST(EnvironmentTest, MotionIsRecordedOnTheTree) {
-  const View counts = Text("Completed 3")
-                          .contentTransition(ContentTransition::NumericText)
-                          .animation(Animation{.curve = Animation::Curve::EaseInOut, .duration = 0.28}, 3);
+  const View counts =
+      Text("Completed 3")
+          .contentTransition(ContentTransition::NumericText)
+          .animation(Animation{.curve = Animation::Curve::EaseInOut, .duration = 0.28}, 3);
   const auto& traits = std::get<TraitsNode>(counts.node().kind);
   EXPECT_EQ(traits.contentTransition, ContentTransition::NumericText);
   ASSERT_TRUE(traits.animation && *traits.animation);
   EXPECT_DOUBLE_EQ((*traits.animation)->duration, 0.28);
   EXPECT_EQ(traits.animationValue, 3);
   const View still = Text("Completed 3").animation(std::nullopt, 3);
-  EXPECT_FALSE(*std::get<TraitsNode>(still.node().kind).animation) << "reduce motion: keyed on the value, no animation";
+  EXPECT_FALSE(*std::get<TraitsNode>(still.node().kind).animation)
+      << "reduce motion: keyed on the value, no animation";
 }
 
 }  // namespace

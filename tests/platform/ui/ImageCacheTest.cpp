@@ -1,11 +1,10 @@
-#include "platform/ui/ImageCache.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "platform/ui/ImageCache.h"
 #include "platform/ui/ImagePixels.h"
 
 namespace platform::ui {

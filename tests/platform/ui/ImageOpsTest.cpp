@@ -1,9 +1,8 @@
-#include "platform/ui/ImageOps.h"
+#include <limits>
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
+#include "platform/ui/ImageOps.h"
 #include "platform/ui/ImagePixels.h"
 
 namespace platform::ui {
@@ -72,10 +71,14 @@ TEST(ImageOps, OrientationMovesTheStoredCorners) {
     std::int64_t topRightX, topRightY;
   };
   const Row rows[] = {
-      {ImageOrientation::up, 3, 0, 0, 2, 0},           {ImageOrientation::upMirrored, 3, 2, 0, 0, 0},
-      {ImageOrientation::down, 3, 2, 1, 0, 1},         {ImageOrientation::downMirrored, 3, 0, 1, 2, 1},
-      {ImageOrientation::leftMirrored, 2, 0, 0, 0, 2}, {ImageOrientation::right, 2, 1, 0, 1, 2},
-      {ImageOrientation::rightMirrored, 2, 1, 2, 1, 0}, {ImageOrientation::left, 2, 0, 2, 0, 0},
+      {ImageOrientation::up, 3, 0, 0, 2, 0},
+      {ImageOrientation::upMirrored, 3, 2, 0, 0, 0},
+      {ImageOrientation::down, 3, 2, 1, 0, 1},
+      {ImageOrientation::downMirrored, 3, 0, 1, 2, 1},
+      {ImageOrientation::leftMirrored, 2, 0, 0, 0, 2},
+      {ImageOrientation::right, 2, 1, 0, 1, 2},
+      {ImageOrientation::rightMirrored, 2, 1, 2, 1, 0},
+      {ImageOrientation::left, 2, 0, 2, 0, 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(static_cast<int>(row.orientation));
@@ -91,7 +94,8 @@ TEST(ImageOps, OrientationMovesTheStoredCorners) {
 TEST(ImageOps, ScalingKeepsColoursAndEdges) {
   Bitmap halves = makeBitmap(100, 100, 3);
   for (std::int64_t y = 0; y < 100; ++y) {
-    for (std::int64_t x = 0; x < 100; ++x) setPixel(halves, x, y, x < 50 ? 0xffff0000u : 0xff0000ffu);
+    for (std::int64_t x = 0; x < 100; ++x)
+      setPixel(halves, x, y, x < 50 ? 0xffff0000u : 0xff0000ffu);
   }
   const std::optional<Bitmap> small = scaledBitmap(halves, 10, 10);
   ASSERT_TRUE(small);
@@ -106,7 +110,8 @@ TEST(ImageOps, ScalingKeepsColoursAndEdges) {
   const std::optional<Bitmap> large = scaledBitmap(grey, 9, 7);
   ASSERT_TRUE(large);
   for (std::int64_t y = 0; y < 7; ++y) {
-    for (std::int64_t x = 0; x < 9; ++x) ASSERT_EQ(pixelAt(*large, x, y), 0x80404040u) << x << "," << y;
+    for (std::int64_t x = 0; x < 9; ++x)
+      ASSERT_EQ(pixelAt(*large, x, y), 0x80404040u) << x << "," << y;
   }
 
   EXPECT_FALSE(scaledBitmap(grey, 0, 5));

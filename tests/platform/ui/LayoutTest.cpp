@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/ui/FixedMetricsMeasurer.h"
 #include "platform/ui/Layout.h"
@@ -66,13 +66,16 @@ void checkStacks(const LayoutNode& node) {
     total += horizontal ? f.width() : f.height();
     if (i > 0) {
       const Rect& before = node.children[i - 1].frame;
-      EXPECT_GE((horizontal ? f.minX() : f.minY()) + kTolerance, horizontal ? before.maxX() : before.maxY());
+      EXPECT_GE((horizontal ? f.minX() : f.minY()) + kTolerance,
+                horizontal ? before.maxX() : before.maxY());
     }
   }
   EXPECT_NEAR(total, horizontal ? node.frame.width() : node.frame.height(), kTolerance);
 }
 
-Tree mark(View root, std::map<std::string, View> marked) { return Tree{std::move(root), std::move(marked)}; }
+Tree mark(View root, std::map<std::string, View> marked) {
+  return Tree{std::move(root), std::move(marked)};
+}
 
 View block(double w, double h) { return View(Color::black()).frame(w, h); }
 
@@ -88,21 +91,24 @@ const std::vector<LayoutCase>& layoutCases() {
       {"higher layout priority is served first",
        [] {
          View t1 = Text("aaaaaaaaaa"), t2 = Text("bbbbbbbbbb").layoutPriority(1);
-         return mark(HStack(VerticalAlignment::Center, 0, {t1, t2}).lineLimit(1), {{"t1", t1}, {"t2", t2}});
+         return mark(HStack(VerticalAlignment::Center, 0, {t1, t2}).lineLimit(1),
+                     {{"t1", t1}, {"t2", t2}});
        },
        {100, 16},
        {{"t1", {{1, 0}, {28, 16}}}, {"t2", {{29, 0}, {70, 16}}}}},
       {"a spacer takes what the texts leave",
        [] {
          View a = Text("ab"), s = Spacer(), c = Text("cd");
-         return mark(HStack(VerticalAlignment::Center, 0, {a, s, c}), {{"a", a}, {"s", s}, {"c", c}});
+         return mark(HStack(VerticalAlignment::Center, 0, {a, s, c}),
+                     {{"a", a}, {"s", s}, {"c", c}});
        },
        {100, 16},
        {{"a", {{0, 0}, {14, 16}}}, {"s", {{14, 8}, {72, 0}}}, {"c", {{86, 0}, {14, 16}}}}},
       {"a spacer keeps its minimum length and a text truncates before it",
        [] {
          View t = Text("abcdefghij"), s = Spacer(20);
-         return mark(HStack(VerticalAlignment::Center, 0, {t, s}).lineLimit(1), {{"t", t}, {"s", s}});
+         return mark(HStack(VerticalAlignment::Center, 0, {t, s}).lineLimit(1),
+                     {{"t", t}, {"s", s}});
        },
        {60, 16},
        {{"t", {{0, 0}, {35, 16}}}, {"s", {{35, 8}, {25, 0}}}}},
@@ -116,8 +122,9 @@ const std::vector<LayoutCase>& layoutCases() {
       {"empty and absent views take neither space nor spacing",
        [] {
          View a = block(10, 10), b = block(10, 10);
-         View stack = HStack(VerticalAlignment::Center, 10,
-                             {a, EmptyView(), If(false, [] { return block(5, 5); }), Group({EmptyView()}), b});
+         View stack = HStack(
+             VerticalAlignment::Center, 10,
+             {a, EmptyView(), If(false, [] { return block(5, 5); }), Group({EmptyView()}), b});
          return mark(stack, {{"stack", stack}, {"a", a}, {"b", b}});
        },
        {100, 10},
@@ -167,7 +174,8 @@ const std::vector<LayoutCase>& layoutCases() {
        [] {
          View t = Text("abc"), back = View(Color::white()), badge = block(4, 4);
          View v = t.background(back).overlay(badge, Alignment::topTrailing);
-         return mark(v.frame(100, 40, Alignment::topLeading), {{"t", t}, {"back", back}, {"badge", badge}});
+         return mark(v.frame(100, 40, Alignment::topLeading),
+                     {{"t", t}, {"back", back}, {"badge", badge}});
        },
        {100, 40},
        {{"t", {{0, 0}, {21, 16}}}, {"back", {{0, 0}, {21, 16}}}, {"badge", {{17, 0}, {4, 4}}}}},
@@ -182,7 +190,8 @@ const std::vector<LayoutCase>& layoutCases() {
       {"texts of two sizes line up on their first baseline",
        [] {
          View big = Text("A").font(Font::system(28)), small = Text("b");
-         return mark(HStack(VerticalAlignment::FirstTextBaseline, 0, {big, small}).frame(100, 32, Alignment::topLeading),
+         return mark(HStack(VerticalAlignment::FirstTextBaseline, 0, {big, small})
+                         .frame(100, 32, Alignment::topLeading),
                      {{"big", big}, {"small", small}});
        },
        {100, 32},
@@ -190,14 +199,16 @@ const std::vector<LayoutCase>& layoutCases() {
       {"a z-stack is as large as its largest child and aligns the others",
        [] {
          View big = block(40, 40), small = block(10, 10);
-         return mark(ZStack(Alignment::bottomTrailing, {big, small}), {{"big", big}, {"small", small}});
+         return mark(ZStack(Alignment::bottomTrailing, {big, small}),
+                     {{"big", big}, {"small", small}});
        },
        {40, 40},
        {{"big", {{0, 0}, {40, 40}}}, {"small", {{30, 30}, {10, 10}}}}},
       {"a text wraps to the width it is offered and stops at its line limit",
        [] {
          View t = Text("ab cd ef");
-         return mark(t.lineLimit(2).frame(FlexibleFrame{.maxWidth = 21, .alignment = Alignment::topLeading}),
+         return mark(t.lineLimit(2).frame(
+                         FlexibleFrame{.maxWidth = 21, .alignment = Alignment::topLeading}),
                      {{"t", t}});
        },
        {21, 100},
@@ -205,7 +216,8 @@ const std::vector<LayoutCase>& layoutCases() {
       {"offset moves the drawing, not the layout",
        [] {
          View a = block(10, 10), b = block(10, 10);
-         return mark(HStack(VerticalAlignment::Center, 0, {a.offset(3, 4), b}), {{"a", a}, {"b", b}});
+         return mark(HStack(VerticalAlignment::Center, 0, {a.offset(3, 4), b}),
+                     {{"a", a}, {"b", b}});
        },
        {20, 10},
        {{"a", {{3, 4}, {10, 10}}}, {"b", {{10, 0}, {10, 10}}}}},
@@ -237,17 +249,22 @@ struct FlexCase {
 
 TEST(LayoutTest, FlexibleFrameTakesTheOfferAndAlignsItsChild) {
   const FlexCase cases[] = {
-      {"top leading", Alignment::topLeading, {0, 0}},    {"top", Alignment::top, {43, 0}},
-      {"top trailing", Alignment::topTrailing, {86, 0}}, {"leading", Alignment::leading, {0, 17}},
-      {"center", Alignment::center, {43, 17}},           {"trailing", Alignment::trailing, {86, 17}},
-      {"bottom leading", Alignment::bottomLeading, {0, 34}}, {"bottom", Alignment::bottom, {43, 34}},
+      {"top leading", Alignment::topLeading, {0, 0}},
+      {"top", Alignment::top, {43, 0}},
+      {"top trailing", Alignment::topTrailing, {86, 0}},
+      {"leading", Alignment::leading, {0, 17}},
+      {"center", Alignment::center, {43, 17}},
+      {"trailing", Alignment::trailing, {86, 17}},
+      {"bottom leading", Alignment::bottomLeading, {0, 34}},
+      {"bottom", Alignment::bottom, {43, 34}},
       {"bottom trailing", Alignment::bottomTrailing, {86, 34}},
   };
   for (const FlexCase& row : cases) {
     SCOPED_TRACE(row.name);
     FixedMetricsMeasurer measurer;
     const View text = Text("ab");
-    const View framed = text.frame(FlexibleFrame{.maxWidth = kInfinity, .maxHeight = kInfinity, .alignment = row.alignment});
+    const View framed = text.frame(
+        FlexibleFrame{.maxWidth = kInfinity, .maxHeight = kInfinity, .alignment = row.alignment});
     const LayoutNode root = layout(framed, {100, 50}, testEnvironment(), measurer);
     expectFrame(root.frame, {{0, 0}, {100, 50}});
     expectFrame(find(root, &text.node())->frame, {row.textOrigin, {14, 16}});
@@ -267,8 +284,14 @@ TEST(LayoutTest, FlexibleFrameBoundsAndIdealSize) {
       {"minimum raises a small child", {.minWidth = 60}, {100, 50}, {60, 16}},
       {"minimum wins over a smaller offer", {.minWidth = 30}, {20, 50}, {30, 32}},
       {"maximum caps the offer", {.maxWidth = 30}, {100, 50}, {30, 32}},
-      {"infinite maximum without an offer keeps the ideal", {.maxWidth = kInfinity}, {std::nullopt, 50}, {42, 16}},
-      {"ideal width answers an open offer", {.idealWidth = 70, .maxWidth = kInfinity}, {std::nullopt, 50}, {70, 16}},
+      {"infinite maximum without an offer keeps the ideal",
+       {.maxWidth = kInfinity},
+       {std::nullopt, 50},
+       {42, 16}},
+      {"ideal width answers an open offer",
+       {.idealWidth = 70, .maxWidth = kInfinity},
+       {std::nullopt, 50},
+       {70, 16}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -291,7 +314,8 @@ TEST(LayoutTest, TextShrinksToItsMinimumScaleThenTruncates) {
   const View text = Text("abcdefghij");  // 70 wide at 14 points
   {
     SCOPED_TRACE("shrinks to fit 50");
-    const LayoutNode root = layout(text.lineLimit(1).minimumScaleFactor(0.5), {50, 16}, testEnvironment(), measurer);
+    const LayoutNode root =
+        layout(text.lineLimit(1).minimumScaleFactor(0.5), {50, 16}, testEnvironment(), measurer);
     const LayoutNode& t = *find(root, &text.node());
     ASSERT_TRUE(t.text);
     EXPECT_FALSE(t.text->truncated);
@@ -302,7 +326,8 @@ TEST(LayoutTest, TextShrinksToItsMinimumScaleThenTruncates) {
   }
   {
     SCOPED_TRACE("truncates at the minimum scale");
-    const LayoutNode root = layout(text.lineLimit(1).minimumScaleFactor(0.5), {30, 16}, testEnvironment(), measurer);
+    const LayoutNode root =
+        layout(text.lineLimit(1).minimumScaleFactor(0.5), {30, 16}, testEnvironment(), measurer);
     const LayoutNode& t = *find(root, &text.node());
     EXPECT_TRUE(t.text->truncated);
     EXPECT_EQ(t.text->lines.at(0).text, "abcdefg\u2026");

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "platform/foundation/Clock.h"
 #include "platform/ui/AccessibilityElement.h"
@@ -14,7 +14,9 @@ namespace platform::ui {
 namespace {
 
 // Every code point is 7 wide and a line 16 high at 14 points (FixedMetricsMeasurer).
-EnvironmentValues testEnvironment() { return EnvironmentValues().setting<FontKey>(Font::system(14)); }
+EnvironmentValues testEnvironment() {
+  return EnvironmentValues().setting<FontKey>(Font::system(14));
+}
 
 LayoutNode laidOut(const View& view, Size canvas, EnvironmentValues env = testEnvironment()) {
   static const FixedMetricsMeasurer measurer;
@@ -69,7 +71,8 @@ TEST(TimerTextTest, ReadsTheEnvironmentsClockWhenLaidOut) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const LayoutNode root = laidOut(timer, {200, 50}, testEnvironment().setting<ClockKey>(row.clock));
+    const LayoutNode root =
+        laidOut(timer, {200, 50}, testEnvironment().setting<ClockKey>(row.clock));
     ASSERT_TRUE(root.text);
     EXPECT_EQ(root.text->lines.at(0).text, row.text);
     EXPECT_EQ(root.frame.width(), 7.0 * std::string(row.text).size());
@@ -90,10 +93,8 @@ TEST(ViewThatFitsTest, ChoosesTheFirstCandidateWhoseIdealWidthFits) {
     double offer;
     const View* chosen;
   } rows[] = {
-      {"room for the first", 80, &wide},
-      {"exactly the first's width", 70, &wide},
-      {"only the second", 69.5, &middle},
-      {"only the third", 50, &narrow},
+      {"room for the first", 80, &wide},    {"exactly the first's width", 70, &wide},
+      {"only the second", 69.5, &middle},   {"only the third", 50, &narrow},
       {"none fits: the last", 10, &narrow},
   };
   for (const Row& row : rows) {
@@ -118,7 +119,8 @@ TEST(LazyVGridTest, FixedColumnsRowsAndSpacing) {
     std::vector<Rect> cells;
   } rows[] = {
       {"three columns of 20 with spacing 3, centred in 100",
-       LazyVGrid({fixedGridItem(20, 3), fixedGridItem(20, 3), fixedGridItem(20, 3)}, HorizontalAlignment::Center, 3,
+       LazyVGrid({fixedGridItem(20, 3), fixedGridItem(20, 3), fixedGridItem(20, 3)},
+                 HorizontalAlignment::Center, 3,
                  {cell(20, 10), cell(20, 14), cell(20, 10), cell(20, 10)}),
        {100, 27},
        {{{17, 2}, {20, 10}}, {{40, 0}, {20, 14}}, {{63, 2}, {20, 10}}, {{17, 17}, {20, 10}}}},
@@ -127,12 +129,16 @@ TEST(LazyVGridTest, FixedColumnsRowsAndSpacing) {
                  {cell(10, 10), cell(30, 20), Group({cell(30, 5)})}),
        {100, 33},
        {{{10, 5}, {10, 10}}, {{38, 0}, {30, 20}}, {{0, 28}, {30, 5}}}},
-      {"no children", LazyVGrid({fixedGridItem(30)}, HorizontalAlignment::Center, 3, {}), {100, 0}, {}},
+      {"no children",
+       LazyVGrid({fixedGridItem(30)}, HorizontalAlignment::Center, 3, {}),
+       {100, 0},
+       {}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const LayoutNode root = laidOut(row.grid.frame(FlexibleFrame{.maxWidth = 100, .alignment = Alignment::topLeading}),
-                                    {100, 100});
+    const LayoutNode root =
+        laidOut(row.grid.frame(FlexibleFrame{.maxWidth = 100, .alignment = Alignment::topLeading}),
+                {100, 100});
     const LayoutNode& grid = root.children.at(0);
     EXPECT_EQ(grid.frame.size, row.gridSize);
     ASSERT_EQ(grid.children.size(), row.cells.size());
@@ -145,8 +151,9 @@ TEST(LazyVGridTest, FixedColumnsRowsAndSpacing) {
 
 TEST(TextRunsTest, RunsKeepTheirColoursAndWeightsAndCutAtTheEnd) {
   const Color coral = Color::rgb(0xFF6F61), muted = Color::rgb(0x777777);
-  const View line = Text({{"abc", coral, FontWeight::Medium}, {" · ", muted}, {"defg", std::nullopt}})
-                        .foregroundStyle(Color::black());
+  const View line =
+      Text({{"abc", coral, FontWeight::Medium}, {" · ", muted}, {"defg", std::nullopt}})
+          .foregroundStyle(Color::black());
   struct Row {
     const char* name;
     double offer;
@@ -162,8 +169,9 @@ TEST(TextRunsTest, RunsKeepTheirColoursAndWeightsAndCutAtTheEnd) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const LayoutNode root = laidOut(line.minimumScaleFactor(row.minimumScale).frame(row.offer, 20, Alignment::leading),
-                                    {300, 50});
+    const LayoutNode root =
+        laidOut(line.minimumScaleFactor(row.minimumScale).frame(row.offer, 20, Alignment::leading),
+                {300, 50});
     const LayoutNode& text = *runsIn(root);
     ASSERT_EQ(text.runs.size(), row.shown.size());
     const DrawList list = paint(root);
@@ -181,7 +189,8 @@ TEST(TextRunsTest, RunsKeepTheirColoursAndWeightsAndCutAtTheEnd) {
     EXPECT_EQ(first.font.weight, FontWeight::Medium);
     if (row.shown.size() == 3) {
       EXPECT_EQ(std::get<TextLineOp>(list.content[1].op).color, muted);
-      EXPECT_EQ(std::get<TextLineOp>(list.content[2].op).color, Color::black()) << "the foreground style";
+      EXPECT_EQ(std::get<TextLineOp>(list.content[2].op).color, Color::black())
+          << "the foreground style";
       EXPECT_EQ(std::get<TextLineOp>(list.content[2].op).font.weight, FontWeight::Regular);
     }
     EXPECT_LE(text.frame.width(), row.offer);

@@ -1,8 +1,7 @@
-#include "platform/ui/PngDecoder.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/ui/ImagePixels.h"
+#include "platform/ui/PngDecoder.h"
 #include "tests/platform/ui/PngTestImages.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -41,7 +40,8 @@ std::function<Rgba(int, int)> opaque(std::function<Rgba(int, int)> picture) {
 TEST(PngDecoder, DecodesEveryColourTypeBitDepthAndInterlacing) {
   // A few palette colours, one of them half transparent, for the small palettes.
   const auto fourColours = [](int x, int y) {
-    static constexpr Rgba colours[] = {{255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 255}, {9, 9, 9, 0}};
+    static constexpr Rgba colours[] = {
+        {255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 255}, {9, 9, 9, 0}};
     return colours[(x + 2 * y) % 4];
   };
   struct Row {
@@ -50,31 +50,75 @@ TEST(PngDecoder, DecodesEveryColourTypeBitDepthAndInterlacing) {
   };
   const Row rows[] = {
       {"rgba 8", {.width = 13, .height = 7, .kind = PngKind::rgba, .pixel = pattern}},
-      {"rgba 16", {.width = 13, .height = 7, .kind = PngKind::rgba, .bitDepth = 16, .pixel = pattern}},
+      {"rgba 16",
+       {.width = 13, .height = 7, .kind = PngKind::rgba, .bitDepth = 16, .pixel = pattern}},
       {"rgb 8", {.width = 13, .height = 7, .kind = PngKind::rgb, .pixel = opaque(pattern)}},
-      {"rgb 16", {.width = 13, .height = 7, .kind = PngKind::rgb, .bitDepth = 16, .pixel = opaque(pattern)}},
-      {"grey 1", {.width = 13, .height = 7, .kind = PngKind::grey, .bitDepth = 1, .pixel = greyPattern(1, false)}},
-      {"grey 2", {.width = 13, .height = 7, .kind = PngKind::grey, .bitDepth = 2, .pixel = greyPattern(2, false)}},
-      {"grey 4", {.width = 13, .height = 7, .kind = PngKind::grey, .bitDepth = 4, .pixel = greyPattern(4, false)}},
+      {"rgb 16",
+       {.width = 13, .height = 7, .kind = PngKind::rgb, .bitDepth = 16, .pixel = opaque(pattern)}},
+      {"grey 1",
+       {.width = 13,
+        .height = 7,
+        .kind = PngKind::grey,
+        .bitDepth = 1,
+        .pixel = greyPattern(1, false)}},
+      {"grey 2",
+       {.width = 13,
+        .height = 7,
+        .kind = PngKind::grey,
+        .bitDepth = 2,
+        .pixel = greyPattern(2, false)}},
+      {"grey 4",
+       {.width = 13,
+        .height = 7,
+        .kind = PngKind::grey,
+        .bitDepth = 4,
+        .pixel = greyPattern(4, false)}},
       {"grey 8", {.width = 13, .height = 7, .kind = PngKind::grey, .pixel = greyPattern(8, false)}},
-      {"grey 16", {.width = 13, .height = 7, .kind = PngKind::grey, .bitDepth = 16, .pixel = greyPattern(8, false)}},
-      {"grey alpha 8", {.width = 13, .height = 7, .kind = PngKind::greyAlpha, .pixel = greyPattern(8, true)}},
+      {"grey 16",
+       {.width = 13,
+        .height = 7,
+        .kind = PngKind::grey,
+        .bitDepth = 16,
+        .pixel = greyPattern(8, false)}},
+      {"grey alpha 8",
+       {.width = 13, .height = 7, .kind = PngKind::greyAlpha, .pixel = greyPattern(8, true)}},
       {"grey alpha 16",
-       {.width = 13, .height = 7, .kind = PngKind::greyAlpha, .bitDepth = 16, .pixel = greyPattern(8, true)}},
+       {.width = 13,
+        .height = 7,
+        .kind = PngKind::greyAlpha,
+        .bitDepth = 16,
+        .pixel = greyPattern(8, true)}},
       {"palette 2 bits with transparency",
        {.width = 13, .height = 7, .kind = PngKind::palette, .bitDepth = 2, .pixel = fourColours}},
-      {"palette 8 bits", {.width = 13, .height = 7, .kind = PngKind::palette, .pixel = opaque(pattern)}},
+      {"palette 8 bits",
+       {.width = 13, .height = 7, .kind = PngKind::palette, .pixel = opaque(pattern)}},
       {"interlaced rgba 8",
        {.width = 13, .height = 7, .kind = PngKind::rgba, .interlaced = true, .pixel = pattern}},
       {"interlaced rgb 16",
-       {.width = 13, .height = 7, .kind = PngKind::rgb, .bitDepth = 16, .interlaced = true, .pixel = opaque(pattern)}},
+       {.width = 13,
+        .height = 7,
+        .kind = PngKind::rgb,
+        .bitDepth = 16,
+        .interlaced = true,
+        .pixel = opaque(pattern)}},
       {"interlaced grey 1",
-       {.width = 13, .height = 7, .kind = PngKind::grey, .bitDepth = 1, .interlaced = true, .pixel = greyPattern(1, false)}},
+       {.width = 13,
+        .height = 7,
+        .kind = PngKind::grey,
+        .bitDepth = 1,
+        .interlaced = true,
+        .pixel = greyPattern(1, false)}},
       {"interlaced palette",
-       {.width = 13, .height = 7, .kind = PngKind::palette, .bitDepth = 2, .interlaced = true, .pixel = fourColours}},
+       {.width = 13,
+        .height = 7,
+        .kind = PngKind::palette,
+        .bitDepth = 2,
+        .interlaced = true,
+        .pixel = fourColours}},
       {"interlaced 1 × 1 (six empty passes)",
        {.width = 1, .height = 1, .kind = PngKind::rgba, .interlaced = true, .pixel = pattern}},
-      {"interlaced 3 × 2", {.width = 3, .height = 2, .kind = PngKind::rgba, .interlaced = true, .pixel = pattern}},
+      {"interlaced 3 × 2",
+       {.width = 3, .height = 2, .kind = PngKind::rgba, .interlaced = true, .pixel = pattern}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -95,7 +139,8 @@ TEST(PngDecoder, DecodesEveryColourTypeBitDepthAndInterlacing) {
 }
 
 TEST(PngDecoder, AppliesTheExifOrientation) {
-  PngPicture picture{.width = 4, .height = 2, .pixel = pattern, .exif = testing::exifWithOrientation(6)};
+  PngPicture picture{
+      .width = 4, .height = 2, .pixel = pattern, .exif = testing::exifWithOrientation(6)};
   const std::optional<Bitmap> bitmap = decodePng(encodePng(picture));
   ASSERT_TRUE(bitmap);
   EXPECT_EQ(bitmap->width, 2);

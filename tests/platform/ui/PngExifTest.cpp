@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/ui/ImageOrientation.h"
 #include "tests/platform/ui/PngTestImages.h"

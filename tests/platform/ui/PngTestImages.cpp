@@ -1,11 +1,11 @@
 #include "tests/platform/ui/PngTestImages.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <csetjmp>
 #include <map>
 #include <stdexcept>
+
+#include <png.h>
 
 #include "platform/ui/ImagePixels.h"
 
@@ -15,11 +15,16 @@ namespace {
 
 int colorTypeOf(PngKind kind) {
   switch (kind) {
-    case PngKind::rgba: return PNG_COLOR_TYPE_RGBA;
-    case PngKind::rgb: return PNG_COLOR_TYPE_RGB;
-    case PngKind::grey: return PNG_COLOR_TYPE_GRAY;
-    case PngKind::greyAlpha: return PNG_COLOR_TYPE_GRAY_ALPHA;
-    case PngKind::palette: return PNG_COLOR_TYPE_PALETTE;
+    case PngKind::rgba:
+      return PNG_COLOR_TYPE_RGBA;
+    case PngKind::rgb:
+      return PNG_COLOR_TYPE_RGB;
+    case PngKind::grey:
+      return PNG_COLOR_TYPE_GRAY;
+    case PngKind::greyAlpha:
+      return PNG_COLOR_TYPE_GRAY_ALPHA;
+    case PngKind::palette:
+      return PNG_COLOR_TYPE_PALETTE;
   }
   return PNG_COLOR_TYPE_RGBA;
 }
@@ -67,10 +72,11 @@ void writeAll(png_structp png, png_infop info, const PngPicture& picture,
               std::vector<png_bytep>& rows, std::string& out) {
   if (setjmp(png_jmpbuf(png))) throw std::runtime_error("libpng could not write the picture");
   png_set_write_fn(png, &out, appendBytes, nullptr);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height),
-               picture.bitDepth, colorTypeOf(picture.kind),
-               picture.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width),
+               static_cast<png_uint_32>(picture.height), picture.bitDepth,
+               colorTypeOf(picture.kind),
+               picture.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (!picture.exif.empty() && picture.exifPlace == ExifPlace::beforeImageData) {
     png_set_eXIf_1(png, info, static_cast<png_uint_32>(picture.exif.size()),
                    const_cast<png_bytep>(picture.exif.data()));
@@ -102,13 +108,16 @@ std::string encodePng(const PngPicture& picture) {
         case PngKind::rgb:
           for (unsigned v : {c.red, c.green, c.blue}) packer.add(v);
           break;
-        case PngKind::grey: packer.add(c.red); break;
+        case PngKind::grey:
+          packer.add(c.red);
+          break;
         case PngKind::greyAlpha:
           packer.add(c.red);
           packer.add(c.alpha);
           break;
         case PngKind::palette: {
-          const std::uint32_t key = (std::uint32_t{c.red} << 24) | (c.green << 16) | (c.blue << 8) | c.alpha;
+          const std::uint32_t key =
+              (std::uint32_t{c.red} << 24) | (c.green << 16) | (c.blue << 8) | c.alpha;
           auto [it, added] = paletteIndex.emplace(key, static_cast<unsigned>(palette.size()));
           if (added) {
             palette.push_back({c.red, c.green, c.blue});
@@ -127,7 +136,8 @@ std::string encodePng(const PngPicture& picture) {
   png_infop info = png_create_info_struct(png);
   if (picture.kind == PngKind::palette) {
     png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
-    if (std::any_of(paletteAlpha.begin(), paletteAlpha.end(), [](png_byte a) { return a != 255; })) {
+    if (std::any_of(paletteAlpha.begin(), paletteAlpha.end(),
+                    [](png_byte a) { return a != 255; })) {
       png_set_tRNS(png, info, paletteAlpha.data(), static_cast<int>(paletteAlpha.size()), nullptr);
     }
   }
@@ -162,11 +172,11 @@ std::vector<std::uint8_t> exifWithOrientation(std::uint16_t orientation, bool bi
       put16(out, static_cast<std::uint16_t>(v >> 16));
     }
   };
-  std::vector<std::uint8_t> out = bigEndian ? std::vector<std::uint8_t>{'M', 'M'}
-                                            : std::vector<std::uint8_t>{'I', 'I'};
+  std::vector<std::uint8_t> out =
+      bigEndian ? std::vector<std::uint8_t>{'M', 'M'} : std::vector<std::uint8_t>{'I', 'I'};
   put16(out, 42);
   put32(out, 8);
-  put16(out, 2);  // two entries: an unrelated one first
+  put16(out, 2);       // two entries: an unrelated one first
   put16(out, 0x010f);  // make, ASCII
   put16(out, 2);
   put32(out, 4);

@@ -1,9 +1,9 @@
-#include <cairo.h>
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
+
+#include <cairo.h>
+#include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
 #include "platform/ui/AccessibilityElement.h"
@@ -21,41 +21,54 @@ const Color kMuted = Color::rgb(0x73757B);
 constexpr Size kLarge{364, 382};
 
 View row(const std::string& title, const std::string& time, bool done) {
-  const View mark = Fill(Circle(), done ? kAccent : kMuted.opacity(0.3)).frame(16, 16).padding(Edges::Trailing, 6)
+  const View mark = Fill(Circle(), done ? kAccent : kMuted.opacity(0.3))
+                        .frame(16, 16)
+                        .padding(Edges::Trailing, 6)
                         .frame(44, 44, Alignment::trailing);
-  const View label = VStack(HorizontalAlignment::Leading, 2,
-                            {Text(title).font(Font::system(14, FontWeight::Medium)).lineLimit(1)
-                                 .foregroundStyle(done ? kMuted : kInk),
-                             Text(time).font(Font::system(11).withMonospacedDigits()).foregroundStyle(kMuted)})
-                         .frame(FlexibleFrame{.maxWidth = kInfinity, .alignment = Alignment::leading})
-                         .contentShape(Rectangle());
+  const View label =
+      VStack(HorizontalAlignment::Leading, 2,
+             {Text(title)
+                  .font(Font::system(14, FontWeight::Medium))
+                  .lineLimit(1)
+                  .foregroundStyle(done ? kMuted : kInk),
+              Text(time).font(Font::system(11).withMonospacedDigits()).foregroundStyle(kMuted)})
+          .frame(FlexibleFrame{.maxWidth = kInfinity, .alignment = Alignment::leading})
+          .contentShape(Rectangle());
   return HStack(VerticalAlignment::Center, 0,
-                {Toggle(done, testing::NamedIntent{"toggle " + title}, EmptyView()).toggleStyle([mark](const ToggleConfiguration&) {
-                   return mark;
-                 }),
+                {Toggle(done, testing::NamedIntent{"toggle " + title}, EmptyView())
+                     .toggleStyle([mark](const ToggleConfiguration&) { return mark; }),
                  Link("orvel://task?id=" + title, label)});
 }
 
 // A tree the size and shape of a large agenda widget.
 View sampleWidget() {
   std::vector<View> rows;
-  const char* titles[] = {"Morning run", "Standup with the team", "Write the quarterly report for finance",
-                          "Lunch", "\u519c\u5386\u521d\u4e00", "Dentist"};
+  const char* titles[] = {
+      "Morning run", "Standup with the team",    "Write the quarterly report for finance",
+      "Lunch",       "\u519c\u5386\u521d\u4e00", "Dentist"};
   for (int i = 0; i < 6; ++i) {
-    rows.push_back(row(titles[i], std::to_string(8 + i) + ":00 \u2013 " + std::to_string(9 + i) + ":30", i < 2));
+    rows.push_back(row(
+        titles[i], std::to_string(8 + i) + ":00 \u2013 " + std::to_string(9 + i) + ":30", i < 2));
   }
-  const View header = HStack(VerticalAlignment::FirstTextBaseline, 7,
-                             {Text("21").font(Font::system(32, FontWeight::Semibold)).foregroundStyle(kInk),
-                              Text("Monday").font(Font::system(12, FontWeight::Medium)).foregroundStyle(kAccent)
-                                  .widgetAccentable()});
-  const View plus = Link("orvel://new-task",
-                         Fill(Circle(), kAccent).frame(36, 36).overlay(Text("+").font(Font::system(20)).foregroundStyle(Color::white()))
-                             .frame(44, 44))
-                        .accessibilityLabel("New");
+  const View header =
+      HStack(VerticalAlignment::FirstTextBaseline, 7,
+             {Text("21").font(Font::system(32, FontWeight::Semibold)).foregroundStyle(kInk),
+              Text("Monday")
+                  .font(Font::system(12, FontWeight::Medium))
+                  .foregroundStyle(kAccent)
+                  .widgetAccentable()});
+  const View plus =
+      Link("orvel://new-task",
+           Fill(Circle(), kAccent)
+               .frame(36, 36)
+               .overlay(Text("+").font(Font::system(20)).foregroundStyle(Color::white()))
+               .frame(44, 44))
+          .accessibilityLabel("New");
   return VStack(HorizontalAlignment::Leading, 3,
                 {Link("orvel://ledger", header), Group(rows), Spacer(0), plus})
       .padding(16)
-      .frame(FlexibleFrame{.maxWidth = kInfinity, .maxHeight = kInfinity, .alignment = Alignment::topLeading})
+      .frame(FlexibleFrame{
+          .maxWidth = kInfinity, .maxHeight = kInfinity, .alignment = Alignment::topLeading})
       .containerBackground(View(Color::white()));
 }
 
@@ -64,7 +77,8 @@ struct Pixel {
 };
 
 Pixel pixelAt(cairo_surface_t* surface, int x, int y) {
-  const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+  const unsigned char* row =
+      cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
   const std::uint32_t v = reinterpret_cast<const std::uint32_t*>(row)[x];
   return {std::uint8_t(v >> 24), std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v)};
 }
@@ -107,7 +121,8 @@ TEST_F(RenderTest, SampleWidgetRendersToAPngAtScaleTwo) {
   // The first row's check mark: an accent disc 16 across, 6 from the right of a 44-wide area.
   const LayoutNode& stack = root.children.at(0).children.at(0).children.at(0);
   const Rect firstRow = stack.children.at(1).frame;
-  const Pixel disc = pixelAt(surface, int((firstRow.minX() + 30) * 2), int((firstRow.minY() + firstRow.height() / 2) * 2));
+  const Pixel disc = pixelAt(surface, int((firstRow.minX() + 30) * 2),
+                             int((firstRow.minY() + firstRow.height() / 2) * 2));
   EXPECT_EQ(disc.r, 0x3A);
   EXPECT_EQ(disc.g, 0x85);
   EXPECT_EQ(disc.b, 0xF6);
@@ -132,8 +147,9 @@ TEST_F(RenderTest, ABadCanvasGivesNoPictureAndAnError) {
   for (const Size size : {Size{0, 100}, Size{1e9, 10}, Size{kInfinity, 10}}) {
     const Renderer renderer(text, size, 2);
     EXPECT_TRUE(renderer.png(list, Layers::BackgroundAndContent).empty());
-    const auto written = renderer.writePng(list, Layers::BackgroundAndContent,
-                                           std::filesystem::current_path() / "platform-ui-never.png");
+    const auto written =
+        renderer.writePng(list, Layers::BackgroundAndContent,
+                          std::filesystem::current_path() / "platform-ui-never.png");
     ASSERT_FALSE(written);
     EXPECT_EQ(written.error(), foundation::FileError::writeUnknown());
   }
@@ -148,8 +164,9 @@ TEST_F(RenderTest, BitmapsDrawStretchedAndDamagedOnesDrawNothing) {
   }
   auto damaged = std::make_shared<Bitmap>(*red);
   damaged->height = 200;
-  const View pictures = HStack(VerticalAlignment::Top, 0,
-                               {Image(red, ImageResizing::Resizable).frame(10, 10), Image(damaged).frame(10, 10)});
+  const View pictures =
+      HStack(VerticalAlignment::Top, 0,
+             {Image(red, ImageResizing::Resizable).frame(10, 10), Image(damaged).frame(10, 10)});
   const Size canvas{20, 10};
   const DrawList drawn = paint(layout(pictures, canvas, EnvironmentValues(), text));
   cairo_surface_t* surface = decode(Renderer(text, canvas, 1).png(drawn, Layers::ContentOnly));

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cstring>
+
+#include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
 #include "platform/ui/Layout.h"
@@ -16,7 +16,8 @@ using widgetkit::WidgetRenderingMode;
 const RenderingTint kTint{.accent = Color::rgb(0xFF9500), .primary = Color::white()};
 
 TEST(RenderingModeTest, ColourChoiceByModeAndAccent) {
-  const Color ink = Color::rgb(0x2E3033), light = Color{1, 1, 1, 0.5}, accent = Color::rgb(0x3A85F6);
+  const Color ink = Color::rgb(0x2E3033), light = Color{1, 1, 1, 0.5},
+              accent = Color::rgb(0x3A85F6);
   struct Row {
     const char* name;
     Color color;
@@ -25,13 +26,20 @@ TEST(RenderingModeTest, ColourChoiceByModeAndAccent) {
     Color expected;
   } rows[] = {
       {"full colour keeps every colour", ink, false, WidgetRenderingMode::fullColor, ink},
-      {"full colour keeps accentable colours too", accent, true, WidgetRenderingMode::fullColor, accent},
-      {"accented: other content in the primary colour", ink, false, WidgetRenderingMode::accented, Color::white()},
-      {"accented: accentable content in the accent", ink, true, WidgetRenderingMode::accented, kTint.accent},
-      {"accented keeps the opacity", light, true, WidgetRenderingMode::accented, kTint.accent.opacity(0.5)},
-      {"vibrant: white stays white", Color::white(), false, WidgetRenderingMode::vibrant, Color::white()},
-      {"vibrant: opacity from luminance", light, true, WidgetRenderingMode::vibrant, Color{1, 1, 1, 0.5}},
-      {"vibrant: black fades out", Color::black(), false, WidgetRenderingMode::vibrant, Color{1, 1, 1, 0}},
+      {"full colour keeps accentable colours too", accent, true, WidgetRenderingMode::fullColor,
+       accent},
+      {"accented: other content in the primary colour", ink, false, WidgetRenderingMode::accented,
+       Color::white()},
+      {"accented: accentable content in the accent", ink, true, WidgetRenderingMode::accented,
+       kTint.accent},
+      {"accented keeps the opacity", light, true, WidgetRenderingMode::accented,
+       kTint.accent.opacity(0.5)},
+      {"vibrant: white stays white", Color::white(), false, WidgetRenderingMode::vibrant,
+       Color::white()},
+      {"vibrant: opacity from luminance", light, true, WidgetRenderingMode::vibrant,
+       Color{1, 1, 1, 0.5}},
+      {"vibrant: black fades out", Color::black(), false, WidgetRenderingMode::vibrant,
+       Color{1, 1, 1, 0}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -41,7 +49,8 @@ TEST(RenderingModeTest, ColourChoiceByModeAndAccent) {
     EXPECT_NEAR(c.blue, row.expected.blue, 1e-9);
     EXPECT_NEAR(c.alpha, row.expected.alpha, 1e-9);
   }
-  const Color grey = renderingModeColor(Color::rgb(0x808080), false, WidgetRenderingMode::vibrant, kTint);
+  const Color grey =
+      renderingModeColor(Color::rgb(0x808080), false, WidgetRenderingMode::vibrant, kTint);
   EXPECT_NEAR(grey.alpha, 128.0 / 255, 1e-9);
 }
 
@@ -57,10 +66,14 @@ std::shared_ptr<const Bitmap> redPicture() {
 // plain picture, and a container background.
 View sample() {
   return VStack(HorizontalAlignment::Leading, 6,
-                {Text("Morning run").font(Font::system(14, FontWeight::Semibold)).foregroundStyle(Color::rgb(0x2E3033)),
+                {Text("Morning run")
+                     .font(Font::system(14, FontWeight::Semibold))
+                     .foregroundStyle(Color::rgb(0x2E3033)),
                  HStack(VerticalAlignment::Center, 6,
                         {Fill(Circle(), Color::rgb(0x3A85F6)).frame(20, 20).widgetAccentable(),
-                         Image(redPicture()).resizable().widgetAccentedRenderingMode(WidgetAccentedRenderingMode::FullColor)
+                         Image(redPicture())
+                             .resizable()
+                             .widgetAccentedRenderingMode(WidgetAccentedRenderingMode::FullColor)
                              .frame(20, 20),
                          Image(redPicture()).resizable().frame(20, 20)})})
       .padding(10)
@@ -69,7 +82,8 @@ View sample() {
 
 TEST(RenderingModeTest, TintingModesRecolourContentAndLeaveTheBackgroundToTheHost) {
   const Size canvas{120, 70};
-  const DrawList list = paint(layout(sample(), canvas, EnvironmentValues(), testing::pinnedTextService()));
+  const DrawList list =
+      paint(layout(sample(), canvas, EnvironmentValues(), testing::pinnedTextService()));
   ASSERT_EQ(list.background.size(), 1u);
   struct Row {
     const char* name;
@@ -79,9 +93,10 @@ TEST(RenderingModeTest, TintingModesRecolourContentAndLeaveTheBackgroundToTheHos
     bool keptPictureRed;
     Layers layers;
   } rows[] = {
-      {"full colour", WidgetRenderingMode::fullColor, Color::rgb(0x3A85F6), Color::rgb(0x2E3033), true,
-       Layers::BackgroundAndContent},
-      {"accented", WidgetRenderingMode::accented, kTint.accent, Color::white(), true, Layers::ContentOnly},
+      {"full colour", WidgetRenderingMode::fullColor, Color::rgb(0x3A85F6), Color::rgb(0x2E3033),
+       true, Layers::BackgroundAndContent},
+      {"accented", WidgetRenderingMode::accented, kTint.accent, Color::white(), true,
+       Layers::ContentOnly},
       {"vibrant", WidgetRenderingMode::vibrant,
        renderingModeColor(Color::rgb(0x3A85F6), true, WidgetRenderingMode::vibrant),
        renderingModeColor(Color::rgb(0x2E3033), false, WidgetRenderingMode::vibrant), false,
@@ -107,17 +122,21 @@ TEST(RenderingModeTest, TintingModesRecolourContentAndLeaveTheBackgroundToTheHos
     // What the host shows: the content over its own backdrop (here a dark grey).
     DrawList shown = drawn;
     if (row.mode != WidgetRenderingMode::fullColor) {
-      shown.content.insert(shown.content.begin(),
-                           DrawOp{FillShapeOp{Rectangle(), {{0, 0}, canvas}, Color::rgb(0x3C3C46)}});
+      shown.content.insert(
+          shown.content.begin(),
+          DrawOp{FillShapeOp{Rectangle(), {{0, 0}, canvas}, Color::rgb(0x3C3C46)}});
     }
     const testing::Picture picture = testing::draw(shown, canvas, 2, row.layers);
     const auto& keptRect = kept.rect;
-    const testing::PixelColor p = picture.at(int((keptRect.minX() + 10) * 2), int((keptRect.minY() + 10) * 2));
-    EXPECT_EQ(p.r > 200 && p.g < 60, row.keptPictureRed) << int(p.r) << " " << int(p.g) << " " << int(p.b);
+    const testing::PixelColor p =
+        picture.at(int((keptRect.minX() + 10) * 2), int((keptRect.minY() + 10) * 2));
+    EXPECT_EQ(p.r > 200 && p.g < 60, row.keptPictureRed)
+        << int(p.r) << " " << int(p.g) << " " << int(p.b);
     const auto written = Renderer(testing::pinnedTextService(), canvas, 3)
                              .writePng(shown, row.layers,
                                        std::filesystem::current_path() /
-                                           (std::string("sample-rendering-") + std::string(foundation::rawValue(row.mode)) + ".png"));
+                                           (std::string("sample-rendering-") +
+                                            std::string(foundation::rawValue(row.mode)) + ".png"));
     EXPECT_TRUE(written);
   }
 }

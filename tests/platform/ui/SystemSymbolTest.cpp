@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "UiTestSupport.h"
@@ -40,12 +40,8 @@ TEST(SystemSymbolTest, LookupIsExact) {
     const char* name;
     std::optional<char32_t> codepoint;
   } rows[] = {
-      {"plus", 0xE90F},
-      {"checkmark.circle.fill", 0xEB7E},
-      {"music.note", 0xF10B},
-      {"Plus", std::nullopt},
-      {"plus ", std::nullopt},
-      {"checkmark.circle", std::nullopt},
+      {"plus", 0xE90F},       {"checkmark.circle.fill", 0xEB7E}, {"music.note", 0xF10B},
+      {"Plus", std::nullopt}, {"plus ", std::nullopt},           {"checkmark.circle", std::nullopt},
       {"", std::nullopt},
   };
   for (const Row& row : rows) {
@@ -86,8 +82,8 @@ TEST(SystemSymbolTest, SymbolsFollowTheSizeAndWeightOfTheFontAround) {
   const int regular = ink(Font::system(20)), semibold = ink(Font::system(20, FontWeight::Semibold));
   EXPECT_GT(ink(Font::system(40)), 3 * regular) << "twice the size, about four times the ink";
   EXPECT_GT(semibold, regular + regular / 10) << "semibold symbols are emboldened";
-  const LayoutNode root = layout(SystemImage("plus").font(Font::system(13)), canvas, EnvironmentValues(),
-                                 pinnedTextService());
+  const LayoutNode root = layout(SystemImage("plus").font(Font::system(13)), canvas,
+                                 EnvironmentValues(), pinnedTextService());
   EXPECT_EQ(root.frame.size, (Size{13, 13}));
 }
 
@@ -99,9 +95,11 @@ namespace {
 
 TEST(SystemSymbolTest, SamplePicture) {
   std::vector<View> row;
-  for (const SystemSymbol& symbol : systemSymbols()) row.push_back(SystemImage(std::string(symbol.name)));
+  for (const SystemSymbol& symbol : systemSymbols())
+    row.push_back(SystemImage(std::string(symbol.name)));
   const View sample = VStack({HStack(VerticalAlignment::Center, 6, row).font(Font::system(20)),
-                              HStack(VerticalAlignment::Center, 6, row).font(Font::system(20, FontWeight::Bold))
+                              HStack(VerticalAlignment::Center, 6, row)
+                                  .font(Font::system(20, FontWeight::Bold))
                                   .foregroundStyle(Color::rgb(0x3A85F6))})
                           .padding(8)
                           .background(View(Color::white()));

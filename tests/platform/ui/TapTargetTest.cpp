@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
 #include "platform/ui/FixedMetricsMeasurer.h"
@@ -15,7 +15,8 @@ using testing::NamedIntent;
 
 std::vector<TapTarget> targetsOf(const View& root, Size canvas) {
   FixedMetricsMeasurer measurer;
-  return tapTargets(layout(root, canvas, EnvironmentValues().setting<FontKey>(Font::system(14)), measurer));
+  return tapTargets(
+      layout(root, canvas, EnvironmentValues().setting<FontKey>(Font::system(14)), measurer));
 }
 
 View box(double w, double h) { return View(Color::black()).frame(w, h); }
@@ -71,7 +72,8 @@ TEST(TapTargetTest, ContentShapeAndHitTestingSwitchesAreRespected) {
 }
 
 TEST(TapTargetTest, AControlWithoutAContentShapeIsHitOnItsWholeFrame) {
-  const auto targets = targetsOf(Link("orvel://row", Text("a").frame(44, 30, Alignment::trailing)), {44, 30});
+  const auto targets =
+      targetsOf(Link("orvel://row", Text("a").frame(44, 30, Alignment::trailing)), {44, 30});
   ASSERT_EQ(targets.size(), 1u);
   EXPECT_EQ(targets[0].frame, (Rect{{0, 0}, {44, 30}}));
   EXPECT_TRUE(hitTest(targets, {1, 1}));
@@ -83,7 +85,8 @@ TEST(TapTargetTest, AToggleStyleDrawsTheMarkForTheStateAndNotTheLabel) {
   };
   FixedMetricsMeasurer measurer;
   const View toggle = Toggle(true, NamedIntent{"check"}, Text("label")).toggleStyle(check);
-  const LayoutNode root = layout(toggle, {100, 20}, EnvironmentValues().setting<FontKey>(Font::system(14)), measurer);
+  const LayoutNode root =
+      layout(toggle, {100, 20}, EnvironmentValues().setting<FontKey>(Font::system(14)), measurer);
   EXPECT_EQ(root.frame.width(), 14) << "the mark \"on\" is 14 wide; the label would be 35";
   const auto targets = tapTargets(root);
   ASSERT_EQ(targets.size(), 1u);

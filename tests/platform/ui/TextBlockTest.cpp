@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/ui/FixedMetricsMeasurer.h"
 #include "platform/ui/TextBlock.h"
@@ -26,23 +26,52 @@ TEST(TextBlockTest, BreaksCutsAndCountsLines) {
     bool truncated;
   } rows[] = {
       {"fits on one line", "abc", 35, std::nullopt, {"abc"}, false},
-      {"wraps at spaces, dropping them at the break", "ab cd ef", 35, std::nullopt, {"ab cd", "ef"}, false},
-      {"a word wider than the line breaks between characters", "abcdefgh", 35, std::nullopt, {"abcde", "fgh"}, false},
-      {"ideographs break between each other", "\u519c\u5386\u521d\u4e00\u5341\u4e94", 28, std::nullopt,
-       {"\u519c\u5386\u521d\u4e00", "\u5341\u4e94"}, false},
-      {"line breaks always break, also CR LF", "ab\r\ncd\n\nef", std::nullopt, std::nullopt, {"ab", "cd", "", "ef"}, false},
-      {"the last allowed line ends in an ellipsis, cut inside a word", "Hello world again", 63, 1,
-       {"Hello wo\u2026"}, true},
+      {"wraps at spaces, dropping them at the break",
+       "ab cd ef",
+       35,
+       std::nullopt,
+       {"ab cd", "ef"},
+       false},
+      {"a word wider than the line breaks between characters",
+       "abcdefgh",
+       35,
+       std::nullopt,
+       {"abcde", "fgh"},
+       false},
+      {"ideographs break between each other",
+       "\u519c\u5386\u521d\u4e00\u5341\u4e94",
+       28,
+       std::nullopt,
+       {"\u519c\u5386\u521d\u4e00", "\u5341\u4e94"},
+       false},
+      {"line breaks always break, also CR LF",
+       "ab\r\ncd\n\nef",
+       std::nullopt,
+       std::nullopt,
+       {"ab", "cd", "", "ef"},
+       false},
+      {"the last allowed line ends in an ellipsis, cut inside a word",
+       "Hello world again",
+       63,
+       1,
+       {"Hello wo\u2026"},
+       true},
       {"a line limit above the lines needed changes nothing", "ab cd", 35, 3, {"ab cd"}, false},
       {"a line limit of zero or less counts as one", "ab cd ef", 35, 0, {"ab c\u2026"}, true},
-      {"a newline in a one-line text ends it with an ellipsis", "ab\ncd", std::nullopt, 1, {"ab\u2026"}, true},
+      {"a newline in a one-line text ends it with an ellipsis",
+       "ab\ncd",
+       std::nullopt,
+       1,
+       {"ab\u2026"},
+       true},
       {"no room even for the ellipsis keeps the ellipsis", "abc", 3, 1, {"\u2026"}, true},
       {"an empty text has no lines", "", 35, std::nullopt, {}, false},
   };
   FixedMetricsMeasurer measurer;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const TextBlock block = layoutText(measurer, row.text, Font::system(14), row.width, row.lineLimit);
+    const TextBlock block =
+        layoutText(measurer, row.text, Font::system(14), row.width, row.lineLimit);
     EXPECT_EQ(linesOf(block), row.lines);
     EXPECT_EQ(block.truncated, row.truncated);
     EXPECT_DOUBLE_EQ(block.size.height, 16.0 * double(row.lines.size()));

@@ -48,10 +48,12 @@ TEST(TextServiceTest, FontConfigurationPicksTheFaces) {
       {"system regular", Font::system(13), "Inter 400"},
       {"system medium", Font::system(13, FontWeight::Medium), "Inter 500"},
       {"system semibold", Font::system(13, FontWeight::Semibold), "Inter 600"},
-      {"rounded medium", Font::system(13, FontWeight::Medium, FontDesign::Rounded), "Quicksand Medium 500"},
-      {"rounded semibold is served by Bold", Font::system(13, FontWeight::Semibold, FontDesign::Rounded),
-       "Quicksand 700"},
-      {"an unknown custom family falls back to the system font", Font::custom("No Such Family", 12), "Inter 400"},
+      {"rounded medium", Font::system(13, FontWeight::Medium, FontDesign::Rounded),
+       "Quicksand Medium 500"},
+      {"rounded semibold is served by Bold",
+       Font::system(13, FontWeight::Semibold, FontDesign::Rounded), "Quicksand 700"},
+      {"an unknown custom family falls back to the system font", Font::custom("No Such Family", 12),
+       "Inter 400"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

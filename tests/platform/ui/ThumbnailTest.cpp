@@ -1,8 +1,7 @@
-#include "platform/ui/Thumbnail.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/ui/PngReader.h"
+#include "platform/ui/Thumbnail.h"
 #include "tests/platform/ui/PngTestImages.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -21,7 +20,9 @@ constexpr Rgba kBlue{0, 0, 255, 255};
 
 // Red on the left half, blue on the right half.
 PngPicture halves(int width, int height) {
-  return {.width = width, .height = height, .pixel = [width](int x, int) { return x < width / 2 ? kRed : kBlue; }};
+  return {.width = width, .height = height, .pixel = [width](int x, int) {
+            return x < width / 2 ? kRed : kBlue;
+          }};
 }
 
 TEST(Thumbnail, LongerSideIsAtMostTheLimitAndNeverEnlarged) {
@@ -56,9 +57,9 @@ TEST(Thumbnail, ReductionAveragesInPremultipliedForm) {
   // Left half opaque red and blue quarters; right half transparent "green" that must lend no
   // colour, only its transparency.
   const PngPicture picture{.width = 400, .height = 200, .pixel = [](int x, int y) {
-                       if (x >= 200) return Rgba{0, 255, 0, 0};
-                       return y < 100 ? kRed : kBlue;
-                     }};
+                             if (x >= 200) return Rgba{0, 255, 0, 0};
+                             return y < 100 ? kRed : kBlue;
+                           }};
   const std::optional<Bitmap> thumbnail = thumbnailFromPng(encodePng(picture), 96);
   ASSERT_TRUE(thumbnail);
   EXPECT_EQ(straightPixel(*thumbnail, 10, 5), kRed);
@@ -66,8 +67,8 @@ TEST(Thumbnail, ReductionAveragesInPremultipliedForm) {
   EXPECT_EQ(straightPixel(*thumbnail, 80, 20).alpha, 0);
 
   const PngPicture mixed{.width = 2, .height = 2, .pixel = [](int x, int y) {
-                        return x == 0 && y == 0 ? kRed : Rgba{0, 255, 0, 0};
-                      }};
+                           return x == 0 && y == 0 ? kRed : Rgba{0, 255, 0, 0};
+                         }};
   const std::optional<Bitmap> one = thumbnailFromPng(encodePng(mixed), 1);
   ASSERT_TRUE(one);
   EXPECT_EQ(straightPixel(*one, 0, 0), (Rgba{255, 0, 0, 64}));
@@ -75,12 +76,13 @@ TEST(Thumbnail, ReductionAveragesInPremultipliedForm) {
 
 TEST(Thumbnail, InterlacedAndPlainFilesGiveTheSameThumbnail) {
   const auto picture = [](int x, int y) {
-    return Rgba{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(x ^ y),
-                static_cast<std::uint8_t>(128 + (x + y) % 128)};
+    return Rgba{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                static_cast<std::uint8_t>(x ^ y), static_cast<std::uint8_t>(128 + (x + y) % 128)};
   };
   for (const PngKind kind : {PngKind::rgba, PngKind::greyAlpha}) {
     SCOPED_TRACE(kind == PngKind::rgba ? "rgba" : "grey alpha");
-    const PngPicture plain{.width = 250, .height = 170, .kind = kind, .bitDepth = 16, .pixel = picture};
+    const PngPicture plain{
+        .width = 250, .height = 170, .kind = kind, .bitDepth = 16, .pixel = picture};
     PngPicture interlaced = plain;
     interlaced.interlaced = true;
     const std::optional<Bitmap> fromPlain = thumbnailFromPng(encodePng(plain), 96);
@@ -105,10 +107,12 @@ TEST(Thumbnail, ExifOrientationTurnsTheThumbnailUpright) {
   const Row rows[] = {
       {"none", 1, false, ExifPlace::beforeImageData, 96, 48, kRed},
       {"mirrored", 2, false, ExifPlace::beforeImageData, 96, 48, kBlue},
-      {"turned clockwise: axes swap, left half on top", 6, false, ExifPlace::beforeImageData, 48, 96, kRed},
+      {"turned clockwise: axes swap, left half on top", 6, false, ExifPlace::beforeImageData, 48,
+       96, kRed},
       {"big-endian EXIF", 6, true, ExifPlace::beforeImageData, 48, 96, kRed},
       {"EXIF after the image data", 6, false, ExifPlace::afterImageData, 48, 96, kRed},
-      {"turned counter-clockwise: right half on top", 8, true, ExifPlace::beforeImageData, 48, 96, kBlue},
+      {"turned counter-clockwise: right half on top", 8, true, ExifPlace::beforeImageData, 48, 96,
+       kBlue},
       {"out-of-range value is ignored", 9, false, ExifPlace::beforeImageData, 96, 48, kRed},
   };
   for (const Row& row : rows) {

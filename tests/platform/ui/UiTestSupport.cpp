@@ -7,11 +7,14 @@ namespace platform::ui::testing {
 
 const TextService& pinnedTextService() {
   static const TextService* service = [] {
-    const std::filesystem::path fonts = std::filesystem::path(ORVEL_SOURCE_DIR) / "resources/fonts/fonts.conf";
-    const std::filesystem::path icons = std::filesystem::path(ORVEL_BUNDLE_OUTPUT_DIR) / "MingcuteFonts/fonts.conf";
+    const std::filesystem::path fonts =
+        std::filesystem::path(ORVEL_SOURCE_DIR) / "resources/fonts/fonts.conf";
+    const std::filesystem::path icons =
+        std::filesystem::path(ORVEL_BUNDLE_OUTPUT_DIR) / "MingcuteFonts/fonts.conf";
     auto loaded = TextService::load(fonts, {icons});
     if (!loaded) {
-      std::cerr << "cannot load " << fonts << " with " << icons << ": " << loaded.error().description() << "\n";
+      std::cerr << "cannot load " << fonts << " with " << icons << ": "
+                << loaded.error().description() << "\n";
       std::abort();
     }
     return std::move(loaded).value().release();
@@ -21,10 +24,10 @@ const TextService& pinnedTextService() {
 
 }  // namespace platform::ui::testing
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <cairo.h>
 
 #include "platform/ui/Layout.h"
 #include "platform/ui/Painter.h"
@@ -36,7 +39,9 @@ PixelColor Picture::at(int x, int y) const {
   const std::uint32_t v = pixels_[static_cast<std::size_t>(y) * width_ + x];
   PixelColor p{std::uint8_t(v >> 24), std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v)};
   if (p.a > 0 && p.a < 255) {
-    const auto straight = [&](std::uint8_t c) { return std::uint8_t(std::lround(c * 255.0 / p.a)); };
+    const auto straight = [&](std::uint8_t c) {
+      return std::uint8_t(std::lround(c * 255.0 / p.a));
+    };
     p.r = straight(p.r);
     p.g = straight(p.g);
     p.b = straight(p.b);
@@ -46,8 +51,10 @@ PixelColor Picture::at(int x, int y) const {
 
 int Picture::inked(Rect pixels, std::uint8_t alpha) const {
   int count = 0;
-  for (int y = std::max(0, int(pixels.minY())); y < std::min(height_, int(std::ceil(pixels.maxY()))); ++y) {
-    for (int x = std::max(0, int(pixels.minX())); x < std::min(width_, int(std::ceil(pixels.maxX()))); ++x) {
+  for (int y = std::max(0, int(pixels.minY()));
+       y < std::min(height_, int(std::ceil(pixels.maxY()))); ++y) {
+    for (int x = std::max(0, int(pixels.minX()));
+         x < std::min(width_, int(std::ceil(pixels.maxX()))); ++x) {
       if (at(x, y).a > alpha) ++count;
     }
   }
@@ -55,7 +62,8 @@ int Picture::inked(Rect pixels, std::uint8_t alpha) const {
 }
 
 Picture draw(const DrawList& list, Size canvas, double scale, Layers layers) {
-  const int width = int(std::ceil(canvas.width * scale)), height = int(std::ceil(canvas.height * scale));
+  const int width = int(std::ceil(canvas.width * scale)),
+            height = int(std::ceil(canvas.height * scale));
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, scale, scale);
@@ -66,21 +74,24 @@ Picture draw(const DrawList& list, Size canvas, double scale, Layers layers) {
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   for (int y = 0; y < height; ++y) {
-    std::copy_n(reinterpret_cast<const std::uint32_t*>(data + y * stride), width, pixels.data() + y * width);
+    std::copy_n(reinterpret_cast<const std::uint32_t*>(data + y * stride), width,
+                pixels.data() + y * width);
   }
   cairo_surface_destroy(surface);
   return Picture(width, height, std::move(pixels));
 }
 
-Picture draw(const View& view, Size canvas, double scale, const EnvironmentValues& environment, Layers layers) {
+Picture draw(const View& view, Size canvas, double scale, const EnvironmentValues& environment,
+             Layers layers) {
   return draw(paint(layout(view, canvas, environment, pinnedTextService())), canvas, scale, layers);
 }
 
 void writeSample(const View& view, Size canvas, const std::string& name, double scale,
                  const EnvironmentValues& environment, Layers layers) {
   const DrawList list = paint(layout(view, canvas, environment, pinnedTextService()));
-  const auto written = Renderer(pinnedTextService(), canvas, scale)
-                           .writePng(list, layers, std::filesystem::current_path() / (name + ".png"));
+  const auto written =
+      Renderer(pinnedTextService(), canvas, scale)
+          .writePng(list, layers, std::filesystem::current_path() / (name + ".png"));
   if (!written) std::cerr << "cannot write the sample " << name << "\n";
 }
 

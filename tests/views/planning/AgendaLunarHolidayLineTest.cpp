@@ -1,11 +1,9 @@
-#include "views/planning/AgendaLunarHolidayLine.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "PlanningTestSupport.h"
 #include "platform/foundation/SharedDefaults.h"
@@ -16,6 +14,7 @@
 #include "platform/ui/Painter.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/UtcDate.h"
+#include "views/planning/AgendaLunarHolidayLine.h"
 #include "views/planning/AgendaWidgetView.h"
 #include "widgets/RenderContextKeys.h"
 
@@ -39,7 +38,8 @@ const Decoration kFestivalsAndTerm{.dayKey = "2026-03-05",
                                    .lunarMonthDay = "正月十七",
                                    .festivals = {"元宵节", "情人节"},
                                    .solarTerm = "惊蛰"};
-const Decoration kLunarHoliday{.dayKey = "2026-03-05", .lunarMonthDay = "正月十七", .statutoryStatus = "holiday"};
+const Decoration kLunarHoliday{
+    .dayKey = "2026-03-05", .lunarMonthDay = "正月十七", .statutoryStatus = "holiday"};
 const Decoration kShiftedWorkday{.dayKey = "2026-03-05", .statutoryStatus = "workday"};
 
 TEST(AgendaLunarHolidayLineTest, SegmentsFollowTheSwitchesAndTheDaysMarks) {
@@ -53,21 +53,30 @@ TEST(AgendaLunarHolidayLineTest, SegmentsFollowTheSwitchesAndTheDaysMarks) {
        kFestivalsAndTerm,
        {.showsLunar = true, .showsHolidays = false},
        {{"元宵节", true, true}, {"情人节", true, true}, {"惊蛰", false, true}}},
-      {"a lunar date then the short holiday mark", kLunarHoliday, {true, true},
+      {"a lunar date then the short holiday mark",
+       kLunarHoliday,
+       {true, true},
        {{"正月十七", false, false}, {"休", true, true}}},
-      {"without the lunar part the holiday mark is long", kLunarHoliday, {false, true}, {{"放假", true, true}}},
-      {"another status is a shifted working day, long without a lunar segment", kShiftedWorkday, {true, true},
+      {"without the lunar part the holiday mark is long",
+       kLunarHoliday,
+       {false, true},
+       {{"放假", true, true}}},
+      {"another status is a shifted working day, long without a lunar segment",
+       kShiftedWorkday,
+       {true, true},
        {{"调休上班", false, true}}},
       {"holidays off: no mark", kLunarHoliday, {true, false}, {{"正月十七", false, false}}},
       {"both off: nothing", kFestivalsAndTerm, {false, false}, {}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(lunarHolidaySegments(kDay, snapshotWith(row.decoration), kUtc, row.switches), row.expected);
+    EXPECT_EQ(lunarHolidaySegments(kDay, snapshotWith(row.decoration), kUtc, row.switches),
+              row.expected);
   }
   const LunarHolidaySwitches on{true, true};
   EXPECT_TRUE(lunarHolidaySegments(kDay, OrvelWidgetSnapshot{}, kUtc, on).empty());
-  EXPECT_TRUE(lunarHolidaySegments(testing::utcDate("2026-03-06T10:00:00Z"), snapshotWith(kLunarHoliday), kUtc, on)
+  EXPECT_TRUE(lunarHolidaySegments(testing::utcDate("2026-03-06T10:00:00Z"),
+                                   snapshotWith(kLunarHoliday), kUtc, on)
                   .empty());
 }
 
@@ -94,8 +103,10 @@ TEST(AgendaLunarHolidayLineTest, SeparatorsAreCoralOnlyBetweenTwoCoralSegments) 
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(lunarHolidayRuns(lunarHolidaySegments(kDay, snapshotWith(row.decoration), kUtc, {true, true}), palette),
-              row.expected);
+    EXPECT_EQ(
+        lunarHolidayRuns(
+            lunarHolidaySegments(kDay, snapshotWith(row.decoration), kUtc, {true, true}), palette),
+        row.expected);
   }
 }
 
@@ -107,10 +118,11 @@ TEST(AgendaLunarHolidayLineTest, DrawsOneLineOfRunsThatShrinksBeforeItCuts) {
   snapshot.showsLunarCalendar = true;
   snapshot.showsStatutoryHolidays = true;
   const WidgetPalette palette{};
-  const AgendaLunarHolidayLine line{.date = kDay,
-                                    .snapshot = std::make_shared<const OrvelWidgetSnapshot>(snapshot),
-                                    .fontSize = 14,
-                                    .palette = palette};
+  const AgendaLunarHolidayLine line{
+      .date = kDay,
+      .snapshot = std::make_shared<const OrvelWidgetSnapshot>(snapshot),
+      .fontSize = 14,
+      .palette = palette};
   const EnvironmentValues env = EnvironmentValues().setting<CalendarKey>(kUtc);
   const FixedMetricsMeasurer measurer;  // 7 points a code point at 14 points
   // "正月十七", " · ", "休": 8 code points, 56 points wide at full size.
@@ -126,7 +138,8 @@ TEST(AgendaLunarHolidayLineTest, DrawsOneLineOfRunsThatShrinksBeforeItCuts) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const View body = line.body(env).frame(FlexibleFrame{.maxWidth = row.offer, .alignment = Alignment::leading});
+    const View body =
+        line.body(env).frame(FlexibleFrame{.maxWidth = row.offer, .alignment = Alignment::leading});
     const LayoutNode root = layout(body, {200, 40}, env, measurer);
     const DrawList list = paint(root);
     ASSERT_EQ(list.content.size(), row.shown.size());
@@ -159,8 +172,8 @@ TEST(AgendaLunarHolidayLineTest, TheSharedDefaultsOverrideTheSnapshotsSwitches) 
   OrvelWidgetSnapshot snapshot = snapshotWith(kLunarHoliday);
   snapshot.showsLunarCalendar = true;
   snapshot.showsStatutoryHolidays = true;
-  const AgendaLunarHolidayLine line{.date = kDay,
-                                    .snapshot = std::make_shared<const OrvelWidgetSnapshot>(snapshot)};
+  const AgendaLunarHolidayLine line{
+      .date = kDay, .snapshot = std::make_shared<const OrvelWidgetSnapshot>(snapshot)};
   const EnvironmentValues env = EnvironmentValues().setting<CalendarKey>(kUtc);
   const FixedMetricsMeasurer measurer;
   struct Row {
@@ -168,10 +181,12 @@ TEST(AgendaLunarHolidayLineTest, TheSharedDefaultsOverrideTheSnapshotsSwitches) 
     EnvironmentValues env;
     std::string texts;
   } rows[] = {{"without defaults the snapshot holds", env, "正月十七 \u00B7 休"},
-              {"the stored switch turns the lunar part off", env.setting<SharedDefaultsKey>(defaults), "放假"}};
+              {"the stored switch turns the lunar part off",
+               env.setting<SharedDefaultsKey>(defaults), "放假"}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(testing::textsOf(layout(line.body(row.env), {170, 20}, row.env, measurer)), row.texts);
+    EXPECT_EQ(testing::textsOf(layout(line.body(row.env), {170, 20}, row.env, measurer)),
+              row.texts);
   }
 }
 
@@ -183,7 +198,8 @@ TEST(AgendaLunarHolidayLineTest, ADayWithoutMarksTakesNoSpace) {
   // In the small widget the counts line moves up by exactly the line and its spacing.
   const FixedMetricsMeasurer measurer;
   const auto countsTop = [&](const OrvelWidgetSnapshot& snapshot) {
-    const OrvelWidgetEntry entry{.date = kDay, .snapshot = std::make_shared<const OrvelWidgetSnapshot>(snapshot)};
+    const OrvelWidgetEntry entry{.date = kDay,
+                                 .snapshot = std::make_shared<const OrvelWidgetSnapshot>(snapshot)};
     const LayoutNode root = layout(agendaWidgetView(entry), {170, 170}, env, measurer);
     const LayoutNode* counts = testing::findText(root, "Overdue 0");
     const LayoutNode* lunar = testing::findText(root, "正月十七");

@@ -1,16 +1,15 @@
-#include "views/planning/AgendaOverdueLine.h"
-
-#include <gtest/gtest.h>
-
 #include <limits>
 #include <optional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "PlanningTestSupport.h"
 #include "platform/ui/AccessibilityElement.h"
 #include "platform/ui/FixedMetricsMeasurer.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/TapTarget.h"
+#include "views/planning/AgendaOverdueLine.h"
 
 namespace orvel {
 namespace {
@@ -30,7 +29,8 @@ TEST(AgendaOverdueLineTest, ChipsWhileEachGetsAtLeast24PointsElseBars) {
       {"two items in 50 points: 22.5 is too narrow", 2, 50, std::nullopt},
       {"three items always show bars", 3, 1000, std::nullopt},
       {"no items show bars", 0, 1000, std::nullopt},
-      {"a width that is no number shows bars", 1, std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+      {"a width that is no number shows bars", 1, std::numeric_limits<double>::quiet_NaN(),
+       std::nullopt},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -45,7 +45,8 @@ TEST(AgendaOverdueLineTest, TheLineIsNeverLowerThan22Points) {
 }
 
 Item overdueItem(char digit, bool isDone = false) {
-  return Item{.id = testing::uuidOf(digit), .title = std::string("Late ") + digit, .isDone = isDone};
+  return Item{
+      .id = testing::uuidOf(digit), .title = std::string("Late ") + digit, .isDone = isDone};
 }
 
 struct LaidOut {

@@ -1,11 +1,9 @@
-#include "views/planning/AgendaTaskList.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "PlanningTestSupport.h"
 #include "intents/ToggleWidgetTaskIntent.h"
@@ -15,6 +13,7 @@
 #include "platform/ui/TapTarget.h"
 #include "tests/support/UtcDate.h"
 #include "views/planning/AgendaRow.h"
+#include "views/planning/AgendaTaskList.h"
 
 namespace orvel {
 namespace {
@@ -54,9 +53,10 @@ TEST(AgendaTaskListTest, RowHeightsFollowTheFittingRule) {
       {"an all-day item with a large title: line + 2", allDayItem('1'), 28, 11, 300, 34},
       {"a timed item is never lower than 44", timedItem('1'), 14, 11, 300, 44},
       {"a large time text on one line: 16 + 26 + 6", timedItem('1'), 14, 22, 300, 48},
-      {"the same time text wrapped onto two lines adds a line", timedItem('1'), 14, 22, 44 + 70, 73},
-      {"a width below the check control still measures one column", timedItem('1'), 14, 22, 10, 16 + 6 +
-                                                                                                  std::ceil(11 * 16 * 22 / 14.0)},
+      {"the same time text wrapped onto two lines adds a line", timedItem('1'), 14, 22, 44 + 70,
+       73},
+      {"a width below the check control still measures one column", timedItem('1'), 14, 22, 10,
+       16 + 6 + std::ceil(11 * 16 * 22 / 14.0)},
       {"a width that is no number measures unwrapped", timedItem('1'), 14, 22,
        std::numeric_limits<double>::quiet_NaN(), 48},
       {"a title size that is no number gives the timed minimum", timedItem('1'),
@@ -64,7 +64,8 @@ TEST(AgendaTaskListTest, RowHeightsFollowTheFittingRule) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(agendaRowHeight(row.item, row.titleSize, row.timeSize, row.width, measurer, kUtc), row.expected);
+    EXPECT_EQ(agendaRowHeight(row.item, row.titleSize, row.timeSize, row.width, measurer, kUtc),
+              row.expected);
   }
 }
 
@@ -135,8 +136,10 @@ TEST(AgendaTaskListTest, TheEmptyDayTextDependsOnTheDayNotOnTheList) {
 TEST(AgendaTaskListTest, ARowLinksToTheSourceTaskAndTogglesItsOwnId) {
   Item occurrence = timedItem('1');
   occurrence.isDone = true;
-  occurrence.occurrence = OrvelWidgetSnapshot::RecurringOccurrence{
-      .seriesID = testing::uuidOf('5'), .date = occurrence.scheduledAt, .sourceTaskID = testing::uuidOf('7')};
+  occurrence.occurrence =
+      OrvelWidgetSnapshot::RecurringOccurrence{.seriesID = testing::uuidOf('5'),
+                                               .date = occurrence.scheduledAt,
+                                               .sourceTaskID = testing::uuidOf('7')};
   struct Row {
     const char* name;
     Item item;
@@ -144,7 +147,8 @@ TEST(AgendaTaskListTest, ARowLinksToTheSourceTaskAndTogglesItsOwnId) {
   } rows[] = {
       {"an occurrence opens its source task", occurrence,
        "orvel://task?id=" + testing::uuidOf('7').uuidString()},
-      {"a plain to-do opens itself", timedItem('2'), "orvel://task?id=" + testing::uuidOf('2').uuidString()},
+      {"a plain to-do opens itself", timedItem('2'),
+       "orvel://task?id=" + testing::uuidOf('2').uuidString()},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "PlanningTestSupport.h"
-#include "tests/support/UtcDate.h"
 #include "platform/ui/EnvironmentKeys.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Painter.h"
 #include "platform/ui/Renderer.h"
+#include "tests/support/UtcDate.h"
 #include "views/planning/AgendaWidgetView.h"
 #include "widgets/RenderContextKeys.h"
 
@@ -46,11 +46,12 @@ TEST(AgendaWidgetRenderTest, DrawsEveryFamilyInLightDarkAndAccented) {
     for (const Look& look : looks) {
       const std::string name = std::string(row.name) + "-" + look.name;
       SCOPED_TRACE(name);
-      const EnvironmentValues env = EnvironmentValues()
-                                        .setting<CalendarKey>(platform::foundation::Calendar("Asia/Shanghai", "en_US"))
-                                        .setting<WidgetFamilyKey>(row.family)
-                                        .setting<ColorSchemeKey>(look.scheme)
-                                        .setting<WidgetRenderingModeKey>(look.mode);
+      const EnvironmentValues env =
+          EnvironmentValues()
+              .setting<CalendarKey>(platform::foundation::Calendar("Asia/Shanghai", "en_US"))
+              .setting<WidgetFamilyKey>(row.family)
+              .setting<ColorSchemeKey>(look.scheme)
+              .setting<WidgetRenderingModeKey>(look.mode);
       const auto& text = testing::pinnedTextService();
       const DrawList list = paint(layout(agendaWidgetView(entry), row.size, env, text));
       const Renderer renderer(text, row.size, 2);

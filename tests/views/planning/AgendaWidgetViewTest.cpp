@@ -1,9 +1,7 @@
-#include "views/planning/AgendaWidgetView.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "PlanningTestSupport.h"
 #include "intents/ToggleWidgetTaskIntent.h"
@@ -12,6 +10,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/TapTarget.h"
 #include "tests/support/UtcDate.h"
+#include "views/planning/AgendaWidgetView.h"
 #include "widgets/WidgetEnvironmentKeys.h"
 
 namespace orvel {
@@ -25,7 +24,8 @@ const platform::foundation::Calendar kUtc("UTC", "en_US");
 
 LayoutNode laidOut(const OrvelWidgetEntry& entry, WidgetFamily family, Size size) {
   static const FixedMetricsMeasurer measurer;
-  const EnvironmentValues env = EnvironmentValues().setting<CalendarKey>(kUtc).setting<WidgetFamilyKey>(family);
+  const EnvironmentValues env =
+      EnvironmentValues().setting<CalendarKey>(kUtc).setting<WidgetFamilyKey>(family);
   return layout(agendaWidgetView(entry), size, env, measurer);
 }
 
@@ -76,8 +76,9 @@ TEST(AgendaWidgetViewTest, OnlyTheLargeFamilyHasThePlusButtonWithTheEntrysPage) 
 }
 
 TEST(AgendaWidgetViewTest, AnEmptyDayShowsZeroCountsAndTheEmptyDayText) {
-  const LayoutNode root = laidOut(OrvelWidgetEntry{.date = testing::utcDate("2026-03-05T10:00:00Z")},
-                                  WidgetFamily::systemSmall, {170, 170});
+  const LayoutNode root =
+      laidOut(OrvelWidgetEntry{.date = testing::utcDate("2026-03-05T10:00:00Z")},
+              WidgetFamily::systemSmall, {170, 170});
   const std::string texts = testing::textsOf(root);
   EXPECT_NE(texts.find("Overdue 0|\u00B7|Completed 0"), std::string::npos) << texts;
   EXPECT_NE(texts.find("No events today"), std::string::npos) << texts;
@@ -88,10 +89,17 @@ TEST(AgendaWidgetViewTest, ListsTheDayAtTheEntrysDateWithAToggleForEachShownRow)
   OrvelWidgetSnapshot snapshot;
   const auto at = [](const char* text) { return testing::utcDate(text); };
   snapshot.agenda = {
-      Item{.id = testing::uuidOf('1'), .title = "Overdue", .scheduledAt = at("2026-03-05T08:00:00Z")},
+      Item{.id = testing::uuidOf('1'),
+           .title = "Overdue",
+           .scheduledAt = at("2026-03-05T08:00:00Z")},
       Item{.id = testing::uuidOf('2'), .title = "Later", .scheduledAt = at("2026-03-05T15:00:00Z")},
-      Item{.id = testing::uuidOf('3'), .title = "Done", .scheduledAt = at("2026-03-05T07:00:00Z"), .isDone = true},
-      Item{.id = testing::uuidOf('4'), .title = "Tomorrow", .scheduledAt = at("2026-03-06T09:00:00Z")},
+      Item{.id = testing::uuidOf('3'),
+           .title = "Done",
+           .scheduledAt = at("2026-03-05T07:00:00Z"),
+           .isDone = true},
+      Item{.id = testing::uuidOf('4'),
+           .title = "Tomorrow",
+           .scheduledAt = at("2026-03-06T09:00:00Z")},
   };
   const OrvelWidgetEntry entry{.date = at("2026-03-05T10:00:00Z"),
                                .snapshot = std::make_shared<const OrvelWidgetSnapshot>(snapshot)};

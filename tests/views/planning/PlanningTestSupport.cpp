@@ -19,7 +19,8 @@ const platform::ui::TextService& pinnedTextService() {
     // The icon font that system symbols draw with, when the build has made the bundle beside
     // the test program's working folder (the build folder under ctest).
     std::vector<std::filesystem::path> more;
-    const std::filesystem::path icons = std::filesystem::current_path() / "bundle/MingcuteFonts/fonts.conf";
+    const std::filesystem::path icons =
+        std::filesystem::current_path() / "bundle/MingcuteFonts/fonts.conf";
     if (std::filesystem::exists(icons)) more.push_back(icons);
     auto loaded = platform::ui::TextService::load(fonts, more);
     if (!loaded) {
@@ -47,9 +48,9 @@ std::shared_ptr<const OrvelWidgetSnapshot> exampleSnapshot() {
 
 platform::foundation::Uuid uuidOf(char digit) {
   const std::string d(1, digit);
-  auto parsed = platform::foundation::Uuid::parse(d + d + d + d + d + d + d + d + "-" + d + d + d + d +
-                                                  "-" + d + d + d + d + "-" + d + d + d + d + "-" +
-                                                  std::string(12, digit));
+  auto parsed = platform::foundation::Uuid::parse(d + d + d + d + d + d + d + d + "-" + d + d + d +
+                                                  d + "-" + d + d + d + d + "-" + d + d + d + d +
+                                                  "-" + std::string(12, digit));
   return parsed.value();
 }
 
@@ -66,7 +67,8 @@ std::string textsOf(const platform::ui::LayoutNode& node) {
   return joined;
 }
 
-const platform::ui::LayoutNode* findText(const platform::ui::LayoutNode& node, const std::string& text) {
+const platform::ui::LayoutNode* findText(const platform::ui::LayoutNode& node,
+                                         const std::string& text) {
   if (node.text) {
     std::string whole;
     for (const auto& line : node.text->lines) whole += line.text;
