@@ -3,6 +3,7 @@
 #include "host/Commands.h"
 #include "host/TapTargetsJson.h"
 #include "host/WidgetEntries.h"
+#include "platform/foundation/FileSystem.h"
 #include "platform/ui/Painter.h"
 #include "platform/ui/Renderer.h"
 #include "platform/ui/RenderingMode.h"
@@ -68,8 +69,13 @@ int renderCommand(const RenderRequest& request, const CommandContext& context) {
     drawList.background = {hostBackdrop(drawing->scheme, laidOut->size)};
     layers = platform::ui::Layers::BackgroundAndContent;
   }
+  // The picture replaces a regular file at the path (or the one a link there leads to), never a
+  // folder, FIFO or device.
+  const auto target = platform::foundation::regularFileTarget(request.out);
   const platform::ui::Renderer renderer(*context.textService(), laidOut->size, request.scale);
-  if (const auto written = renderer.writePng(drawList, layers, request.out); !written) {
+  const auto written = target ? renderer.writePng(drawList, layers, *target)
+                              : platform::foundation::Status(target.error());
+  if (!written) {
     context.err << "orvel-widgets: cannot write " << request.out.string() << ": "
                 << written.error().description() << "\n";
     return kExitIntentFailed;

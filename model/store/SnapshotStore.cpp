@@ -16,7 +16,7 @@ namespace {
 OrvelWidgetSnapshot publishedSnapshot(const AppGroup& group) {
   const auto defaults = group.sharedDefaults();
   if (!defaults) return OrvelWidgetSnapshot::empty();
-  const auto bytes = defaults->data(kSnapshotDefaultsKey);
+  const auto bytes = defaults->readData(kSnapshotDefaultsKey, kMaxSnapshotBytes);
   if (!bytes) return OrvelWidgetSnapshot::empty();
   auto decoded = decodeSnapshot(*bytes);
   if (!decoded) return OrvelWidgetSnapshot::empty();

@@ -3,6 +3,7 @@
 // The store: the one way the extension obtains a snapshot, and the journal lock that orders its
 // reads and quick-action writes against the host app.
 
+#include <cstddef>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -17,6 +18,10 @@ namespace orvel {
 
 // The shared-defaults key under which the host app publishes the snapshot's JSON.
 inline constexpr std::string_view kSnapshotDefaultsKey = "orvel.widgets.snapshot.v1";
+// A published snapshot of more bytes than this is taken for a wrong or runaway file: it is not
+// read at all and counts as one that does not decode. Sixteen times a large real snapshot; no
+// memory budget.
+inline constexpr std::size_t kMaxSnapshotBytes = 32 * 1024 * 1024;
 // The lock file, directly inside the quick-action inbox.
 inline constexpr std::string_view kJournalLockFileName = "journal.lock";
 
@@ -56,9 +61,10 @@ auto withJournalLock(const platform::foundation::AppGroup& group, Body&& body) {
   }
 }
 
-// The published snapshot (or `OrvelWidgetSnapshot::empty()` when there is none or it does not
-// decode) with every pending request laid over it, in the overlay's fixed order, and a countdown
-// that has ended by `clock.now()` stopped. Takes no lock and never fails.
+// The published snapshot (or `OrvelWidgetSnapshot::empty()` when there is none, it cannot be
+// read, it is larger than `kMaxSnapshotBytes` or it does not decode) with every pending request
+// laid over it, in the overlay's fixed order, and a countdown that has ended by `clock.now()`
+// stopped. Takes no lock and never fails.
 [[nodiscard]] OrvelWidgetSnapshot loadSnapshotMergingInboxes(
     const platform::foundation::AppGroup& group, const platform::foundation::Clock& clock);
 

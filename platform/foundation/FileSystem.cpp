@@ -1,6 +1,7 @@
 #include "platform/foundation/FileSystem.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <memory>
 
 #include <dirent.h>
@@ -105,7 +106,7 @@ bool isRegularFile(const std::filesystem::path& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-Result<std::string> readFile(const std::filesystem::path& path) {
+Result<std::string> readFile(const std::filesystem::path& path, std::size_t maxBytes) {
   // O_NONBLOCK keeps the open of a FIFO from waiting for a writer; the type check follows on the
   // open descriptor, so a file swapped in between cannot slip through.
   Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -113,6 +114,10 @@ Result<std::string> readFile(const std::filesystem::path& path) {
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) return FileError::fromErrno(errno);
   if (!S_ISREG(info.st_mode)) return FileError::fromErrno(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+
+  if (info.st_size > 0 && static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+    return FileError::fromErrno(EFBIG);
+  }
 
   std::string bytes;
   if (info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
@@ -124,6 +129,7 @@ Result<std::string> readFile(const std::filesystem::path& path) {
       return FileError::fromErrno(errno);
     }
     if (got == 0) break;
+    if (static_cast<std::size_t>(got) > maxBytes - bytes.size()) return FileError::fromErrno(EFBIG);
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
   return bytes;
@@ -152,6 +158,26 @@ Status writeFileAtomically(const std::filesystem::path& path, std::string_view b
   Descriptor folder(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.get() >= 0) ::fsync(folder.get());
   return ok();
+}
+
+Result<std::filesystem::path> regularFileTarget(const std::filesystem::path& path) {
+  constexpr int kMostLinks = 40;
+  std::filesystem::path current = path;
+  for (int links = 0; links <= kMostLinks; ++links) {
+    struct stat info {};
+    if (::lstat(current.c_str(), &info) != 0) {
+      if (errno == ENOENT) return current;
+      return FileError::fromErrno(errno);
+    }
+    if (S_ISREG(info.st_mode)) return current;
+    if (S_ISDIR(info.st_mode)) return FileError::fromErrno(EISDIR);
+    if (!S_ISLNK(info.st_mode)) return FileError::fromErrno(EINVAL);
+    std::error_code error;
+    const std::filesystem::path next = std::filesystem::read_symlink(current, error);
+    if (error) return FileError::fromErrno(error.value());
+    current = next.is_absolute() ? next : current.parent_path() / next;
+  }
+  return FileError::fromErrno(ELOOP);
 }
 
 Status removeFile(const std::filesystem::path& path) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,13 +23,26 @@ namespace platform::foundation {
 [[nodiscard]] bool isRegularFile(const std::filesystem::path& path);
 
 // The whole content of the regular file `path`. Anything else (a folder, a FIFO, a device) is
-// refused without blocking: EISDIR for a folder, EINVAL otherwise.
-[[nodiscard]] Result<std::string> readFile(const std::filesystem::path& path);
+// refused without blocking: EISDIR for a folder, EINVAL otherwise. A file of more than
+// `maxBytes` is refused with EFBIG, its size taken from the open file before any byte is read
+// (and a file that grows past it while being read is refused too).
+[[nodiscard]] Result<std::string> readFile(
+    const std::filesystem::path& path,
+    std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
 // Replaces `path` with `bytes` in one step: the bytes go to a new hidden file in the same folder
 // whose name does not end in ".json", are flushed to disk, and the file is renamed over `path`.
 // A failure (or a crash) at any point leaves any earlier file of that name whole.
 [[nodiscard]] Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Where a write meant to change what `path` names must land so that the path keeps being what it
+// is: `path` itself when nothing is there or it is a regular file; when it is a symbolic link,
+// the end of the chain of links (each relative link read against its own link's folder), which
+// need not exist yet. Anything else that exists at the end is refused, so that a folder, FIFO,
+// socket or device is never replaced by a file: EISDIR for a folder, EINVAL otherwise; ELOOP for
+// a chain of more than 40 links. Writers that own the name (inbox files, keys) must not use it:
+// for them a link planted at the name is replaced, never followed.
+[[nodiscard]] Result<std::filesystem::path> regularFileTarget(const std::filesystem::path& path);
 
 // Removes the file `path`; an absent file is an error (ENOENT) like any other.
 [[nodiscard]] Status removeFile(const std::filesystem::path& path);

@@ -12,10 +12,14 @@ bool SharedDefaults::isValidKey(std::string_view key) {
 }
 
 std::optional<std::string> SharedDefaults::data(std::string_view key) const {
-  if (!isValidKey(key)) return std::nullopt;
-  auto bytes = readFile(folder_ / std::string(key));
+  auto bytes = readData(key);
   if (!bytes) return std::nullopt;
   return std::move(*bytes);
+}
+
+Result<std::string> SharedDefaults::readData(std::string_view key, std::size_t maxBytes) const {
+  if (!isValidKey(key)) return FileError::fromErrno(EINVAL);
+  return readFile(folder_ / std::string(key), maxBytes);
 }
 
 std::optional<bool> SharedDefaults::boolean(std::string_view key) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +33,11 @@ class SharedDefaults {
 
   // The bytes stored under `key`; absent when there is no value or it cannot be read.
   [[nodiscard]] std::optional<std::string> data(std::string_view key) const;
+  // The same with the reason when there are none: ENOENT for no value, EINVAL for an unsafe
+  // key, EFBIG for a value of more than `maxBytes` (nothing of which is read), or the read's
+  // own error.
+  [[nodiscard]] Result<std::string> readData(
+      std::string_view key, std::size_t maxBytes = std::numeric_limits<std::size_t>::max()) const;
   // The Boolean stored under `key`; absent when there is none or the value is no Boolean.
   [[nodiscard]] std::optional<bool> boolean(std::string_view key) const;
 

@@ -87,6 +87,10 @@ TEST_F(SnapshotStore, AMissingOrBrokenDocumentGivesTheEmptySnapshotWithThePendin
   expected.records = {added};
   expected.quickActions = std::vector<OrvelWidgetQuickAction>{};
 
+  // A valid snapshot that a runaway writer padded to one byte more than the bound.
+  std::string padded = encoded(publishedWithCountdown());
+  padded.resize(kMaxSnapshotBytes + 1, ' ');
+
   struct Row {
     const char* name;
     std::optional<std::string> stored;
@@ -96,6 +100,7 @@ TEST_F(SnapshotStore, AMissingOrBrokenDocumentGivesTheEmptySnapshotWithThePendin
       {"not JSON", "{not json"},
       {"no checklistTitle", R"({"templates":[],"records":[],"agenda":[],"checklist":[]})"},
       {"a Boolean", "true"},
+      {"larger than the bound", padded},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -105,6 +110,13 @@ TEST_F(SnapshotStore, AMissingOrBrokenDocumentGivesTheEmptySnapshotWithThePendin
     EXPECT_EQ(loadSnapshotMergingInboxes(store.group, clock), expected);
     EXPECT_EQ(loadSnapshot(store.group, clock), expected);
   }
+}
+
+TEST_F(SnapshotStore, ASnapshotOfExactlyTheBoundIsRead) {
+  std::string padded = encoded(publishedWithCountdown());
+  padded.resize(kMaxSnapshotBytes, ' ');
+  ASSERT_TRUE(store.defaults().setData(kSnapshotDefaultsKey, padded));
+  EXPECT_EQ(loadSnapshot(store.group, clock).checklistTitle, "Home");
 }
 
 TEST_F(SnapshotStore,

@@ -71,6 +71,15 @@ TEST(FileSystem, ReadFileRefusesWhatIsNotARegularFileWithoutBlocking) {
   }
 }
 
+TEST(FileSystem, ReadFileRefusesAFileLargerThanItsBound) {
+  TemporaryFolder tmp;
+  tmp.writeFile("four", "1234");
+  EXPECT_EQ(readFile(tmp.path() / "four", 4).valueOr(""), "1234");
+  const auto tooBig = readFile(tmp.path() / "four", 3);
+  ASSERT_FALSE(tooBig);
+  EXPECT_EQ(tooBig.error(), FileError::fromErrno(EFBIG));
+}
+
 TEST(FileSystem, AtomicWriteReplacesWholeAndLeavesNoTemporaryFile) {
   TemporaryFolder tmp;
   const auto target = tmp.path() / "A.json";
@@ -95,6 +104,54 @@ TEST(FileSystem, FailedAtomicWriteKeepsTheEarlierFile) {
   const auto noFolder = writeFileAtomically(tmp.path() / "missing" / "B.json", "new");
   ASSERT_FALSE(noFolder);
   EXPECT_EQ(noFolder.error(), FileError::fromErrno(ENOENT));
+}
+
+// A write through a link lands on the link's target; nothing that is not a regular file is ever
+// chosen to be replaced.
+TEST(FileSystem, RegularFileTargetFollowsLinksAndRefusesWhatIsNoFile) {
+  TemporaryFolder tmp;
+  namespace fs = std::filesystem;
+  const fs::path root = tmp.path();
+  tmp.writeFile("plain.png", "old");
+  tmp.writeFile("sub/deep.png", "old");
+  ASSERT_EQ(::mkfifo((root / "pipe").c_str(), 0600), 0);
+  fs::create_directory(root / "folder");
+  fs::create_symlink(root / "plain.png", root / "absolute");
+  fs::create_symlink("deep.png", root / "sub" / "relative");
+  fs::create_symlink("sub/relative", root / "chain");
+  fs::create_symlink("nothing-yet.png", root / "dangling");
+  fs::create_symlink("pipe", root / "to-pipe");
+  fs::create_symlink("folder", root / "to-folder");
+  fs::create_symlink("loop", root / "loop");
+
+  struct Row {
+    const char* name;
+    fs::path target;  // empty when refused
+    int error;
+  };
+  const Row rows[] = {
+      {"missing.png", root / "missing.png", 0},
+      {"plain.png", root / "plain.png", 0},
+      {"absolute", root / "plain.png", 0},
+      {"chain", root / "sub" / "deep.png", 0},
+      {"dangling", root / "nothing-yet.png", 0},
+      {"pipe", {}, EINVAL},
+      {"to-pipe", {}, EINVAL},
+      {"folder", {}, EISDIR},
+      {"to-folder", {}, EISDIR},
+      {"loop", {}, ELOOP},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto target = regularFileTarget(root / row.name);
+    if (row.error == 0) {
+      ASSERT_TRUE(target) << target.error().description();
+      EXPECT_EQ(fs::weakly_canonical(*target), fs::weakly_canonical(row.target));
+    } else {
+      ASSERT_FALSE(target);
+      EXPECT_EQ(target.error(), FileError::fromErrno(row.error));
+    }
+  }
 }
 
 // A writer killed in the middle of its writes leaves each ".json" file whole: either absent or
