@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <ostream>
 
 #include "intents/Services.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/TextService.h"
 #include "platform/widgetkit/WidgetCenter.h"
 #include "platform/widgetkit/WidgetSizes.h"
+#include "widgets/MingcuteCatalog.h"
 
 namespace orvel::host {
 
@@ -26,6 +28,9 @@ struct CommandContext {
   const platform::widgetkit::RecordingWidgetCenter& reloads;
   std::function<void()> waitForDelayedWork;
   std::function<const platform::ui::TextService*()> textService;
+  // The icon catalog of the host's bundle, built when first asked for; without one the views
+  // draw with the catalog of the process's own bundle.
+  std::function<std::shared_ptr<const MingcuteCatalog>()> iconCatalog{};
   platform::widgetkit::WidgetSizes sizes{};
   // The user's languages, for settings whose default follows the language.
   LanguagePreferences languages{};

@@ -67,6 +67,16 @@ std::function<const platform::ui::TextService*()> textServiceLoader(
   };
 }
 
+// The icon catalog of the bundle, read once, on first use.
+std::function<std::shared_ptr<const MingcuteCatalog>()> iconCatalogLoader(
+    const platform::foundation::Bundle& bundle) {
+  auto loaded = std::make_shared<std::shared_ptr<const MingcuteCatalog>>();
+  return [loaded, bundle] {
+    if (!*loaded) *loaded = std::make_shared<const MingcuteCatalog>(bundle);
+    return *loaded;
+  };
+}
+
 // The world of one run: the clock (started at `--at` when given), the user's calendar, the app
 // group, the notifier, a widget center that remembers what it reloads and the scheduler that a
 // tap's delayed reload waits in.
@@ -90,6 +100,7 @@ class HostWorld {
                           .reloads = widgetCenter_,
                           .waitForDelayedWork = [this] { scheduler_.runUntilIdle(); },
                           .textService = textServiceLoader(bundle_),
+                          .iconCatalog = iconCatalogLoader(bundle_),
                           .sizes = {},
                           .languages = LanguagePreferences::current(lookup_),
                           .out = out,

@@ -7,6 +7,7 @@
 #include "platform/ui/EnvironmentKeys.h"
 #include "platform/ui/EnvironmentValues.h"
 #include "platform/ui/Layout.h"
+#include "widgets/MingcuteCatalog.h"
 #include "widgets/RenderContextKeys.h"
 
 namespace orvel::host {
@@ -91,6 +92,7 @@ OrError<LaidOutEntry> laidOutEntry(const WidgetRequest& request, const DrawingEn
   // The lunar and holiday switches are read from the shared defaults through the environment.
   environment.set<SharedDefaultsKey>(context.services.appGroup.sharedDefaults());
   environment.set<LanguagePreferencesKey>(context.languages);
+  if (context.iconCatalog) environment.set<MingcuteCatalogKey>(context.iconCatalog());
   return LaidOutEntry{platform::ui::layout(entry.content(), size, environment, *text), size};
 }
 

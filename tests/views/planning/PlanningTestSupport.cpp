@@ -9,27 +9,12 @@
 
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/Json.h"
+#include "tests/support/PinnedTextService.h"
 
 namespace orvel::testing {
 
 const platform::ui::TextService& pinnedTextService() {
-  static const platform::ui::TextService* service = [] {
-    const std::filesystem::path fonts =
-        std::filesystem::path(ORVEL_SOURCE_DIR) / "resources/fonts/fonts.conf";
-    // The icon font that system symbols draw with, when the build has made the bundle beside
-    // the test program's working folder (the build folder under ctest).
-    std::vector<std::filesystem::path> more;
-    const std::filesystem::path icons =
-        std::filesystem::current_path() / "bundle/MingcuteFonts/fonts.conf";
-    if (std::filesystem::exists(icons)) more.push_back(icons);
-    auto loaded = platform::ui::TextService::load(fonts, more);
-    if (!loaded) {
-      std::cerr << "cannot load " << fonts << "\n";
-      std::abort();
-    }
-    return std::move(loaded).value().release();
-  }();
-  return *service;
+  return pinnedTextServiceOf(ORVEL_SOURCE_DIR);
 }
 
 std::shared_ptr<const OrvelWidgetSnapshot> exampleSnapshot() {

@@ -1,0 +1,194 @@
+#include "widgets/MingcuteCatalog.h"
+
+#include <array>
+#include <utility>
+
+#include <unicode/utf8.h>
+
+#include "platform/foundation/FileSystem.h"
+#include "platform/foundation/Json.h"
+#include "platform/ui/ImagePixels.h"
+#include "platform/ui/PngReader.h"
+
+namespace orvel {
+
+namespace json = platform::foundation::json;
+using platform::ui::Bitmap;
+using platform::ui::ImagePixelRect;
+using platform::ui::PngReader;
+
+void from_json(const nlohmann::json& j, MingcuteIcon& out) {
+  json::required(j, "name", out.name);
+  json::required(j, "codepoint", out.codepoint);
+  json::required(j, "categories", out.categories);
+}
+
+void from_json(const nlohmann::json& j, MingcuteCatalog::File& out) {
+  json::required(j, "icons", out.icons);
+}
+
+namespace {
+
+std::vector<MingcuteIcon> readCatalog(const platform::foundation::Bundle& bundle) {
+  const auto url = bundle.urlForResource(MingcuteCatalog::kCatalogName, "json",
+                                         MingcuteCatalog::kResourceFolder);
+  if (!url) return {};
+  const auto bytes = platform::foundation::readFile(*url);
+  if (!bytes) return {};
+  auto file = json::decodeDocument<MingcuteCatalog::File>(*bytes);
+  if (!file) return {};
+  return std::move(file)->icons;
+}
+
+// The cell's pixels out of the atlas's PNG bytes: the picture is read row by row and only the
+// rows and columns of the cell are kept. None when the data is no PNG, the cell does not lie
+// wholly inside the picture, or the data is damaged.
+std::shared_ptr<const Bitmap> cutCell(std::string_view png, ImagePixelRect cell) {
+  auto reader = PngReader::fromBytes(png);
+  if (!reader) return nullptr;
+  const auto& header = reader->header();
+  if (cell.x < 0 || cell.y < 0 || cell.x + cell.width > header.width ||
+      cell.y + cell.height > header.height) {
+    return nullptr;
+  }
+  Bitmap glyph =
+      platform::ui::makeBitmap(cell.width, cell.height, MingcuteCatalog::kPixelsPerPoint);
+  const bool read = reader->readPixels([&](const PngReader::RowRun& run) {
+    if (run.y < cell.y || run.y >= cell.y + cell.height) return;
+    for (std::int64_t i = 0; i < run.count; ++i) {
+      const std::int64_t x = run.x + i * run.step;
+      if (x < cell.x || x >= cell.x + cell.width) continue;
+      const std::uint8_t* p = run.rgba + i * 4;
+      platform::ui::setPixel(glyph, x - cell.x, run.y - cell.y,
+                             platform::ui::premultipliedPixel(p[0], p[1], p[2], p[3]));
+    }
+  });
+  if (!read) return nullptr;
+  return std::make_shared<const Bitmap>(std::move(glyph));
+}
+
+}  // namespace
+
+MingcuteCatalog::MingcuteCatalog(platform::foundation::Bundle bundle)
+    : bundle_(std::move(bundle)), allIcons_(readCatalog(bundle_)) {
+  std::unordered_map<std::string, std::int64_t> countByCategory;
+  for (const MingcuteIcon& icon : allIcons_) {
+    iconsByName_.emplace(icon.name, icon);
+    if (icon.categories.empty()) continue;
+    // Every entry takes a cell of its atlas, so the count advances for a repeated name as well;
+    // the first icon of a name keeps its place.
+    std::int64_t& count = countByCategory[icon.categories.front()];
+    atlasIndexByName_.emplace(icon.name, count);
+    ++count;
+  }
+}
+
+const MingcuteCatalog& MingcuteCatalog::shared() {
+  static const MingcuteCatalog catalog(platform::foundation::Bundle::main());
+  return catalog;
+}
+
+const MingcuteIcon* MingcuteCatalog::icon(std::string_view symbol) const {
+  constexpr std::string_view kPrefix = "mingcute:";
+  if (!symbol.starts_with(kPrefix)) return nullptr;
+  const std::string_view rest = symbol.substr(kPrefix.size());
+  const std::size_t colon = rest.find(':');
+  if (colon == std::string_view::npos) return nullptr;
+  const std::string_view style = rest.substr(0, colon);
+  const std::string_view name = rest.substr(colon + 1);
+  if (style != "regular" && style != "filled") return nullptr;
+  if (name.find(':') != std::string_view::npos) return nullptr;
+  const auto found = iconsByName_.find(std::string(name));
+  return found == iconsByName_.end() ? nullptr : &found->second;
+}
+
+ImagePixelRect MingcuteCatalog::atlasCell(std::int64_t k) {
+  const std::int64_t row = k / kCellsPerRow;
+  const std::int64_t column = k - kCellsPerRow * row;
+  return {.x = column * kCellPixels,
+          .y = row * kCellPixels,
+          .width = kCellPixels,
+          .height = kCellPixels};
+}
+
+std::shared_ptr<const std::string> MingcuteCatalog::atlasBytes(const std::string& atlasName) const {
+  if (auto cached = atlasCache_.object(atlasName)) return cached;
+  const auto url = bundle_.urlForResource(atlasName, "png", kResourceFolder);
+  if (!url) return nullptr;
+  auto bytes = platform::foundation::readFile(*url);
+  // Only a picture is kept: bytes that are no PNG are not cached, so the next request reads again.
+  if (!bytes || !PngReader::fromBytes(*bytes)) return nullptr;
+  auto shared = std::make_shared<const std::string>(*std::move(bytes));
+  atlasCache_.setObject(atlasName, shared);
+  return shared;
+}
+
+std::shared_ptr<const Bitmap> MingcuteCatalog::glyphImage(
+    std::string_view name, const std::vector<std::string>& categories) const {
+  if (auto cached = glyphCache_.object(name)) return cached;
+  if (categories.empty()) return nullptr;
+  const auto index = atlasIndexByName_.find(std::string(name));
+  if (index == atlasIndexByName_.end()) return nullptr;
+  const auto atlas = atlasBytes(std::string(kAtlasPrefix) + categories.front());
+  if (!atlas) return nullptr;
+  auto glyph = cutCell(*atlas, atlasCell(index->second));
+  if (!glyph) return nullptr;
+  glyphCache_.setObject(std::string(name), glyph);
+  return glyph;
+}
+
+std::optional<std::string> MingcuteCatalog::glyphText(std::string_view codepoint) {
+  std::string_view digits = codepoint;
+  bool negative = false;
+  if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
+    negative = digits.front() == '-';
+    digits.remove_prefix(1);
+  }
+  if (digits.empty()) return std::nullopt;
+  std::uint64_t value = 0;
+  for (const char c : digits) {
+    int digit = 0;
+    if (c >= '0' && c <= '9') {
+      digit = c - '0';
+    } else if (c >= 'a' && c <= 'f') {
+      digit = c - 'a' + 10;
+    } else if (c >= 'A' && c <= 'F') {
+      digit = c - 'A' + 10;
+    } else {
+      return std::nullopt;
+    }
+    value = value * 16 + static_cast<std::uint64_t>(digit);
+    if (value > 0xFFFF'FFFFu) return std::nullopt;
+  }
+  // An unsigned number takes a minus sign only in front of zero.
+  if (negative && value != 0) return std::nullopt;
+  if (value >= 0x110000 || (value >= 0xD800 && value <= 0xDFFF)) return std::nullopt;
+  std::array<char, U8_MAX_LENGTH> bytes{};
+  std::int32_t length = 0;
+  U8_APPEND_UNSAFE(bytes.data(), length, static_cast<UChar32>(value));
+  return std::string(bytes.data(), static_cast<std::size_t>(length));
+}
+
+std::string MingcuteCatalog::legacySymbolName(std::string_view symbol) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kLegacy{{
+      {"event-coffee", "cup.and.saucer"},
+      {"event-book-open", "book"},
+      {"event-heart", "heart"},
+      {"event-dumbbell", "dumbbell"},
+      {"event-moon", "moon"},
+      {"event-utensils", "fork.knife"},
+      {"event-notebook-pen", "square.and.pencil"},
+      {"event-music", "music.note"},
+  }};
+  for (const auto& [legacy, system] : kLegacy) {
+    if (symbol == legacy) return std::string(system);
+  }
+  return std::string(symbol);
+}
+
+const MingcuteCatalog& mingcuteCatalog(const platform::ui::EnvironmentValues& env) {
+  const auto& given = env.get<MingcuteCatalogKey>();
+  return given ? *given : MingcuteCatalog::shared();
+}
+
+}  // namespace orvel
