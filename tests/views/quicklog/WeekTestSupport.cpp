@@ -1,0 +1,56 @@
+#include "WeekTestSupport.h"
+
+#include <utility>
+
+namespace orvel::testing {
+
+platform::foundation::Uuid uuidOf(char digit) {
+  const std::string d(1, digit);
+  const std::string four = d + d + d + d;
+  return platform::foundation::Uuid::parse(four + four + "-" + four + "-" + four + "-" + four +
+                                           "-" + std::string(12, digit))
+      .value();
+}
+
+OrvelWidgetSnapshot::QuickTemplate weekTemplate(char digit, std::string inputMode) {
+  return OrvelWidgetSnapshot::QuickTemplate{.id = uuidOf(digit),
+                                            .title = inputMode + " " + std::string(1, digit),
+                                            .symbol = "star",
+                                            .colorRole = "accent",
+                                            .kind = "custom",
+                                            .inputMode = std::move(inputMode)};
+}
+
+OrvelWidgetSnapshot::QuickTemplate numberTemplate(char digit, std::optional<std::string> meaning,
+                                                  std::optional<std::string> unit) {
+  OrvelWidgetSnapshot::QuickTemplate quickTemplate = weekTemplate(digit, "number");
+  quickTemplate.numberMeaning = std::move(meaning);
+  quickTemplate.numberUnit = std::move(unit);
+  return quickTemplate;
+}
+
+OrvelWidgetSnapshot::QuickRecord countRecord(char digit, platform::foundation::Date at) {
+  return OrvelWidgetSnapshot::QuickRecord{
+      .templateID = uuidOf(digit), .kind = "custom", .occurredAt = at};
+}
+
+OrvelWidgetSnapshot::QuickRecord timerRecord(char digit, platform::foundation::Date at,
+                                             std::int64_t seconds) {
+  OrvelWidgetSnapshot::QuickRecord record = countRecord(digit, at);
+  record.inputMode = "timer";
+  record.durationSeconds = seconds;
+  return record;
+}
+
+OrvelWidgetSnapshot::QuickRecord numberRecord(char digit, platform::foundation::Date at,
+                                              double value, std::optional<std::string> meaning,
+                                              std::optional<std::string> unit) {
+  OrvelWidgetSnapshot::QuickRecord record = countRecord(digit, at);
+  record.inputMode = "number";
+  record.numberValue = value;
+  record.numberMeaning = std::move(meaning);
+  record.numberUnit = std::move(unit);
+  return record;
+}
+
+}  // namespace orvel::testing

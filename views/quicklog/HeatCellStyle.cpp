@@ -1,0 +1,48 @@
+#include "views/quicklog/HeatCellStyle.h"
+
+namespace orvel {
+
+using platform::ui::Color;
+
+namespace {
+
+constexpr double kPlusSize = 12;
+constexpr double kShapeSize = 20;
+constexpr double kValueFillBase = 0.14;
+constexpr double kValueFillPerLevel = 0.3;
+constexpr double kWhiteTextLevel = 0.7;
+
+}  // namespace
+
+double heatCellSize(const OrvelWidgetEntry& entry) {
+  return entry.weekCellShape == WidgetHeatCellShape::plus ? kPlusSize : kShapeSize;
+}
+
+Color heatCellFill(const OrvelWidgetSnapshot::QuickTemplate& quickTemplate,
+                   std::optional<double> level, HeatCellDay day, const OrvelWidgetEntry& entry,
+                   const WidgetPalette& palette) {
+  if (!level) return emptyHeatCellFill(day, entry, palette);
+  if (palette.isThemed() || !entry.weekShowsValues ||
+      entry.weekCellShape == WidgetHeatCellShape::plus) {
+    return palette.itemColor(quickTemplate.color).opacity(*level);
+  }
+  return palette.contrastColor().opacity(kValueFillBase + kValueFillPerLevel * *level);
+}
+
+Color emptyHeatCellFill(HeatCellDay day, const OrvelWidgetEntry& entry,
+                        const WidgetPalette& palette) {
+  const Color base = palette.isThemed()
+                         ? palette.paletteColor(palette.theme.mutedInk)
+                         : palette.contrastColor().opacity(WidgetPalette::kMutedTextOpacity);
+  const bool future = day == HeatCellDay::future;
+  if (entry.weekCellShape == WidgetHeatCellShape::plus) return base.opacity(future ? 0.3 : 0.52);
+  return base.opacity(future ? 0.1 : 0.18);
+}
+
+Color heatCellValueColor(std::optional<double> level, const WidgetPalette& palette) {
+  if (!palette.isThemed()) return palette.contrastColor();
+  if (level && *level >= kWhiteTextLevel) return Color::white();
+  return palette.paletteColor(palette.theme.ink);
+}
+
+}  // namespace orvel
