@@ -5,6 +5,7 @@
 #include "widgets/AgendaWidgetProvider.h"
 #include "widgets/ChecklistWidgetProvider.h"
 #include "widgets/QuickRecordProviders.h"
+#include "widgets/StickerCalendarProvider.h"
 #include "widgets/TimelineWidgetProvider.h"
 
 namespace orvel {
@@ -38,10 +39,10 @@ std::vector<AnyWidget> makeWidgets() {
       .description = describe(kQuickRecordWeekWidgetKind, QuickRecordWeekWidgetIntent::kTypeName,
                               "Quick log this week", "See this week\u2019s logs by item",
                               {WidgetFamily::systemMedium})});
-  // Its provider and entry arrive with the sticker calendar itself.
-  widgets.emplace_back(
-      describe(kStickerCalendarWidgetKind, "StickerCalendarWidgetIntent", "Sticker calendar",
-               "See one record's stickers throughout the month", {WidgetFamily::systemLarge}));
+  widgets.emplace_back(WidgetDeclaration<StickerCalendarProvider>{
+      .description = describe(kStickerCalendarWidgetKind, StickerCalendarWidgetIntent::kTypeName,
+                              "Sticker calendar", "See one record's stickers throughout the month",
+                              {WidgetFamily::systemLarge})});
   widgets.emplace_back(WidgetDeclaration<AgendaWidgetProvider>{
       .description = describe(kAgendaWidgetKind, AgendaWidgetIntent::kTypeName, "Ledger agenda",
                               "See today\u2019s agenda", kAllFamilies),

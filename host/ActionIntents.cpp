@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "intents/QuickLogIntents.h"
+#include "intents/ShowStickerCalendarMonthIntent.h"
 #include "intents/ShowTimelineDayIntents.h"
 #include "intents/ToggleWidgetStepIntent.h"
 #include "intents/ToggleWidgetTaskIntent.h"
@@ -36,9 +37,10 @@ struct IntentList {
   }
 };
 
-using ActionIntents = IntentList<ToggleWidgetTaskIntent, ToggleWidgetStepIntent,
-                                 RecordQuickTemplateIntent, QuickTimerIntent, WeekQuickRecordIntent,
-                                 ShowTimelineDayIntent, ShowTimelineCalendarDayIntent>;
+using ActionIntents =
+    IntentList<ToggleWidgetTaskIntent, ToggleWidgetStepIntent, RecordQuickTemplateIntent,
+               QuickTimerIntent, WeekQuickRecordIntent, ShowTimelineDayIntent,
+               ShowTimelineCalendarDayIntent, ShowStickerCalendarMonthIntent>;
 
 }  // namespace
 

@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <span>
 
+#include "extension/OrvelWidgetBundle.h"
 #include "intents/Services.h"
 #include "ledger/LanguagePreferences.h"
 #include "platform/ui/TextService.h"
@@ -21,8 +23,8 @@ inline constexpr int kExitCannotAnswer = 2;
 // What every command works with: the services, the widget center they reload through (which
 // remembers the kinds), a way to wait for the delayed work of a tap, the text service (loaded
 // when first asked for; null when the fonts cannot be loaded), the families' sizes, the user's
-// languages, and where
-// the answer and the error line go.
+// languages, where
+// the answer and the error line go, and the widgets it answers for (the bundle's).
 struct CommandContext {
   const Services& services;
   const platform::widgetkit::RecordingWidgetCenter& reloads;
@@ -36,6 +38,7 @@ struct CommandContext {
   LanguagePreferences languages{};
   std::ostream& out;
   std::ostream& err;
+  std::span<const AnyWidget> widgets = OrvelWidgetBundle::widgets();
 };
 
 }  // namespace orvel::host

@@ -1,4 +1,3 @@
-#include "extension/OrvelWidgetBundle.h"
 #include "host/Commands.h"
 #include "host/WidgetEntries.h"
 #include "platform/foundation/LocalizedString.h"
@@ -9,7 +8,7 @@ namespace orvel::host {
 int listCommand(const CommandContext& context) {
   using platform::foundation::localized;
   nlohmann::ordered_json widgets = nlohmann::ordered_json::array();
-  for (const AnyWidget& widget : OrvelWidgetBundle::widgets()) {
+  for (const AnyWidget& widget : context.widgets) {
     const auto& description = widget.description();
     nlohmann::ordered_json families = nlohmann::ordered_json::array();
     for (const auto family : description.supportedFamilies) {

@@ -8,7 +8,7 @@ using Json = nlohmann::ordered_json;
 int optionsCommand(const std::string& kind, const std::string& parameter,
                    const std::vector<std::string>& configuration,
                    const std::optional<std::string>& search, const CommandContext& context) {
-  const auto widget = findWidget(kind);
+  const auto widget = findWidget(kind, context);
   if (!widget) return cannotAnswer(widget.error(), context);
   const auto assignments = parseAssignments(configuration);
   if (!assignments) return cannotAnswer(assignments.error(), context);

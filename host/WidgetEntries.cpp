@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "extension/OrvelWidgetBundle.h"
 #include "platform/foundation/RawEnum.h"
 #include "platform/ui/EnvironmentKeys.h"
 #include "platform/ui/EnvironmentValues.h"
@@ -25,8 +24,10 @@ int cannotAnswer(const WidgetRequestError& error, const CommandContext& context)
   return kExitCannotAnswer;
 }
 
-OrError<const AnyWidget*> findWidget(const std::string& kind) {
-  if (const AnyWidget* widget = OrvelWidgetBundle::widget(kind)) return widget;
+OrError<const AnyWidget*> findWidget(const std::string& kind, const CommandContext& context) {
+  for (const AnyWidget& widget : context.widgets) {
+    if (widget.description().kind == kind) return &widget;
+  }
   return WidgetRequestError{"no widget of kind \"" + kind + "\""};
 }
 
@@ -47,7 +48,7 @@ OrError<std::vector<ParameterAssignment>> parseAssignments(const std::vector<std
 
 OrError<RequestedTimeline> requestedTimeline(const WidgetRequest& request, EntryRequest kind,
                                              const CommandContext& context) {
-  const auto widget = findWidget(request.kind);
+  const auto widget = findWidget(request.kind, context);
   if (!widget) return widget.error();
   const auto family = parseFamily(request.family);
   if (!family) return family.error();
@@ -61,7 +62,7 @@ OrError<RequestedTimeline> requestedTimeline(const WidgetRequest& request, Entry
 
 OrError<LaidOutEntry> laidOutEntry(const WidgetRequest& request, const DrawingEnvironment& drawing,
                                    const CommandContext& context) {
-  const auto widget = findWidget(request.kind);
+  const auto widget = findWidget(request.kind, context);
   if (!widget) return widget.error();
   // Said before any timeline is built, so that asking for a picture of a widget without a view
   // changes nothing.

@@ -29,8 +29,9 @@ void writeJson(std::ostream& out, const nlohmann::ordered_json& value);
 // Writes the error's one line to `context.err` and returns kExitCannotAnswer.
 int cannotAnswer(const WidgetRequestError& error, const CommandContext& context);
 
-// The widget of `kind`, or an error naming it.
-[[nodiscard]] OrError<const AnyWidget*> findWidget(const std::string& kind);
+// The widget of `kind` (compared exactly) among the context's widgets, or an error naming it.
+[[nodiscard]] OrError<const AnyWidget*> findWidget(const std::string& kind,
+                                                   const CommandContext& context);
 // "small", "medium" or "large".
 [[nodiscard]] OrError<platform::widgetkit::WidgetFamily> parseFamily(const std::string& family);
 // The "NAME=VALUE" texts split.

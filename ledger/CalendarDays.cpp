@@ -90,9 +90,8 @@ std::vector<std::optional<Date>> monthGridCells(Date date, const Calendar& calen
   if (!days || !weekday) return {};
   std::vector<std::optional<Date>> cells(
       static_cast<std::size_t>(((*weekday - calendar.firstWeekday()) % 7 + 7) % 7));
-  for (std::int64_t d = 1; d <= *days; ++d) {
-    if (const auto day = calendar.addingDays(start, d - 1)) cells.emplace_back(*day);
-  }
+  // A day the calendar cannot form stays as a blank cell, so the later days keep their columns.
+  for (std::int64_t d = 1; d <= *days; ++d) cells.push_back(calendar.addingDays(start, d - 1));
   if (const auto remainder = cells.size() % 7; remainder != 0)
     cells.resize(cells.size() + 7 - remainder);
   return cells;

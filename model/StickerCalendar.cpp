@@ -80,10 +80,12 @@ std::optional<Choice> stickerMonthChoice(Date requestedMonth, Date now, const Ca
 
 platform::foundation::Status storeStickerMonthChoice(const SharedDefaults& defaults,
                                                      const Uuid& templateID, const Choice& choice) {
+  const std::string key = OrvelStickerCalendarSelection::key(templateID);
   const auto bytes = platform::foundation::json::encodeDocument(choice);
-  // Only a moment that is not finite fails to encode.
-  if (!bytes) return platform::foundation::FileError::writeUnknown();
-  return defaults.setData(OrvelStickerCalendarSelection::key(templateID), *bytes);
+  // Only a moment that is not finite fails to encode. No data removes the key, so an earlier
+  // choice does not go on showing in place of the one asked for.
+  if (!bytes) return defaults.remove(key);
+  return defaults.setData(key, *bytes);
 }
 
 std::optional<Choice> freshStickerMonthChoice(const std::optional<SharedDefaults>& defaults,

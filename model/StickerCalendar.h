@@ -46,7 +46,8 @@ namespace orvel {
     platform::foundation::Date requestedMonth, platform::foundation::Date now,
     const platform::foundation::Calendar& calendar);
 
-// Writes the choice under the template's key, replacing an earlier one.
+// Writes the choice under the template's key, replacing an earlier one. A choice that does not
+// encode (a moment that is not finite) removes the key instead.
 [[nodiscard]] platform::foundation::Status storeStickerMonthChoice(
     const platform::foundation::SharedDefaults& defaults,
     const platform::foundation::Uuid& templateID,

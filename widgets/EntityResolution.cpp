@@ -1,5 +1,6 @@
 #include "widgets/EntityResolution.h"
 
+#include "intents/StickerCalendarRecordQuery.h"
 #include "intents/WidgetLegacyWeekPageQuery.h"
 #include "intents/WidgetRecordPageQuery.h"
 #include "platform/appintents/AppEntity.h"
@@ -87,6 +88,9 @@ EntitiesOrError<WidgetRecordEntity> resolveEntities(
   if (query.name == "WidgetRecordQuery") {
     return inRequestOrder(WidgetRecordQuery{}.entitiesFor(ids, services), ids);
   }
+  if (query.name == "StickerCalendarRecordQuery") {
+    return inRequestOrder(StickerCalendarRecordQuery{}.entitiesFor(ids, services), ids);
+  }
   return unknownQuery(query.name);
 }
 
@@ -115,6 +119,10 @@ EntitiesOrError<WidgetChecklistEntity> suggestedEntities(
 EntitiesOrError<WidgetRecordEntity> suggestedEntities(
     const platform::appintents::ParameterQuery& query, const std::optional<std::string>& search,
     const Services& services, const QueryDependencies&, const WidgetRecordEntity*) {
+  if (query.name == "StickerCalendarRecordQuery") {
+    if (search) return StickerCalendarRecordQuery{}.entitiesMatching(*search, services);
+    return StickerCalendarRecordQuery{}.suggestedEntities(services);
+  }
   if (query.name != "WidgetRecordQuery") return unknownQuery(query.name);
   if (search) return WidgetRecordQuery{}.entitiesMatching(*search, services);
   return WidgetRecordQuery{}.suggestedEntities(services);

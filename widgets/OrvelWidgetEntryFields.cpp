@@ -1,5 +1,8 @@
 #include "widgets/OrvelWidgetEntryFields.h"
 
+#include <map>
+#include <string>
+
 #include "platform/foundation/Iso8601.h"
 #include "platform/foundation/RawEnum.h"
 
@@ -13,6 +16,16 @@ namespace {
 template <class T, class Convert>
 Json optionalJson(const std::optional<T>& value, Convert convert) {
   return value ? Json(convert(*value)) : Json(nullptr);
+}
+
+Json appearanceJson(const WidgetAppearance& appearance) {
+  return Json{{"isTransparent", appearance.isTransparent},
+              {"transparency", rawValue(appearance.transparency)},
+              {"textColor", std::string(rawValue(appearance.textColor))}};
+}
+
+std::string dateText(platform::foundation::Date date) {
+  return platform::foundation::iso8601UtcText(date);
 }
 
 }  // namespace
@@ -29,14 +42,37 @@ Json entryFields(const OrvelWidgetEntry& entry) {
   out["weekTemplateIDs"] = std::move(templates);
   out["weekCellShape"] = std::string(rawValue(entry.weekCellShape));
   out["weekShowsValues"] = entry.weekShowsValues;
-  out["appearance"] = Json{{"isTransparent", entry.appearance.isTransparent},
-                           {"transparency", rawValue(entry.appearance.transparency)},
-                           {"textColor", std::string(rawValue(entry.appearance.textColor))}};
+  out["appearance"] = appearanceJson(entry.appearance);
   out["timelineHours"] = entry.timelineHours;
   out["timelineShowsList"] = entry.timelineShowsList;
-  out["timelineSelectedDay"] = optionalJson(entry.timelineSelectedDay, [](auto day) {
-    return platform::foundation::iso8601UtcText(day);
+  out["timelineSelectedDay"] = optionalJson(entry.timelineSelectedDay, dateText);
+  return out;
+}
+
+Json entryFields(const StickerCalendarEntry& entry) {
+  Json out = Json::object();
+  out["template"] = optionalJson(entry.quickTemplate, [](const auto& t) {
+    return Json{{"id", t.id.uuidString()}, {"title", t.title}};
   });
+  out["displayedMonth"] = dateText(entry.displayedMonth);
+  out["selectionExpiry"] = optionalJson(entry.selectionExpiry, dateText);
+  Json days = Json::array();
+  for (const auto& day : entry.days) {
+    Json stickers = Json::array();
+    for (const auto& id : day.stickerIDs) stickers.push_back(id.uuidString());
+    days.push_back({{"date", dateText(day.date)},
+                    {"recordCount", day.recordCount},
+                    {"stickerCount", day.stickerCount},
+                    {"stickerIDs", std::move(stickers)}});
+  }
+  out["days"] = std::move(days);
+  std::map<std::string, Json> images;
+  for (const auto& [id, bitmap] : entry.images) {
+    images[id.uuidString()] = Json{{"width", bitmap->width}, {"height", bitmap->height}};
+  }
+  out["images"] = Json::object();
+  for (auto& [id, size] : images) out["images"][id] = std::move(size);
+  out["appearance"] = appearanceJson(entry.appearance);
   return out;
 }
 

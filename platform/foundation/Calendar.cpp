@@ -258,14 +258,10 @@ std::optional<Date> Calendar::settingHour(std::int64_t hour, Date day) const {
   return resolve(wall->julianDay, hour * kMillisPerHour, SkippedTime::nextValid);
 }
 
-std::optional<Date> Calendar::dateFromComponents(std::int64_t year, std::int64_t month,
-                                                 std::int64_t day, std::int64_t hour,
-                                                 std::int64_t minute) const {
+std::optional<std::pair<std::int64_t, std::int64_t>> Calendar::monthDays(std::int64_t year,
+                                                                         std::int64_t month) const {
   constexpr std::int64_t kMaxYear = 99'999;
-  if (year < -kMaxYear || year > kMaxYear || month < 1 || month > 12 || day < 1 || hour < 0 ||
-      hour > 23 || minute < 0 || minute > 59) {
-    return std::nullopt;
-  }
+  if (year < -kMaxYear || year > kMaxYear || month < 1 || month > 12) return std::nullopt;
   const std::unique_ptr<icu::Calendar> calendar = state_->clone();
   calendar->clear();
   calendar->set(UCAL_EXTENDED_YEAR, static_cast<int32_t>(year));
@@ -275,9 +271,36 @@ std::optional<Date> Calendar::dateFromComponents(std::int64_t year, std::int64_t
   UErrorCode status = U_ZERO_ERROR;
   const std::int64_t firstJulianDay = calendar->get(UCAL_JULIAN_DAY, status);
   const std::int64_t monthLength = calendar->getActualMaximum(UCAL_DATE, status);
-  if (U_FAILURE(status) || day > monthLength) return std::nullopt;
-  return resolve(firstJulianDay + day - 1, hour * kMillisPerHour + minute * 60'000,
+  if (U_FAILURE(status)) return std::nullopt;
+  return std::pair{firstJulianDay, monthLength};
+}
+
+std::optional<Date> Calendar::dateFromComponents(std::int64_t year, std::int64_t month,
+                                                 std::int64_t day, std::int64_t hour,
+                                                 std::int64_t minute) const {
+  if (day < 1 || hour < 0 || hour > 23 || minute < 0 || minute > 59) return std::nullopt;
+  const auto days = monthDays(year, month);
+  if (!days || day > days->second) return std::nullopt;
+  return resolve(days->first + day - 1, hour * kMillisPerHour + minute * 60'000,
                  SkippedTime::shiftedByGap);
+}
+
+std::optional<Date> Calendar::addingMonths(Date date, std::int64_t months) const {
+  const std::optional<WallTime> wall = wallTime(date);
+  if (!wall) return std::nullopt;
+  if (months == 0) return date;
+  // Far beyond the supported years either way; checked before any arithmetic can overflow.
+  constexpr std::int64_t kMaxMonths = 2'400'000;
+  if (months > kMaxMonths || months < -kMaxMonths) return std::nullopt;
+  const std::int64_t index = *wall->components.year * 12 + (*wall->components.month - 1) + months;
+  const std::int64_t year = index >= 0 ? index / 12 : -((-index + 11) / 12);
+  const auto days = monthDays(year, index - year * 12 + 1);
+  if (!days) return std::nullopt;
+  const std::int64_t day = std::min(*wall->components.day, days->second);
+  const std::optional<Date> moved =
+      resolve(days->first + day - 1, wall->millisInDay, SkippedTime::shiftedByGap);
+  if (!moved) return std::nullopt;
+  return Date::fromUnixMilliseconds(moved->unixMilliseconds() + wall->fraction);
 }
 
 std::optional<DateInterval> Calendar::hourInterval(Date date) const {

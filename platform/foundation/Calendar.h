@@ -67,6 +67,10 @@ class Calendar {
   [[nodiscard]] std::optional<Date> startOfNextDay(Date date) const;
   // `date` moved by `days` calendar days on the wall clock (none beyond the supported range).
   [[nodiscard]] std::optional<Date> addingDays(Date date, std::int64_t days) const;
+  // `date` moved by `months` calendar months, keeping the wall clock: the day of the month is
+  // kept when the target month has it, else the target month's last day; a skipped or repeated
+  // wall time is resolved as for `addingDays`. None beyond the supported range.
+  [[nodiscard]] std::optional<Date> addingMonths(Date date, std::int64_t months) const;
   // `date` moved by `hours` hours of elapsed time.
   [[nodiscard]] std::optional<Date> addingHours(Date date, std::int64_t hours) const;
   // `hour`:00:00 on the day of `day`; none for an hour outside 0 to 23.
@@ -105,6 +109,10 @@ class Calendar {
   [[nodiscard]] std::optional<Date> resolve(std::int64_t julianDay, std::int64_t millisInDay,
                                             SkippedTime skipped) const;
   [[nodiscard]] std::optional<DateInterval> hourInterval(Date date) const;
+  // The Julian day of the first day of the month and the month's length; none for a year
+  // outside the supported range.
+  [[nodiscard]] std::optional<std::pair<std::int64_t, std::int64_t>> monthDays(
+      std::int64_t year, std::int64_t month) const;
 
   std::shared_ptr<const State> state_;
 };

@@ -42,7 +42,7 @@ TEST(OrvelWidgetBundle, DeclaresTheSixWidgetsInOrder) {
        "Sticker calendar",
        "See one record's stickers throughout the month",
        {L},
-       false},
+       true},
       {"orvel.agenda",
        "AgendaWidgetIntent",
        "Ledger agenda",

@@ -106,8 +106,6 @@ TEST_F(HostFixture, RequestsItCannotAnswerExitWithOneLine) {
        {.kind = "orvel.agenda",
         .family = "small",
         .configuration = {"page=00000000-0000-0000-0000-0000000000AB"}}},
-      {"the sticker calendar has no provider yet",
-       {.kind = "orvel.stickerCalendar", .family = "large"}},
   };
   for (const RefusalRow& row : rows) {
     SCOPED_TRACE(row.name);
@@ -119,6 +117,36 @@ TEST_F(HostFixture, RequestsItCannotAnswerExitWithOneLine) {
     ASSERT_FALSE(line.empty());
     EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
   }
+}
+
+TEST_F(HostFixture, AWidgetWithoutAProviderIsListedButHasNoTimeline) {
+  const std::vector<AnyWidget> widgets{AnyWidget(platform::widgetkit::WidgetDescription{
+      .kind = "orvel.test",
+      .intentTypeName = "TestWidgetIntent",
+      .displayName = "Test",
+      .description = "A widget without a provider",
+      .supportedFamilies = {platform::widgetkit::WidgetFamily::systemLarge}})};
+  CommandContext withoutProvider = context();
+  withoutProvider.widgets = widgets;
+  ASSERT_EQ(listCommand(withoutProvider), kExitDone);
+  EXPECT_EQ(answer()["widgets"][0]["kind"], "orvel.test");
+  out.str("");
+  const WidgetRequest request{.kind = "orvel.test", .family = "large"};
+  EXPECT_EQ(timelineCommand(request, EntryRequest::timeline, withoutProvider), kExitCannotAnswer);
+  EXPECT_EQ(optionsCommand("orvel.test", "record", {}, std::nullopt, withoutProvider),
+            kExitCannotAnswer);
+  EXPECT_TRUE(out.str().empty());
+  EXPECT_EQ(err.str(),
+            "orvel-widgets: the widget orvel.test cannot build entries yet: its provider is not "
+            "written\n"
+            "orvel-widgets: the widget orvel.test has no configuration yet: its provider is not "
+            "written\n");
+  // The bundle's widgets are not among them.
+  err.str("");
+  EXPECT_EQ(timelineCommand({.kind = "orvel.agenda", .family = "large"}, EntryRequest::timeline,
+                            withoutProvider),
+            kExitCannotAnswer);
+  EXPECT_EQ(err.str(), "orvel-widgets: no widget of kind \"orvel.agenda\"\n");
 }
 
 TEST_F(HostFixture, AWidgetWithoutAViewIsNotDrawnAndNothingChanges) {

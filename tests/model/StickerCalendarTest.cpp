@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "model/StickerCalendar.h"
@@ -120,6 +122,24 @@ TEST(StickerCalendar, StoredChoicesCountForTenMinutes) {
   }
   EXPECT_EQ(freshStickerMonthChoice(defaults, kOther, chosenAt), std::nullopt);
   EXPECT_EQ(freshStickerMonthChoice(std::nullopt, kTemplate, chosenAt), std::nullopt);
+}
+
+TEST(StickerCalendar, AChoiceThatDoesNotEncodeRemovesTheEarlierOne) {
+  const testing::TemporaryFolder folder;
+  const SharedDefaults defaults(folder.path());
+  const Date chosenAt = utcDate("2026-03-18T04:00:00Z");
+  const Choice january{.month = utcDate("2025-12-31T16:00:00Z"), .selectedAt = chosenAt};
+  ASSERT_TRUE(storeStickerMonthChoice(defaults, kTemplate, january));
+  ASSERT_TRUE(storeStickerMonthChoice(defaults, kOther, january));
+  // January must not go on showing in place of the month asked for.
+  EXPECT_TRUE(storeStickerMonthChoice(defaults, kTemplate,
+                                      Choice{.month = Date(std::nan("")), .selectedAt = chosenAt}));
+  EXPECT_EQ(defaults.data(OrvelStickerCalendarSelection::key(kTemplate)), std::nullopt);
+  EXPECT_EQ(freshStickerMonthChoice(defaults, kTemplate, chosenAt), std::nullopt);
+  EXPECT_EQ(freshStickerMonthChoice(defaults, kOther, chosenAt), january);
+  // With nothing stored there is nothing to remove.
+  EXPECT_TRUE(storeStickerMonthChoice(defaults, kTemplate,
+                                      Choice{.month = Date(INFINITY), .selectedAt = chosenAt}));
 }
 
 TEST(StickerCalendar, StoredBytesThatDoNotDecodeAreNoChoice) {

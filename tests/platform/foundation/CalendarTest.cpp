@@ -164,6 +164,39 @@ TEST(Calendar, AddingDaysKeepsTheWallClock) {
   }
 }
 
+TEST(Calendar, AddingMonthsKeepsTheWallClockAndClampsTheDay) {
+  struct Case {
+    const char* name;
+    const char* zone;
+    const char* moment;
+    std::int64_t months;
+    const char* expected;
+  };
+  const Case cases[] = {
+      // 1 December 00:00 in Shanghai, a month either way.
+      {"month start back", "Asia/Shanghai", "2026-11-30T16:00:00Z", -1, "2026-10-31T16:00:00Z"},
+      {"month start forward", "Asia/Shanghai", "2026-11-30T16:00:00Z", 1, "2026-12-31T16:00:00Z"},
+      {"across the year back", "Asia/Shanghai", "2026-01-15T02:00:00Z", -1, "2025-12-15T02:00:00Z"},
+      {"thirteen months", "Asia/Shanghai", "2026-01-15T02:00:00Z", 13, "2027-02-15T02:00:00Z"},
+      {"31 March to 28 February", "UTC", "2026-03-31T10:00:00Z", -1, "2026-02-28T10:00:00Z"},
+      {"31 January to the leap day", "UTC", "2024-01-31T10:00:00Z", 1, "2024-02-29T10:00:00Z"},
+      {"31 May to 30 June", "UTC", "2026-05-31T23:59:59.5Z", 1, "2026-06-30T23:59:59.5Z"},
+      // 12:00 EST in February to 12:00 EDT in March: the wall clock stays.
+      {"New York over the change", "America/New_York", "2026-02-20T17:00:00Z", 1,
+       "2026-03-20T16:00:00Z"},
+      // 02:30 EST on 8 February; 02:30 does not exist on 8 March and becomes 03:30 EDT.
+      {"New York into the gap", "America/New_York", "2026-02-08T07:30:00Z", 1,
+       "2026-03-08T07:30:00Z"},
+      {"zero months", "America/New_York", "2026-02-08T07:30:00Z", 0, "2026-02-08T07:30:00Z"},
+      {"year 1 back to year 0", "UTC", "0001-01-10T00:00:00Z", -1, "0000-12-10T00:00:00Z"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    expectMoment(Calendar(row.zone, "en_US").addingMonths(utcDate(row.moment), row.months),
+                 row.expected);
+  }
+}
+
 TEST(Calendar, OutOfRangeArithmeticGivesNone) {
   const Calendar calendar("Europe/Berlin", "de_DE");
   const Date moment = utcDate("2026-03-05T12:00:00Z");
@@ -177,12 +210,17 @@ TEST(Calendar, OutOfRangeArithmeticGivesNone) {
     SCOPED_TRACE(hours);
     EXPECT_FALSE(calendar.addingHours(moment, hours));
   }
+  for (std::int64_t months : {kMax, kMin, std::int64_t{1'300'000}, std::int64_t{-1'300'000}}) {
+    SCOPED_TRACE(months);
+    EXPECT_FALSE(calendar.addingMonths(moment, months));
+  }
   const Date notFinite(std::numeric_limits<double>::quiet_NaN());
   const Date infinite(std::numeric_limits<double>::infinity());
   for (Date bad : {notFinite, infinite, Date(1e300)}) {
     EXPECT_FALSE(calendar.startOfDay(bad));
     EXPECT_FALSE(calendar.startOfNextDay(bad));
     EXPECT_FALSE(calendar.addingDays(bad, 1));
+    EXPECT_FALSE(calendar.addingMonths(bad, 1));
     EXPECT_FALSE(calendar.addingHours(bad, 1));
     EXPECT_FALSE(calendar.settingHour(4, bad));
     EXPECT_FALSE(calendar.dateInterval(CalendarUnit::hour, bad));

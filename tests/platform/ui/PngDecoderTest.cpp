@@ -2,7 +2,7 @@
 
 #include "platform/ui/ImagePixels.h"
 #include "platform/ui/PngDecoder.h"
-#include "tests/platform/ui/PngTestImages.h"
+#include "tests/support/PngTestImages.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace platform::ui {

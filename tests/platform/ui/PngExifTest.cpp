@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/ImageOrientation.h"
-#include "tests/platform/ui/PngTestImages.h"
+#include "tests/support/PngTestImages.h"
 
 namespace platform::ui {
 namespace {

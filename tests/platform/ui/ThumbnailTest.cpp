@@ -2,7 +2,7 @@
 
 #include "platform/ui/PngReader.h"
 #include "platform/ui/Thumbnail.h"
-#include "tests/platform/ui/PngTestImages.h"
+#include "tests/support/PngTestImages.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace platform::ui {

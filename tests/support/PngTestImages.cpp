@@ -1,4 +1,4 @@
-#include "tests/platform/ui/PngTestImages.h"
+#include "tests/support/PngTestImages.h"
 
 #include <algorithm>
 #include <csetjmp>
