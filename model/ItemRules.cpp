@@ -65,6 +65,10 @@ bool isOpenOrLingering(const AgendaItem& item, Date moment) {
   return !item.isDone || isLingering(item.widgetCompletedAt, moment);
 }
 
+bool isOpenOrLingering(const ChecklistItem& item, Date moment) {
+  return !item.isDone || isLingering(item.widgetCompletedAt, moment);
+}
+
 bool timedLastsDayOrMore(const AgendaItem& item, const Calendar& calendar) {
   return lastsDay(item, calendar, false);
 }

@@ -39,6 +39,8 @@ struct VisibleSteps {
 // Open, or done in a widget at most the linger before `moment` (its completion not after it).
 [[nodiscard]] bool isOpenOrLingering(const snapshot::AgendaItem& item,
                                      platform::foundation::Date moment);
+[[nodiscard]] bool isOpenOrLingering(const snapshot::ChecklistItem& item,
+                                     platform::foundation::Date moment);
 
 // A timed item whose end is at or after the same wall-clock time one calendar day later.
 [[nodiscard]] bool timedLastsDayOrMore(const snapshot::AgendaItem& item,
