@@ -2,6 +2,7 @@
 
 #include "intents/WidgetKinds.h"
 #include "views/planning/AgendaWidgetView.h"
+#include "views/planning/ChecklistWidgetView.h"
 #include "widgets/AgendaWidgetProvider.h"
 #include "widgets/ChecklistWidgetProvider.h"
 #include "widgets/QuickRecordProviders.h"
@@ -53,7 +54,8 @@ std::vector<AnyWidget> makeWidgets() {
                               {WidgetFamily::systemMedium, WidgetFamily::systemLarge})});
   widgets.emplace_back(WidgetDeclaration<ChecklistWidgetProvider>{
       .description = describe(kChecklistWidgetKind, ChecklistWidgetIntent::kTypeName, "Checklist",
-                              "See the current checklist", kAllFamilies)});
+                              "See the current checklist", kAllFamilies),
+      .content = checklistWidgetView});
   return widgets;
 }
 

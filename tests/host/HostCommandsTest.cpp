@@ -151,7 +151,7 @@ TEST_F(HostFixture, AWidgetWithoutAProviderIsListedButHasNoTimeline) {
 
 TEST_F(HostFixture, AWidgetWithoutAViewIsNotDrawnAndNothingChanges) {
   world.center.clear();
-  const RenderRequest request{.widget = {.kind = "orvel.checklist", .family = "small"},
+  const RenderRequest request{.widget = {.kind = "orvel.stickerCalendar", .family = "large"},
                               .out = world.container() / "out.png"};
   EXPECT_EQ(renderCommand(request, context()), kExitCannotAnswer);
   EXPECT_FALSE(std::filesystem::exists(request.out));
