@@ -296,41 +296,62 @@ def todo(key, title, done=False, start=None, end=None, all_day=None, steps=None,
 
 DECK = "deck"
 MOCKUPS_STEP = "deck/mockups"
-CHECKLIST = [
-    todo(DECK, "Prepare the design review deck", start=local(TODAY, 10), end=local(TODAY, 10, 30),
-         all_day=False, counts=(4, 1), steps=[
-             step("deck/feedback", "Collect feedback", done=True),
-             step(MOCKUPS_STEP, "Update mockups"),
-             step("deck/export", "Export PDF"),
-             step("deck/room", "Book room 3F", in_place=False, label="in the office app")]),
-    todo("review-prs", "Review pull requests", start=local(TODAY, 8), end=local(TODAY, 9),
-         all_day=False, series=("review-prs", TODAY, (8, 0))),
-    todo("passport", "换护照", start=local(TODAY - 3 * DAY), all_day=True, counts=(5, 1), steps=[
-        step("passport/photos", "照片", done=True),
-        step("passport/form", "Fill in the form"),
-        step("passport/appointment", "预约", in_place=False, label="1/2")]),
-    todo("morning-pages", "Morning pages", done=True, start=local(TODAY, 7),
-         end=local(TODAY, 7, 20), all_day=False, completed_at=local(TODAY, 7, 25)),
-    todo("plants", "Water the plants"),
-    todo("menu", "冬至 dinner menu", start=local(TOMORROW), all_day=True, counts=(2, 0), steps=[
-        step("menu/dumplings", "饺子"), step("menu/tangyuan", "汤圆")]),
-]
-CHECKLISTS = [
-    {"pageID": WORK, "planID": ident("plan/release"), "title": "Release 2.4", "items": [
-        todo("notes", "Write release notes", start=local(TODAY), all_day=True, counts=(3, 1),
-             steps=[step("notes/draft", "Draft", done=True),
-                    step("notes/review", "Review", label="waiting for 王磊"),
-                    step("notes/publish", "Publish")]),
-        todo("qa", "QA sign-off", start=local(TODAY, 14), end=local(TODAY, 15), all_day=False),
-        todo("roadmap", "Update the roadmap", done=True)]},
-    {"pageID": WORK, "planID": ident("plan/onboarding"), "title": "Team onboarding", "items": []},
-    {"pageID": LIFE, "planID": ident("plan/errands"), "title": "周末杂事", "items": [
-        todo("dry-cleaning", "Pick up dry cleaning", start=local(TODAY - 2 * DAY), all_day=True),
-        todo("new-year", "买年货", start=local(dt.date(2027, 1, 2)), all_day=True, counts=(3, 0),
-             steps=[step("new-year/couplets", "春联"), step("new-year/snacks", "零食"),
-                    step("new-year/tea", "茶叶")]),
-        todo("bike", "Fix the bike light")]},
-]
+# A moment ago: what the widget ticked then still shows, ticked, at the demo moment.
+JUST_TICKED = local(TODAY, 9, 29, 59)
+
+
+def checklist():
+    """The snapshot's own checklist, which the widget shows without a configuration: open and
+    done to-dos (one ticked a moment ago), a timed one of today, an overdue timed one that
+    repeats, an overdue all-day one, undated and later ones, and small steps that tick in place
+    or not, with more open steps than a large widget lists."""
+    return [
+        todo(DECK, "Prepare the design review deck", start=local(TODAY, 10),
+             end=local(TODAY, 10, 30), all_day=False, counts=(8, 1), steps=[
+                 step("deck/feedback", "Collect feedback", done=True),
+                 step(MOCKUPS_STEP, "Update mockups"),
+                 step("deck/export", "Export PDF"),
+                 step("deck/room", "Book room 3F", in_place=False, label="in the office app"),
+                 step("deck/rehearse", "Rehearse the demo"),
+                 step("deck/agenda", "Send the agenda")]),
+        todo("review-prs", "Review pull requests", start=local(TODAY, 8), end=local(TODAY, 9),
+             all_day=False, series=("review-prs", TODAY, (8, 0))),
+        todo("morning-pages", "Morning pages", done=True, start=local(TODAY, 7),
+             end=local(TODAY, 7, 20), all_day=False, completed_at=JUST_TICKED),
+        todo("passport", "换护照", start=local(TODAY - 3 * DAY), all_day=True, counts=(5, 1),
+             steps=[step("passport/photos", "照片", done=True),
+                    step("passport/form", "Fill in the form"),
+                    step("passport/appointment", "预约", in_place=False, label="1/2")]),
+        todo("plants", "Water the plants"),
+        todo("menu", "冬至 dinner menu", start=local(TOMORROW), all_day=True, counts=(2, 0),
+             steps=[step("menu/dumplings", "饺子"), step("menu/tangyuan", "汤圆")]),
+        todo("tax", "Tax return", done=True, start=local(TODAY - DAY), all_day=True),
+    ]
+
+
+def checklists():
+    """The pages' checklists, which a configured widget picks from."""
+    return [
+        {"pageID": WORK, "planID": ident("plan/release"), "title": "Release 2.4", "items": [
+            todo("notes", "Write release notes", start=local(TODAY), all_day=True, counts=(3, 1),
+                 steps=[step("notes/draft", "Draft", done=True),
+                        step("notes/review", "Review", label="waiting for 王磊"),
+                        step("notes/publish", "Publish")]),
+            todo("qa", "QA sign-off", start=local(TODAY, 14), end=local(TODAY, 15),
+                 all_day=False),
+            todo("roadmap", "Update the roadmap", done=True)]},
+        {"pageID": WORK, "planID": ident("plan/onboarding"), "title": "Team onboarding",
+         "items": []},
+        {"pageID": LIFE, "planID": ident("plan/errands"), "title": "周末杂事", "items": [
+            todo("dry-cleaning", "Pick up dry cleaning", start=local(TODAY - 2 * DAY),
+                 all_day=True),
+            todo("new-year", "买年货", start=local(dt.date(2027, 1, 2)), all_day=True,
+                 counts=(3, 0), steps=[step("new-year/couplets", "春联"),
+                                       step("new-year/snacks", "零食"),
+                                       step("new-year/tea", "茶叶")]),
+            todo("bike", "Fix the bike light")]},
+    ]
+
 
 THEME = {
     "accent": pair(0xE0683A, 0xF08A5D),
@@ -384,10 +405,10 @@ def snapshot():
         "agenda": AGENDA,
         "checklistTitle": "Today",
         "checklistPlanID": ident("plan/today"),
-        "checklist": CHECKLIST,
+        "checklist": checklist(),
         "theme": THEME,
         "pages": PAGES,
-        "checklists": CHECKLISTS,
+        "checklists": checklists(),
         "recordPages": RECORD_PAGES,
         "defaultRecordPageID": LIFE,
         "runningTimer": RUNNING_TIMER,
@@ -411,7 +432,7 @@ def inbox_files():
             "occurrence": standup["occurrence"]},
         f"StepCompletionInbox/{ident('step/' + MOCKUPS_STEP)}.json": {
             "taskID": ident(f"todo/{DECK}"), "stepID": ident(f"step/{MOCKUPS_STEP}"),
-            "isDone": True, "requestedAt": local(TODAY, 9, 5)},
+            "isDone": True, "requestedAt": JUST_TICKED},
         f"QuickActionInbox/{action_id}.json": {
             "id": action_id, "recordID": ident("record/water/2026-12-21/1"),
             "template": TEMPLATES["water"], "kind": "record", "date": local(TODAY, 9, 29, 56),

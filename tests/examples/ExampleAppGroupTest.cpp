@@ -277,6 +277,27 @@ TEST_F(ExampleAppGroup, GivesEveryWidgetSomethingToShowAtTheDemoMoment) {
       {"checklist to-dos with steps",
        std::any_of(s.checklist.begin(), s.checklist.end(),
                    [](const auto& c) { return c.steps && !c.steps->empty(); })},
+      {"a checklist to-do with more open steps than a large widget lists, one not tickable",
+       std::any_of(s.checklist.begin(), s.checklist.end(),
+                   [](const auto& c) {
+                     const auto steps =
+                         c.steps.value_or(std::vector<OrvelWidgetSnapshot::ChecklistStep>{});
+                     const auto open = std::count_if(steps.begin(), steps.end(),
+                                                     [](const auto& step) { return !step.isDone; });
+                     return open > 3 &&
+                            std::any_of(steps.begin(), steps.end(),
+                                        [](const auto& step) { return !step.ticksInPlace; });
+                   })},
+      {"a checklist to-do ticked in the widget a moment ago",
+       std::any_of(s.checklist.begin(), s.checklist.end(),
+                   [](const auto& c) {
+                     return c.isDone && c.widgetCompletedAt &&
+                            *c.widgetCompletedAt <= kDemoMoment &&
+                            kDemoMoment < *c.widgetCompletedAt + 3;
+                   })},
+      {"a repeating checklist to-do whose occurrence names its source",
+       std::any_of(s.checklist.begin(), s.checklist.end(),
+                   [](const auto& c) { return c.occurrence && c.occurrence->sourceTaskID; })},
       {"lunar text for the demo day",
        s.calendarDays && s.calendarDays->contains(dayKey(kDemoMoment)) &&
            s.calendarDays->at(dayKey(kDemoMoment)).lunarMonthDay.has_value()},

@@ -75,6 +75,67 @@ TEST_F(HostProgram, TappingTheFirstToggleWritesItsCompletionRequest) {
   EXPECT_EQ(written.at("isDone"), true);
 }
 
+// The checklist's targets on the example: every to-do and every step that ticks in place is a
+// toggle of its intent, and every line opens its to-do. A tap on a step box files the step's
+// request, marks the checklist for reloading, and the next drawing shows the box ticked.
+TEST_F(HostProgram, TappingAChecklistStepBoxTicksItInTheNextDrawing) {
+  const auto toggles = [&] {
+    const ProgramRun targets = run({"targets", "orvel.checklist", "--family", "large"});
+    EXPECT_EQ(targets.status, 0) << targets.err;
+    std::vector<json> found;
+    std::set<std::string> linkedTasks;
+    const json answer = json::parse(targets.out);
+    for (const auto& target : answer.at("targets")) {
+      if (target.at("kind") == "toggle") found.push_back(target);
+      const std::string url = target.value("url", "");
+      if (url.starts_with("orvel://task?id=")) linkedTasks.insert(url.substr(16));
+    }
+    for (const auto& toggle : found) {
+      EXPECT_TRUE(linkedTasks.contains(toggle.at("intent").at("parameters").at("taskID")));
+    }
+    return found;
+  };
+  const auto firstOpenStep = [](const std::vector<json>& found) -> const json* {
+    for (const auto& toggle : found) {
+      if (toggle.at("intent").at("name") == "ToggleWidgetStepIntent" && !toggle.at("isOn")) {
+        return &toggle;
+      }
+    }
+    return nullptr;
+  };
+  const std::vector<json> before = toggles();
+  const json* step = firstOpenStep(before);
+  ASSERT_NE(step, nullptr);
+  const json parameters = step->at("intent").at("parameters");
+  EXPECT_EQ(parameters.at("isDone"), "true");
+  const json& frame = step->at("frame");
+  const double x = frame.at("x").get<double>() + frame.at("width").get<double>() / 2;
+  const double y = frame.at("y").get<double>() + frame.at("height").get<double>() / 2;
+
+  const ProgramRun tap = run({"tap", "orvel.checklist", "--family", "large", "--x",
+                              std::to_string(x), "--y", std::to_string(y), "--no-wait"});
+  ASSERT_EQ(tap.status, 0) << tap.err;
+  const fs::path request =
+      container() / "StepCompletionInbox" / (parameters.at("stepID").get<std::string>() + ".json");
+  ASSERT_TRUE(fs::exists(request));
+  const json written = json::parse(fileText(request));
+  EXPECT_EQ(written.at("taskID"), parameters.at("taskID"));
+  EXPECT_EQ(written.at("stepID"), parameters.at("stepID"));
+  EXPECT_EQ(written.at("isDone"), true);
+  const json marker = json::parse(fileText(
+      container() / "Library/Preferences/group.orvel.widgets/orvel.widget.tapReload.pending.v1"));
+  EXPECT_EQ(marker.at("kinds"), json::parse(R"(["orvel.checklist"])"));
+
+  // Drawn at the same moment, the step lingers ticked in the same place.
+  bool ticked = false;
+  for (const auto& toggle : toggles()) {
+    if (toggle.at("intent").at("parameters").value("stepID", "") == parameters.at("stepID")) {
+      ticked = toggle.at("isOn") && toggle.at("frame") == frame;
+    }
+  }
+  EXPECT_TRUE(ticked);
+}
+
 TEST_F(HostProgram, RequestsItCannotAnswerExitTwoWithOneLine) {
   {
     SCOPED_TRACE("an unknown kind");
