@@ -3,6 +3,7 @@
 #include "intents/WidgetKinds.h"
 #include "views/planning/AgendaWidgetView.h"
 #include "views/planning/ChecklistWidgetView.h"
+#include "views/quicklog/StickerCalendarWidgetView.h"
 #include "widgets/AgendaWidgetProvider.h"
 #include "widgets/ChecklistWidgetProvider.h"
 #include "widgets/QuickRecordProviders.h"
@@ -43,7 +44,8 @@ std::vector<AnyWidget> makeWidgets() {
   widgets.emplace_back(WidgetDeclaration<StickerCalendarProvider>{
       .description = describe(kStickerCalendarWidgetKind, StickerCalendarWidgetIntent::kTypeName,
                               "Sticker calendar", "See one record's stickers throughout the month",
-                              {WidgetFamily::systemLarge})});
+                              {WidgetFamily::systemLarge}),
+      .content = stickerCalendarWidgetView});
   widgets.emplace_back(WidgetDeclaration<AgendaWidgetProvider>{
       .description = describe(kAgendaWidgetKind, AgendaWidgetIntent::kTypeName, "Ledger agenda",
                               "See today\u2019s agenda", kAllFamilies),

@@ -1,0 +1,284 @@
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/AccessibilityElement.h"
+#include "platform/ui/EnvironmentKeys.h"
+#include "platform/ui/FixedMetricsMeasurer.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/TapTarget.h"
+#include "tests/model/StoreTestSupport.h"
+#include "tests/support/UtcDate.h"
+#include "views/quicklog/StickerCalendarWidgetView.h"
+
+namespace orvel {
+namespace {
+
+using namespace platform::ui;
+using platform::foundation::Calendar;
+using platform::foundation::Date;
+using platform::foundation::Uuid;
+using testing::utcDate;
+using testing::uuidNumber;
+using Day = OrvelStickerCalendarSummary::Day;
+
+const Calendar kShanghai{"Asia/Shanghai", "en_US"};
+// Monday 21 December 2026, 09:30 in Shanghai.
+constexpr const char* kNow = "2026-12-21T01:30:00Z";
+constexpr const char* kDecember = "2026-11-30T16:00:00Z";
+constexpr const char* kNovember = "2026-10-31T16:00:00Z";
+constexpr Size kLarge{364, 382};
+
+OrvelWidgetSnapshot::QuickTemplate diary() {
+  auto t = testing::quickTemplate(1, "note");
+  t.title = "Diary";
+  return t;
+}
+
+Day day(const char* date, std::int64_t count, std::vector<Uuid> stickers) {
+  return Day{.templateID = diary().id,
+             .date = utcDate(date),
+             .recordCount = 1,
+             .stickerCount = count,
+             .stickerIDs = std::move(stickers)};
+}
+
+std::shared_ptr<const Bitmap> picture() {
+  return std::make_shared<const Bitmap>(
+      Bitmap{.width = 2, .height = 2, .stride = 8, .pixels = std::vector<std::uint8_t>(16, 0xFF)});
+}
+
+// December 2026 of the diary: a day of one sticker, one of four (one without a picture),
+// yesterday with two.
+StickerCalendarEntry december() {
+  StickerCalendarEntry entry{
+      .date = utcDate(kNow), .quickTemplate = diary(), .displayedMonth = utcDate(kDecember)};
+  entry.days = {day("2026-12-02T04:00:00Z", 1, {uuidNumber(0x51)}),
+                day("2026-12-03T04:00:00Z", 4,
+                    {uuidNumber(0x51), uuidNumber(0x59), uuidNumber(0x52), uuidNumber(0x53)}),
+                day("2026-12-20T04:00:00Z", 2, {uuidNumber(0x52), uuidNumber(0x51)})};
+  for (int n : {0x51, 0x52, 0x53}) entry.images[uuidNumber(n)] = picture();
+  return entry;
+}
+
+LayoutNode laidOut(const StickerCalendarEntry& entry, Size size = kLarge) {
+  static const FixedMetricsMeasurer measurer;
+  return layout(stickerCalendarWidgetView(entry), size,
+                EnvironmentValues().setting<CalendarKey>(kShanghai), measurer);
+}
+
+void visit(const LayoutNode& node, const std::function<void(const LayoutNode&)>& each) {
+  each(node);
+  for (const auto& child : node.children) visit(child, each);
+}
+
+// A text node's whole text, its lines joined.
+std::optional<std::string> textOf(const LayoutNode& node) {
+  if (!node.text) return std::nullopt;
+  std::string whole;
+  for (const auto& line : node.text->lines) whole += line.text;
+  return whole;
+}
+
+std::vector<std::string> textsOf(const LayoutNode& root) {
+  std::vector<std::string> out;
+  visit(root, [&](const LayoutNode& node) {
+    if (auto text = textOf(node)) out.push_back(*text);
+  });
+  return out;
+}
+
+TEST(StickerCalendarView, GridSizesFollowTheContentArea) {
+  struct Row {
+    const char* name;
+    Size content;
+    std::size_t cells;
+    StickerCalendarMetrics expected;
+  };
+  const Row rows[] = {
+      {"35 cells", kLarge, 35, {5, 318.0 / 7, 59.2, 60}},
+      {"42 cells", kLarge, 42, {6, 318.0 / 7, 293.0 / 6, 60}},
+      {"no cells: one row", kLarge, 0, {1, 318.0 / 7, 308, 60}},
+      {"width 250", {250, 382}, 35, {5, 204.0 / 7, 59.2, 29}},
+      {"width 180", {180, 382}, 35, {5, 134.0 / 7, 59.2, 0}},
+      {"tiny", {20, 30}, 42, {6, 1, 1, 0}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto metrics = stickerCalendarMetrics(row.content, row.cells);
+    EXPECT_EQ(metrics.rows, row.expected.rows);
+    EXPECT_DOUBLE_EQ(metrics.cellWidth, row.expected.cellWidth);
+    EXPECT_DOUBLE_EQ(metrics.cellHeight, row.expected.cellHeight);
+    EXPECT_DOUBLE_EQ(metrics.sideWidth, row.expected.sideWidth);
+  }
+}
+
+TEST(StickerCalendarView, StickersFanOutByTheirNumber) {
+  constexpr double w = 50;
+  constexpr double h = 60;
+  struct Row {
+    std::size_t count;
+    std::vector<StickerPlacement> expected;
+  };
+  const Row rows[] = {
+      {1, {{0.88 * w, 44, 0, 0, 1}}},
+      {2, {{0.68 * w, 44, -4, -0.09 * w, 1}, {0.68 * w, 44, 4, 0.09 * w, -1}}},
+      {3,
+       {{0.68 * w, 44, -8, -0.18 * w, 1},
+        {0.68 * w, 44, 0, 0, -1},
+        {0.68 * w, 44, 8, 0.18 * w, 1}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.count);
+    for (std::size_t i = 0; i < row.count; ++i) {
+      SCOPED_TRACE(i);
+      const auto placed = stickerPlacement(i, row.count, w, h);
+      const auto& expected = row.expected[i];
+      EXPECT_DOUBLE_EQ(placed.width, expected.width);
+      EXPECT_DOUBLE_EQ(placed.height, expected.height);
+      EXPECT_DOUBLE_EQ(placed.rotationDegrees, expected.rotationDegrees);
+      EXPECT_NEAR(placed.offsetX, expected.offsetX, 1e-12);
+      EXPECT_DOUBLE_EQ(placed.offsetY, expected.offsetY);
+    }
+  }
+  // A cell too low for its stickers still gives them a point.
+  EXPECT_DOUBLE_EQ(stickerPlacement(0, 1, w, 10).height, 1);
+}
+
+TEST(StickerCalendarView, TheBadgeCountsTheStickersBeyondThree) {
+  struct Row {
+    std::int64_t count;
+    std::optional<std::string> badge;
+  };
+  for (const Row& row : {Row{0, std::nullopt}, Row{3, std::nullopt}, Row{4, "+1"}, Row{12, "+9"}}) {
+    SCOPED_TRACE(row.count);
+    EXPECT_EQ(stickerBadgeText(row.count), row.badge);
+  }
+}
+
+TEST(StickerCalendarView, ArrowsPageBackFreelyButNotPastTheCurrentMonth) {
+  struct Row {
+    const char* name;
+    Date displayed;
+    Date previous;
+    Date next;
+    bool nextEnabled;
+  };
+  const Row rows[] = {
+      {"the current month", utcDate(kDecember), utcDate(kNovember), utcDate("2026-12-31T16:00:00Z"),
+       false},
+      {"last month", utcDate(kNovember), utcDate("2026-09-30T16:00:00Z"), utcDate(kDecember), true},
+      // The placeholder shows the moment itself: the same day a month earlier, which the intent
+      // turns into that month's start.
+      {"the placeholder's moment", utcDate(kNow), utcDate("2026-11-21T01:30:00Z"),
+       utcDate("2027-01-21T01:30:00Z"), false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    StickerCalendarEntry entry = december();
+    entry.displayedMonth = row.displayed;
+    const auto previous = stickerMonthArrow(entry, diary(), -1, kShanghai);
+    const auto next = stickerMonthArrow(entry, diary(), +1, kShanghai);
+    EXPECT_EQ(previous.target, row.previous);
+    EXPECT_TRUE(previous.isEnabled);
+    EXPECT_EQ(previous.symbol, "chevron.left");
+    EXPECT_EQ(previous.accessibilityLabel, "Previous month");
+    EXPECT_EQ(previous.intent.month, row.previous);
+    EXPECT_EQ(previous.intent.recordID, diary().id.uuidString());
+    EXPECT_EQ(next.target, row.next);
+    EXPECT_EQ(next.isEnabled, row.nextEnabled);
+    EXPECT_EQ(next.symbol, "chevron.right");
+    EXPECT_EQ(next.accessibilityLabel, "Next month");
+  }
+}
+
+TEST(StickerCalendarView, DayCellsOfDecember) {
+  const auto cells = stickerDayCells(december(), diary(), kShanghai);
+  // 1 December 2026 is a Tuesday; weeks start on Sunday in en_US: 2 blanks, 31 days, 2 blanks.
+  ASSERT_EQ(cells.size(), 35u);
+  EXPECT_FALSE(cells[0] || cells[1] || cells[33] || cells[34]);
+  const auto& first = *cells[2];
+  EXPECT_EQ(first.dayNumber, "1");
+  EXPECT_EQ(first.day, std::nullopt);
+  EXPECT_EQ(first.accessibilityValue, "0 stickers");
+  EXPECT_EQ(first.accessibilityLabel, "Tuesday, December 1, 2026");
+
+  const auto& four = *cells[4];  // 3 December
+  EXPECT_EQ(four.stickers,
+            (std::vector<Uuid>{uuidNumber(0x51), uuidNumber(0x59), uuidNumber(0x52)}));
+  EXPECT_EQ(four.badge, "+1");
+  EXPECT_EQ(four.accessibilityValue, "4 stickers");
+
+  const auto& yesterday = *cells[21];
+  const auto& today = *cells[22];
+  const auto& tomorrow = *cells[23];
+  EXPECT_EQ(yesterday.dayNumber, "20");
+  EXPECT_FALSE(yesterday.isToday || yesterday.isFuture);
+  EXPECT_EQ(yesterday.link,
+            "orvel://record-history?id=" + diary().id.uuidString() + "&day=2026-12-20");
+  EXPECT_TRUE(today.isToday);
+  EXPECT_FALSE(today.isFuture);
+  EXPECT_FALSE(tomorrow.isToday);
+  EXPECT_TRUE(tomorrow.isFuture);
+}
+
+TEST(StickerCalendarView, TapsAreTheArrowsAndThePastDays) {
+  const LayoutNode root = laidOut(december());
+  std::vector<std::string> links;
+  std::vector<Date> months;
+  for (const TapTarget& target : tapTargets(root)) {
+    if (target.kind == TapTarget::Kind::Link) links.push_back(target.url);
+    if (target.kind == TapTarget::Kind::Button) {
+      months.push_back(*target.intent->as<ShowStickerCalendarMonthIntent>()->month);
+    }
+  }
+  // 1 to 21 December; later days take no taps.
+  EXPECT_EQ(links.size(), 21u);
+  EXPECT_TRUE(std::find(links.begin(), links.end(),
+                        "orvel://record-history?id=" + diary().id.uuidString() +
+                            "&day=2026-12-21") != links.end());
+  std::sort(months.begin(), months.end());
+  EXPECT_EQ(months, (std::vector<Date>{utcDate(kNovember), utcDate("2026-12-31T16:00:00Z")}));
+  // No widget-wide link.
+  for (const TapTarget& target : tapTargets(root))
+    EXPECT_NE(target.kind, TapTarget::Kind::WidgetUrl);
+}
+
+TEST(StickerCalendarView, CellsLieInTheirColumnsUnderTheHeaderAndWeekdays) {
+  const LayoutNode root = laidOut(december());
+  const auto metrics = stickerCalendarMetrics(kLarge, 35);
+  int found = 0;
+  visit(root, [&](const LayoutNode& node) {
+    if (textOf(node) != "20") return;
+    ++found;
+    // Sunday's column, just inside the leading padding.
+    EXPECT_NEAR(node.frame.minX() + node.frame.width() / 2, 14 + metrics.cellWidth / 2, 0.01);
+  });
+  EXPECT_EQ(found, 1);
+  const std::vector<std::string> texts = textsOf(root);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "+1"), 1);
+  EXPECT_TRUE(std::find(texts.begin(), texts.end(), "Diary") != texts.end());
+  EXPECT_TRUE(std::find(texts.begin(), texts.end(), "Dec 2026") != texts.end());
+  // The weekday letters, Sunday first.
+  const auto s = std::find(texts.begin(), texts.end(), "S");
+  ASSERT_NE(s, texts.end());
+  EXPECT_EQ(std::vector<std::string>(s, s + 7),
+            (std::vector<std::string>{"S", "M", "T", "W", "T", "F", "S"}));
+}
+
+TEST(StickerCalendarView, WithoutATemplateItAsksForOne) {
+  StickerCalendarEntry entry = december();
+  entry.quickTemplate.reset();
+  const LayoutNode root = laidOut(entry);
+  EXPECT_EQ(textsOf(root),
+            (std::vector<std::string>{"Sticker calendar", "Choose a record in widget settings"}));
+  EXPECT_TRUE(tapTargets(root).empty());
+}
+
+}  // namespace
+}  // namespace orvel
