@@ -10,6 +10,7 @@
 #include "host/Commands.h"
 #include "platform/foundation/Iso8601.h"
 #include "tests/intents/IntentsTestSupport.h"
+#include "widgets/AgendaWidgetProvider.h"
 
 namespace orvel::host {
 namespace {
@@ -150,14 +151,27 @@ TEST_F(HostFixture, AWidgetWithoutAProviderIsListedButHasNoTimeline) {
 }
 
 TEST_F(HostFixture, AWidgetWithoutAViewIsNotDrawnAndNothingChanges) {
+  // A provider whose timeline lets a due tap-reload marker fire, and no view.
+  const std::vector<AnyWidget> widgets{AnyWidget(WidgetDeclaration<AgendaWidgetProvider>{
+      .description = {.kind = "orvel.test",
+                      .intentTypeName = std::string(AgendaWidgetIntent::kTypeName),
+                      .displayName = "Test",
+                      .description = "A widget without a view",
+                      .supportedFamilies = {platform::widgetkit::WidgetFamily::systemLarge}}})};
+  CommandContext withoutView = context();
+  withoutView.widgets = widgets;
   world.center.clear();
-  const RenderRequest request{.widget = {.kind = "orvel.stickerCalendar", .family = "large"},
+  const RenderRequest request{.widget = {.kind = "orvel.test", .family = "large"},
                               .out = world.container() / "out.png"};
-  EXPECT_EQ(renderCommand(request, context()), kExitCannotAnswer);
+  EXPECT_EQ(renderCommand(request, withoutView), kExitCannotAnswer);
   EXPECT_FALSE(std::filesystem::exists(request.out));
-  EXPECT_EQ(targetsCommand(request.widget, context()), kExitCannotAnswer);
-  EXPECT_EQ(tapCommand(request.widget, 10, 10, true, context()), kExitCannotAnswer);
+  EXPECT_EQ(targetsCommand(request.widget, withoutView), kExitCannotAnswer);
+  EXPECT_EQ(tapCommand(request.widget, 10, 10, true, withoutView), kExitCannotAnswer);
   EXPECT_TRUE(world.center.reloadedKinds().empty());
+  const std::string line = "orvel-widgets: cannot draw orvel.test yet: its view is not written\n";
+  EXPECT_EQ(err.str(), line + line + line);
+  // Its timeline is there.
+  EXPECT_EQ(timelineCommand(request.widget, EntryRequest::timeline, withoutView), kExitDone);
 }
 
 TEST_F(HostFixture, PerformReportsTheFilesWrittenAndTheKindsReloaded) {
