@@ -142,10 +142,10 @@ TEST_F(HostProgram, RequestsItCannotAnswerExitTwoWithOneLine) {
     expectRefusal(run({"timeline", "orvel.nothing", "--family", "small"}));
   }
   {
-    SCOPED_TRACE("a widget without a view");
+    SCOPED_TRACE("a family not offered writes no picture");
     const fs::path picture = folder.path() / "timeline.png";
     expectRefusal(
-        run({"render", "orvel.timeline", "--family", "medium", "--out", picture.string()}));
+        run({"render", "orvel.timeline", "--family", "small", "--out", picture.string()}));
     EXPECT_FALSE(fs::exists(picture));
   }
 }
