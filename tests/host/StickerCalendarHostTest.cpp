@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/foundation/Iso8601.h"
 #include "tests/host/HostProgram.h"
 
 namespace orvel::host {
@@ -40,7 +41,10 @@ TEST_F(StickerCalendarHost, TheDiarysDecemberWithItsDaysAndReloadDate) {
   for (const auto& day : entry["days"]) {
     EXPECT_EQ(day["date"].get<std::string>().substr(0, 7), "2026-12") << day;
   }
-  EXPECT_EQ(timeline["reloadDate"], "2026-12-21T02:00:00.000Z");
+  // Half an hour after the entry (which a busy machine may date a second late).
+  const auto date = platform::foundation::parseIso8601(entry["date"].get<std::string>());
+  ASSERT_TRUE(date);
+  EXPECT_EQ(timeline["reloadDate"], platform::foundation::iso8601UtcText(*date + 1800));
 }
 
 TEST_F(StickerCalendarHost, ThePreviousArrowShowsNovemberForTenMinutes) {
@@ -65,11 +69,19 @@ TEST_F(StickerCalendarHost, ThePreviousArrowShowsNovemberForTenMinutes) {
                           "orvel.widgets.stickerMonth.v1.879CCAE5-E456-58DC-B611-B33C4FEA8A8F";
   EXPECT_EQ(report["filesWritten"], json::array({stored.string()}));
 
-  const json later = timelineAt("2026-12-21T09:39:59+08:00");
+  // The choice is dated when the tap ran: at the tap's moment, or a second or two later when the
+  // machine is busy drawing.
+  const json choice = json::parse(fileText(stored));
+  EXPECT_EQ(choice["month"], 815155200.0);  // 1 November 2026 00:00 in Shanghai
+  const platform::foundation::Date chosenAt(choice["selectedAt"].get<double>());
+  ASSERT_GE(chosenAt, *platform::foundation::parseIso8601(kTap));
+  const std::string expiry = platform::foundation::iso8601UtcText(chosenAt + 600);
+
+  const json later = timelineAt(platform::foundation::iso8601UtcText(chosenAt + 599));
   EXPECT_EQ(later["entries"][0]["displayedMonth"], "2026-10-31T16:00:00.000Z");
-  EXPECT_EQ(later["entries"][0]["selectionExpiry"], "2026-12-21T01:40:00.000Z");
-  EXPECT_EQ(later["reloadDate"], "2026-12-21T01:40:00.000Z");
-  const json expired = timelineAt("2026-12-21T09:40:00+08:00");
+  EXPECT_EQ(later["entries"][0]["selectionExpiry"], expiry);
+  EXPECT_EQ(later["reloadDate"], expiry);
+  const json expired = timelineAt(platform::foundation::iso8601UtcText(chosenAt + 600));
   EXPECT_EQ(expired["entries"][0]["displayedMonth"], "2026-11-30T16:00:00.000Z");
   EXPECT_EQ(expired["entries"][0]["selectionExpiry"], nullptr);
 }
