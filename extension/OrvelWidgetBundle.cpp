@@ -3,6 +3,8 @@
 #include "intents/WidgetKinds.h"
 #include "views/planning/AgendaWidgetView.h"
 #include "views/planning/ChecklistWidgetView.h"
+#include "views/quicklog/QuickLogViewConfiguration.h"
+#include "views/quicklog/QuickRecordEntryView.h"
 #include "views/quicklog/StickerCalendarWidgetView.h"
 #include "widgets/AgendaWidgetProvider.h"
 #include "widgets/ChecklistWidgetProvider.h"
@@ -36,7 +38,8 @@ std::vector<AnyWidget> makeWidgets() {
   std::vector<AnyWidget> widgets;
   widgets.emplace_back(WidgetDeclaration<QuickRecordWidgetProvider>{
       .description = describe(kQuickRecordEntryWidgetKind, QuickRecordWidgetIntent::kTypeName,
-                              "Quick log", "See quick logs and add a new one", kAllFamilies)});
+                              "Quick log", "See quick logs and add a new one", kAllFamilies),
+      .content = quickLogViewContent<QuickRecordEntryView>});
   widgets.emplace_back(WidgetDeclaration<QuickRecordWeekWidgetProvider>{
       .description = describe(kQuickRecordWeekWidgetKind, QuickRecordWeekWidgetIntent::kTypeName,
                               "Quick log this week", "See this week\u2019s logs by item",

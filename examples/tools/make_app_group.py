@@ -67,50 +67,60 @@ PAGES = [
 
 # ---- Quick-log templates: every input mode, one built-in note; symbols of the icon set in both
 # styles, a legacy "event-" name, a system symbol name and one that nothing draws ----
-TEMPLATES = {
-    "water": {"id": ident("template/water"), "title": "Glass of water",
-              "symbol": "mingcute:regular:drink", "colorRole": "sky", "kind": "water",
-              "inputMode": "oneTap", "isBuiltIn": False, "color": pair(0x3B82C4, 0x6AAEE8)},
-    "coffee": {"id": ident("template/coffee"), "title": "咖啡", "symbol": "event-coffee",
-               "colorRole": "amber", "kind": "coffee", "inputMode": "oneTap", "isBuiltIn": False,
-               "color": pair(0xB7793A, 0xD9A066), "needsEntry": False},
-    "stretch": {"id": ident("template/stretch"), "title": "拉伸",
-                "symbol": "figure.cooldown", "colorRole": "mint", "kind": "stretch",
-                "inputMode": "oneTap", "isBuiltIn": False, "needsEntry": True},
-    "focus": {"id": ident("template/focus"), "title": "Focus",
-              "symbol": "mingcute:regular:time", "colorRole": "accent", "kind": "focus",
-              "inputMode": "timer", "isBuiltIn": False, "countdownSeconds": 1500,
-              "tapLogsDuration": False},
-    "run": {"id": ident("template/run"), "title": "跑步", "symbol": "mingcute:filled:run",
-            "colorRole": "green", "kind": "run", "inputMode": "timer", "isBuiltIn": False,
-            "color": pair(0x3DAA6D, 0x5CCB8B), "tapLogsDuration": True},
-    "mood": {"id": ident("template/mood"), "title": "Mood", "symbol": "mingcute:filled:emoji",
-             "colorRole": "pink", "kind": "mood", "inputMode": "rating", "isBuiltIn": False,
-             "color": pair(0xD9577E, 0xF07FA1)},
-    "weight": {"id": ident("template/weight"), "title": "体重",
-               "symbol": "mingcute:regular:body", "colorRole": "violet", "kind": "weight",
-               "inputMode": "number", "isBuiltIn": False, "color": pair(0x7A5FD1, 0xA18CF0),
-               "numberMeaning": "current", "numberUnit": "kg", "latestNumberValue": 61.4},
-    "reading": {"id": ident("template/reading"), "title": "Reading",
-                "symbol": "mingcute:regular:book_2", "colorRole": "teal", "kind": "reading",
-                "inputMode": "number", "isBuiltIn": False, "color": pair(0x2A9D8F, 0x4CC2B4),
-                "numberMeaning": "increment", "numberUnit": "pages"},
-    "diary": {"id": ident("template/diary"), "title": "日记",
-              "symbol": "mingcute:regular:quill_pen", "colorRole": "accent", "kind": "note",
-              "inputMode": "note", "isBuiltIn": True},
-    "gratitude": {"id": ident("template/gratitude"), "title": "Three good things",
-                  "symbol": "heart", "colorRole": "coral",
-                  "kind": "gratitude", "inputMode": "note", "isBuiltIn": False},
-}
+def quick_log_templates():
+    """The quick-log templates: every input mode (one-tap ones that act from the widget and one that
+    needs an entry, two timers, a rating, numbers of both meanings, notes), in display order."""
+    return {
+        "water": {"id": ident("template/water"), "title": "Glass of water",
+                  "symbol": "mingcute:regular:drink", "colorRole": "sky", "kind": "water",
+                  "inputMode": "oneTap", "isBuiltIn": False, "color": pair(0x3B82C4, 0x6AAEE8)},
+        "coffee": {"id": ident("template/coffee"), "title": "咖啡", "symbol": "event-coffee",
+                   "colorRole": "amber", "kind": "coffee", "inputMode": "oneTap", "isBuiltIn": False,
+                   "color": pair(0xB7793A, 0xD9A066), "needsEntry": False},
+        "stretch": {"id": ident("template/stretch"), "title": "拉伸",
+                    "symbol": "figure.cooldown", "colorRole": "mint", "kind": "stretch",
+                    "inputMode": "oneTap", "isBuiltIn": False, "needsEntry": True},
+        "focus": {"id": ident("template/focus"), "title": "Focus",
+                  "symbol": "mingcute:regular:time", "colorRole": "accent", "kind": "focus",
+                  "inputMode": "timer", "isBuiltIn": False, "countdownSeconds": 1500,
+                  "tapLogsDuration": False},
+        "run": {"id": ident("template/run"), "title": "跑步", "symbol": "mingcute:filled:run",
+                "colorRole": "green", "kind": "run", "inputMode": "timer", "isBuiltIn": False,
+                "color": pair(0x3DAA6D, 0x5CCB8B), "tapLogsDuration": True},
+        "mood": {"id": ident("template/mood"), "title": "Mood", "symbol": "mingcute:filled:emoji",
+                 "colorRole": "pink", "kind": "mood", "inputMode": "rating", "isBuiltIn": False,
+                 "color": pair(0xD9577E, 0xF07FA1)},
+        "weight": {"id": ident("template/weight"), "title": "体重",
+                   "symbol": "mingcute:regular:body", "colorRole": "violet", "kind": "weight",
+                   "inputMode": "number", "isBuiltIn": False, "color": pair(0x7A5FD1, 0xA18CF0),
+                   "numberMeaning": "current", "numberUnit": "kg", "latestNumberValue": 61.4},
+        "reading": {"id": ident("template/reading"), "title": "Reading",
+                    "symbol": "mingcute:regular:book_2", "colorRole": "teal", "kind": "reading",
+                    "inputMode": "number", "isBuiltIn": False, "color": pair(0x2A9D8F, 0x4CC2B4),
+                    "numberMeaning": "increment", "numberUnit": "pages"},
+        "diary": {"id": ident("template/diary"), "title": "日记",
+                  "symbol": "mingcute:regular:quill_pen", "colorRole": "accent", "kind": "note",
+                  "inputMode": "note", "isBuiltIn": True},
+        "gratitude": {"id": ident("template/gratitude"), "title": "Three good things",
+                      "symbol": "heart", "colorRole": "coral",
+                      "kind": "gratitude", "inputMode": "note", "isBuiltIn": False},
+    }
+
+
+TEMPLATES = quick_log_templates()
 
 
 def tid(name):
     return TEMPLATES[name]["id"]
 
 
+# The default page shows the quick log's every case in its first eight cells (what a medium widget
+# shows): one-tap buttons, the running countdown, a timer blocked by it, a rating, a number, a note
+# and a one-tap template that needs an entry; a large widget adds a current value and an empty note.
 RECORD_PAGES = [
-    {"id": LIFE, "templateIDs": [tid(n) for n in ("water", "coffee", "focus", "mood", "diary",
-                                                  "stretch")]},
+    {"id": LIFE, "templateIDs": [tid(n) for n in ("water", "coffee", "focus", "run", "mood",
+                                                  "reading", "diary", "stretch", "weight",
+                                                  "gratitude")]},
     {"id": HEALTH, "templateIDs": [tid(n) for n in ("run", "weight", "water", "reading",
                                                     "gratitude")]},
 ]
@@ -123,6 +133,13 @@ LEGACY_WEEK_SELECTION = {
 FIRST_RECORD_DAY = dt.date(2026, 11, 16)
 RATING_NAMES = {1: "Rough", 2: "Low", 3: "Okay", 4: "Good", 5: "Great"}
 FOCUS_TODAY = ident("record/focus/2026-12-21")
+
+
+def quick_log_morning(add):
+    """Today's pages read and the morning's diary note, for the quick log's status lines."""
+    add("reading", "2026-12-21", local(TODAY, 7, 5), numberValue=12.5, numberMeaning="increment",
+        numberUnit="pages")
+    add("diary", "2026-12-21", local(TODAY, 8, 40), isAllDay=False)
 
 
 def records():
@@ -185,6 +202,7 @@ def records():
     add("coffee", "2026-12-21/0", local(TODAY, 8, 5))
     add("mood", "2026-12-21", local(TODAY, 8, 15), rating=4, ratingName="Good",
         ratingGoodness=0.75)
+    quick_log_morning(add)
     # The record that the running focus timer fills when it stops.
     out.append({"id": FOCUS_TODAY, "templateID": tid("focus"), "kind": "focus",
                 "occurredAt": local(TODAY, 9, 10), "inputMode": "timer"})

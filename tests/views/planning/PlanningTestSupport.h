@@ -8,6 +8,7 @@
 #include "platform/ui/EnvironmentValues.h"
 #include "platform/ui/LayoutNode.h"
 #include "platform/ui/TextService.h"
+#include "tests/support/LayoutTexts.h"
 
 namespace orvel::testing {
 
@@ -19,12 +20,5 @@ namespace orvel::testing {
 
 // A UUID with every digit `digit` ("1" gives 11111111-1111-...).
 [[nodiscard]] platform::foundation::Uuid uuidOf(char digit);
-
-// Every text of a laid-out tree, in tree order, joined by "|".
-[[nodiscard]] std::string textsOf(const platform::ui::LayoutNode& node);
-
-// The first laid-out node whose text is `text`; null when there is none.
-[[nodiscard]] const platform::ui::LayoutNode* findText(const platform::ui::LayoutNode& node,
-                                                       const std::string& text);
 
 }  // namespace orvel::testing

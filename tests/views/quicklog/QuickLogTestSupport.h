@@ -8,6 +8,7 @@
 #include "platform/ui/LayoutNode.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/TextService.h"
+#include "tests/support/LayoutTexts.h"
 #include "widgets/MingcuteCatalog.h"
 
 namespace orvel::testing {

@@ -1,0 +1,31 @@
+#include "tests/support/LayoutTexts.h"
+
+namespace orvel::testing {
+
+std::string textsOf(const platform::ui::LayoutNode& node) {
+  std::string joined;
+  if (node.text) {
+    for (const auto& line : node.text->lines) joined += (joined.empty() ? "" : " ") + line.text;
+  }
+  for (const auto& child : node.children) {
+    const std::string inner = textsOf(child);
+    if (inner.empty()) continue;
+    joined += (joined.empty() ? "" : "|") + inner;
+  }
+  return joined;
+}
+
+const platform::ui::LayoutNode* findText(const platform::ui::LayoutNode& node,
+                                         const std::string& text) {
+  if (node.text) {
+    std::string whole;
+    for (const auto& line : node.text->lines) whole += line.text;
+    if (whole == text) return &node;
+  }
+  for (const auto& child : node.children) {
+    if (const auto* found = findText(child, text)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace orvel::testing
