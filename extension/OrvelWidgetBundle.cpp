@@ -3,6 +3,7 @@
 #include "intents/WidgetKinds.h"
 #include "views/planning/AgendaWidgetView.h"
 #include "views/planning/ChecklistWidgetView.h"
+#include "views/planning/TimelineWidgetView.h"
 #include "views/quicklog/QuickLogViewConfiguration.h"
 #include "views/quicklog/QuickRecordEntryView.h"
 #include "views/quicklog/StickerCalendarWidgetView.h"
@@ -56,7 +57,8 @@ std::vector<AnyWidget> makeWidgets() {
   widgets.emplace_back(WidgetDeclaration<TimelineWidgetProvider>{
       .description = describe(kTimelineWidgetKind, TimelineWidgetIntent::kTypeName,
                               "Ledger timeline", "See the hours ahead and the next three weeks",
-                              {WidgetFamily::systemMedium, WidgetFamily::systemLarge})});
+                              {WidgetFamily::systemMedium, WidgetFamily::systemLarge}),
+      .content = timelineWidgetView});
   widgets.emplace_back(WidgetDeclaration<ChecklistWidgetProvider>{
       .description = describe(kChecklistWidgetKind, ChecklistWidgetIntent::kTypeName, "Checklist",
                               "See the current checklist", kAllFamilies),

@@ -295,6 +295,18 @@ AGENDA = [
 ]
 
 
+
+def timeline_agenda():
+    """Timed to-dos for the timeline strip at the demo moment: with the morning's items they
+    need three lanes and still leave one without a lane; the moment's title has digits."""
+    return [
+        agenda_item("interview", "Interview: backend candidate", TODAY, (10, 0), 60, [WORK]),
+        agenda_item("sprint-planning", "Sprint planning", TODAY, (10, 45), 60, [WORK],
+                    color=GREEN),
+        agenda_item("vendor-call", "Vendor call", TODAY, (10, 50), 30, [WORK], role="coral"),
+        agenda_item("bank-call", "Call 95588 about the card", TODAY, (14, 0), None, [LIFE]),
+    ]
+
 # ---- Checklists ----
 def step(key, title, done=False, in_place=True, label=None, completed_at=None):
     return present({"id": ident(f"step/{key}"), "title": title, "isDone": done,
@@ -420,7 +432,7 @@ def snapshot():
         "templates": list(TEMPLATES.values()),
         "stickerCalendar": sticker_calendar(all_records),
         "records": all_records,
-        "agenda": AGENDA,
+        "agenda": AGENDA + timeline_agenda(),
         "checklistTitle": "Today",
         "checklistPlanID": ident("plan/today"),
         "checklist": checklist(),

@@ -1,9 +1,12 @@
 // The built orvel-widgets program, run as a child process on a copy of the example container.
 
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -134,6 +137,136 @@ TEST_F(HostProgram, TappingAChecklistStepBoxTicksItInTheNextDrawing) {
     }
   }
   EXPECT_TRUE(ticked);
+}
+
+// The centre of a target's frame as the tap command's arguments.
+std::vector<std::string> tapPoint(const json& target) {
+  const json& frame = target.at("frame");
+  return {"--x", std::to_string(frame.at("x").get<double>() + frame.at("width").get<double>() / 2),
+          "--y",
+          std::to_string(frame.at("y").get<double>() + frame.at("height").get<double>() / 2)};
+}
+
+// The intent targets of the large timeline widget named `intent`, in the order listed.
+std::vector<json> intentTargets(const json& answer, std::string_view intent) {
+  std::vector<json> found;
+  for (const auto& target : answer.at("targets")) {
+    if (target.contains("intent") && target.at("intent").at("name") == intent) {
+      found.push_back(target);
+    }
+  }
+  return found;
+}
+
+// The demo moment, 2026-12-21 09:30 in Shanghai, in seconds since 2001-01-01 UTC.
+constexpr double kDemoSeconds = 819509400;
+
+// A moment in seconds since 2001-01-01 UTC as the ISO 8601 UTC text the host writes
+// ("2026-12-21T01:40:00.000Z"), which --at also reads.
+std::string isoText(double secondsSince2001) {
+  const auto unix = static_cast<std::time_t>(secondsSince2001 + 978307200);
+  std::tm utc{};
+  gmtime_r(&unix, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S.000Z", &utc);
+  return text;
+}
+
+// The program on the fixture's container with its clock starting at `at`, then `arguments`.
+ProgramRun runAt(const HostProgram& host, const std::string& at,
+                 const std::vector<std::string>& arguments) {
+  std::vector<std::string> argv{"--container", host.container().string(), "--at", at};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  return host.runBare(argv, {});
+}
+
+// The entries of the large timeline widget's timeline at `at`: each entry's date and its
+// selected day.
+std::vector<std::pair<std::string, json>> selectedDays(const HostProgram& host,
+                                                       const std::string& at) {
+  const ProgramRun timeline = runAt(host, at, {"timeline", "orvel.timeline", "--family", "large"});
+  EXPECT_EQ(timeline.status, 0) << timeline.err;
+  std::vector<std::pair<std::string, json>> days;
+  const json answer = json::parse(timeline.out);
+  for (const auto& entry : answer.at("entries")) {
+    days.emplace_back(entry.at("date"), entry.at("timelineSelectedDay"));
+  }
+  return days;
+}
+
+TEST_F(HostProgram, ATapOnACalendarDayShowsThatDayForTenMinutes) {
+  const ProgramRun targets = run({"targets", "orvel.timeline", "--family", "large"});
+  ASSERT_EQ(targets.status, 0) << targets.err;
+  const json answer = json::parse(targets.out);
+  const std::vector<json> days = intentTargets(answer, "ShowTimelineCalendarDayIntent");
+  ASSERT_EQ(days.size(), 21u);
+  EXPECT_TRUE(intentTargets(answer, "ShowTimelineDayIntent").empty());
+  // Only today's cell, Monday's, carries no day: it clears the selection.
+  std::vector<json> today;
+  for (const auto& day : days) {
+    if (day.at("intent").at("parameters").at("target") == "all") today.push_back(day);
+  }
+  ASSERT_EQ(today.size(), 1u);
+  bool plus = false;
+  for (const auto& target : answer.at("targets")) {
+    plus |= target.value("url", "") == "orvel://new-task";
+  }
+  EXPECT_TRUE(plus);
+
+  // Wednesday 23 December, midnight in Shanghai.
+  const auto wednesday = std::find_if(days.begin(), days.end(), [](const json& day) {
+    return day.at("intent").at("parameters").at("target") == "all|819648000.0";
+  });
+  ASSERT_NE(wednesday, days.end());
+  std::vector<std::string> tap{"tap", "orvel.timeline", "--family", "large", "--no-wait"};
+  const auto point = tapPoint(*wednesday);
+  tap.insert(tap.end(), point.begin(), point.end());
+  const ProgramRun tapped = run(tap);
+  ASSERT_EQ(tapped.status, 0) << tapped.err;
+  EXPECT_EQ(json::parse(tapped.out).at("reloadedKinds"), json::parse(R"(["orvel.timeline"])"));
+
+  // The pick is stored with the moment of the tap: the demo moment, or a second or two later
+  // on a busy machine (the host's clock runs on from --at).
+  const json stored = json::parse(fileText(
+      container() / "Library/Preferences/group.orvel.widgets/orvel.widgets.timelineSelection.v1"));
+  const double selectedAt = stored.at("all").at("selectedAt").get<double>();
+  ASSERT_GE(selectedAt, kDemoSeconds);
+  ASSERT_LT(selectedAt, kDemoSeconds + 30);
+
+  // It counts for the entries before 600 seconds have passed, and for none after.
+  const std::string expiry = isoText(selectedAt + 600);
+  const auto lastSecond = selectedDays(*this, isoText(selectedAt + 599));
+  ASSERT_FALSE(lastSecond.empty());
+  EXPECT_LE(lastSecond.front().first, expiry);
+  for (const auto& [date, day] : lastSecond) {
+    SCOPED_TRACE(date);
+    if (date < expiry) {
+      EXPECT_EQ(day, "2026-12-22T16:00:00.000Z");
+    } else {
+      EXPECT_TRUE(day.is_null()) << day;
+    }
+  }
+  for (const auto& [date, day] : selectedDays(*this, isoText(selectedAt + 600))) {
+    EXPECT_TRUE(day.is_null()) << date << " " << day;
+  }
+
+  // While the day is shown the header has the "Today" button; a tap on today's cell clears it.
+  const ProgramRun picked =
+      runAt(*this, "2026-12-21T09:35:00+08:00", {"targets", "orvel.timeline", "--family", "large"});
+  ASSERT_EQ(picked.status, 0) << picked.err;
+  const json pickedAnswer = json::parse(picked.out);
+  EXPECT_EQ(intentTargets(pickedAnswer, "ShowTimelineDayIntent").size(), 1u);
+  std::vector<std::string> clear{"tap", "orvel.timeline", "--family", "large", "--no-wait"};
+  for (const auto& day : intentTargets(pickedAnswer, "ShowTimelineCalendarDayIntent")) {
+    if (day.at("intent").at("parameters").at("target") != "all") continue;
+    const auto at = tapPoint(day);
+    clear.insert(clear.end(), at.begin(), at.end());
+  }
+  ASSERT_EQ(clear.size(), 9u);
+  ASSERT_EQ(runAt(*this, "2026-12-21T09:35:00+08:00", clear).status, 0);
+  for (const auto& [date, day] : selectedDays(*this, "2026-12-21T09:36:00+08:00")) {
+    EXPECT_TRUE(day.is_null()) << date << " " << day;
+  }
 }
 
 TEST_F(HostProgram, RequestsItCannotAnswerExitTwoWithOneLine) {

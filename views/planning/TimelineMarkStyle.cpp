@@ -10,19 +10,25 @@ using Item = OrvelWidgetSnapshot::AgendaItem;
 
 namespace {
 
-Color mutedText(const WidgetPalette& palette) {
-  return roleColor(palette, palette.theme.mutedInk, WidgetPalette::kMutedTextOpacity);
-}
+constexpr double kPlainSeparatorOpacity = 0.32;
 
 }  // namespace
 
+TimelineRoleColors timelineRoleColors(const WidgetPalette& palette) {
+  return TimelineRoleColors{
+      .ink = roleColor(palette, palette.theme.ink, WidgetPalette::kPrimaryTextOpacity),
+      .muted = roleColor(palette, palette.theme.mutedInk, WidgetPalette::kMutedTextOpacity),
+      .accent = roleColor(palette, palette.theme.accent, WidgetPalette::kAccentOpacity),
+      .separator = roleColor(palette, palette.theme.separator, kPlainSeparatorOpacity)};
+}
+
 Color timelineMarkColor(const Item& item, const WidgetPalette& palette) {
-  return item.isDone ? mutedText(palette) : palette.itemColor(item.color);
+  return item.isDone ? timelineRoleColors(palette).muted : palette.itemColor(item.color);
 }
 
 Color timelineTitleColor(const Item& item, const WidgetPalette& palette) {
-  return item.isDone ? mutedText(palette)
-                     : roleColor(palette, palette.theme.ink, WidgetPalette::kPrimaryTextOpacity);
+  const TimelineRoleColors colors = timelineRoleColors(palette);
+  return item.isDone ? colors.muted : colors.ink;
 }
 
 std::string timelineMarkAccessibilityLabel(const Item& item,

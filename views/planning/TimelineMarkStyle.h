@@ -7,9 +7,21 @@
 #include "platform/ui/Color.h"
 #include "widgets/WidgetPalette.h"
 
-// What the timeline strip's bars and moments share: their colours and what a screen reader says
-// for them.
+// The colours the timeline widget's pieces share, and what a screen reader says for a bar or a
+// moment of its strip.
 namespace orvel {
+
+// The roles of the timeline widget's texts and lines: themed, the theme's ink, muted ink, accent
+// and separator; otherwise the contrast colour at 1.0, 0.64, 0.92 and 0.32.
+struct TimelineRoleColors {
+  platform::ui::Color ink;
+  platform::ui::Color muted;
+  platform::ui::Color accent;
+  // Card outlines and hour gridlines.
+  platform::ui::Color separator;
+};
+
+[[nodiscard]] TimelineRoleColors timelineRoleColors(const WidgetPalette& palette);
 
 // The tint of a bar, a moment's dot and stem: the item's colour, muted once it is done.
 [[nodiscard]] platform::ui::Color timelineMarkColor(const OrvelWidgetSnapshot::AgendaItem& item,

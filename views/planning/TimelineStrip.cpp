@@ -9,9 +9,9 @@
 #include "platform/foundation/LocalizedString.h"
 #include "platform/ui/EnvironmentKeys.h"
 #include "views/planning/TimelineBarView.h"
+#include "views/planning/TimelineMarkStyle.h"
 #include "views/planning/TimelineMomentView.h"
 #include "views/planning/TimelineText.h"
-#include "widgets/RoleColor.h"
 
 namespace orvel {
 
@@ -54,7 +54,6 @@ constexpr double kNextArrowSize = 8;
 constexpr double kNextLabelMargin = 4;
 constexpr double kThemedShadeOpacity = 0.08;
 constexpr double kPlainShadeOpacity = 0.14;
-constexpr double kPlainGridlineOpacity = 0.32;
 constexpr double kPlainNowCapsuleOpacity = 0.24;
 
 bool hasLength(const platform::foundation::DateInterval& window) { return window.duration > 0; }
@@ -210,13 +209,12 @@ struct StripColors {
 
 StripColors stripColors(const WidgetPalette& palette) {
   const bool themed = palette.isThemed();
-  const Color muted = roleColor(palette, palette.theme.mutedInk, WidgetPalette::kMutedTextOpacity);
+  const TimelineRoleColors roles = timelineRoleColors(palette);
   return StripColors{
-      .shade = muted.opacity(themed ? kThemedShadeOpacity : kPlainShadeOpacity),
-      .gridline = themed ? palette.paletteColor(palette.theme.separator)
-                         : palette.contrastColor().opacity(kPlainGridlineOpacity),
-      .mutedText = muted,
-      .nowLine = roleColor(palette, palette.theme.accent, WidgetPalette::kAccentOpacity),
+      .shade = roles.muted.opacity(themed ? kThemedShadeOpacity : kPlainShadeOpacity),
+      .gridline = roles.separator,
+      .mutedText = roles.muted,
+      .nowLine = roles.accent,
       .nowCapsule = themed ? palette.paletteColor(palette.theme.accent)
                            : palette.contrastColor().opacity(kPlainNowCapsuleOpacity),
       .nowText = themed ? Color::white() : palette.contrastColor(),

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/foundation/DateFormatter.h"
+
 namespace orvel {
 
 using platform::ui::Font;
@@ -22,6 +24,11 @@ std::string hourMinuteText(platform::foundation::Date date,
                            const platform::foundation::Calendar& calendar) {
   const platform::foundation::DateComponents parts = calendar.dateComponents(date);
   return fmt::format("{}:{:02}", parts.hour.value_or(0), parts.minute.value_or(0));
+}
+
+std::string abbreviatedWeekdayText(platform::foundation::Date date,
+                                   const platform::foundation::Calendar& calendar) {
+  return platform::foundation::DateFormatter::withSkeleton("EEE", calendar).string(date);
 }
 
 }  // namespace orvel

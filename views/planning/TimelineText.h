@@ -26,4 +26,8 @@ namespace orvel {
 [[nodiscard]] std::string hourMinuteText(platform::foundation::Date date,
                                          const platform::foundation::Calendar& calendar);
 
+// The abbreviated weekday of `date` in the calendar's time zone and locale ("Thu").
+[[nodiscard]] std::string abbreviatedWeekdayText(platform::foundation::Date date,
+                                                 const platform::foundation::Calendar& calendar);
+
 }  // namespace orvel
