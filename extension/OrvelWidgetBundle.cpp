@@ -6,6 +6,7 @@
 #include "views/planning/TimelineWidgetView.h"
 #include "views/quicklog/QuickLogViewConfiguration.h"
 #include "views/quicklog/QuickRecordEntryView.h"
+#include "views/quicklog/QuickRecordWeekView.h"
 #include "views/quicklog/StickerCalendarWidgetView.h"
 #include "widgets/AgendaWidgetProvider.h"
 #include "widgets/ChecklistWidgetProvider.h"
@@ -44,7 +45,8 @@ std::vector<AnyWidget> makeWidgets() {
   widgets.emplace_back(WidgetDeclaration<QuickRecordWeekWidgetProvider>{
       .description = describe(kQuickRecordWeekWidgetKind, QuickRecordWeekWidgetIntent::kTypeName,
                               "Quick log this week", "See this week\u2019s logs by item",
-                              {WidgetFamily::systemMedium})});
+                              {WidgetFamily::systemMedium}),
+      .content = quickLogViewContent<QuickRecordWeekView>});
   widgets.emplace_back(WidgetDeclaration<StickerCalendarProvider>{
       .description = describe(kStickerCalendarWidgetKind, StickerCalendarWidgetIntent::kTypeName,
                               "Sticker calendar", "See one record's stickers throughout the month",

@@ -209,6 +209,25 @@ def records():
     return out
 
 
+def week_records():
+    """The week widget's cases beyond the daily records: pages read this morning, so the number
+    row shows a value today, and taps dated later this week (a host app whose clock ran ahead),
+    which the week must draw as empty future days without letting them widen its range."""
+    def record(name, key, occurred, **fields):
+        template = TEMPLATES[name]
+        return {"id": ident(f"record/{name}/{key}"), "templateID": template["id"],
+                "kind": template["kind"], "occurredAt": occurred,
+                "inputMode": template["inputMode"], **fields}
+
+    return [
+        record("reading", "2026-12-21", local(TODAY, 7, 40), numberValue=18.0,
+               numberMeaning="increment", numberUnit="pages"),
+        record("water", "2026-12-24/future", local(TODAY + 3 * DAY, 8, 0)),
+        record("reading", "2026-12-23/future", local(TODAY + 2 * DAY, 22, 10), numberValue=240.0,
+               numberMeaning="increment", numberUnit="pages"),
+    ]
+
+
 RUNNING_TIMER = {"templateID": tid("focus"), "recordID": FOCUS_TODAY,
                  "occurredAt": local(TODAY, 9, 10), "startedAt": local(TODAY, 9, 10),
                  "pausedElapsedSeconds": 0, "countdownSeconds": 1500}
@@ -427,7 +446,7 @@ def calendar_days():
 
 
 def snapshot():
-    all_records = records()
+    all_records = records() + week_records()
     return {
         "templates": list(TEMPLATES.values()),
         "stickerCalendar": sticker_calendar(all_records),

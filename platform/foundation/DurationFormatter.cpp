@@ -1,6 +1,7 @@
 #include "platform/foundation/DurationFormatter.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -31,6 +32,7 @@ UMeasureFormatWidth widthOf(DurationStyle style) {
     case DurationStyle::full:
       return UMEASFMT_WIDTH_WIDE;
   }
+  std::fputs("DurationFormatter: unknown style\n", stderr);
   std::abort();
 }
 

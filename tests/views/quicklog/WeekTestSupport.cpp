@@ -2,15 +2,11 @@
 
 #include <utility>
 
+#include "tests/support/SnapshotFixtures.h"
+
 namespace orvel::testing {
 
-platform::foundation::Uuid uuidOf(char digit) {
-  const std::string d(1, digit);
-  const std::string four = d + d + d + d;
-  return platform::foundation::Uuid::parse(four + four + "-" + four + "-" + four + "-" + four +
-                                           "-" + std::string(12, digit))
-      .value();
-}
+platform::foundation::Uuid uuidOf(char digit) { return uuidOfDigit(digit); }
 
 OrvelWidgetSnapshot::QuickTemplate weekTemplate(char digit, std::string inputMode) {
   return OrvelWidgetSnapshot::QuickTemplate{.id = uuidOf(digit),

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "model/OrvelWidgetSnapshot.h"
+#include "platform/foundation/Uuid.h"
+
+namespace orvel::testing {
+
+// The example container's snapshot under `sourceDir` (examples/app-group/), as the demo renders
+// it; read once per call. A test program whose example does not decode stops.
+[[nodiscard]] std::shared_ptr<const OrvelWidgetSnapshot> exampleSnapshotOf(
+    const std::filesystem::path& sourceDir);
+
+// A UUID with every digit `digit` ("1" gives 11111111-1111-...).
+[[nodiscard]] platform::foundation::Uuid uuidOfDigit(char digit);
+
+}  // namespace orvel::testing
