@@ -9,6 +9,7 @@
 #include "platform/ui/EnvironmentKeys.h"
 #include "platform/ui/ProposedSize.h"
 #include "views/quicklog/QuickLogStatusText.h"
+#include "views/quicklog/QuickLogUndo.h"
 #include "views/quicklog/QuickLogViewConfiguration.h"
 #include "views/quicklog/RunningTimerText.h"
 #include "views/quicklog/WidgetRecordSymbol.h"
@@ -195,27 +196,7 @@ std::optional<Timer> QuickRecordEntryView::activeTimer() const {
 }
 
 bool QuickRecordEntryView::canUndo(const Template& quickTemplate) const {
-  static const std::vector<OrvelWidgetQuickAction> kNone;
-  const auto& actions = entry.snapshot->quickActions ? *entry.snapshot->quickActions : kNone;
-  const auto newest =
-      std::find_if(actions.rbegin(), actions.rend(), [&](const OrvelWidgetQuickAction& action) {
-        return action.template_.id == quickTemplate.id;
-      });
-  if (newest == actions.rend()) return false;
-  using Kind = OrvelWidgetQuickAction::Kind;
-  if (newest->kind != Kind::record && newest->kind != Kind::start) return false;
-  const double age = entry.date - newest->date;
-  if (!(age >= 0 && age < kUndoSeconds)) return false;
-  const auto& records = entry.snapshot->records;
-  const bool recordExists = std::any_of(
-      records.begin(), records.end(),
-      [&](const OrvelWidgetSnapshot::QuickRecord& r) { return r.id == newest->recordID; });
-  if (!recordExists) return false;
-  if (newest->kind == Kind::start) {
-    const auto timer = activeTimer();
-    return timer && timer->recordID == newest->recordID;
-  }
-  return true;
+  return undoableQuickAction(quickTemplate, entry, activeTimer()).has_value();
 }
 
 QuickRecordEntryView::CellControl QuickRecordEntryView::templateButton(

@@ -30,9 +30,6 @@ struct QuickRecordEntryView {
       platform::widgetkit::WidgetRenderingMode::fullColor;
   platform::widgetkit::WidgetFamily family = platform::widgetkit::WidgetFamily::systemSmall;
 
-  // The undo window of a quick-log tap, in seconds.
-  static constexpr double kUndoSeconds = 5;
-
   // How many templates the family shows and in how many columns and rows; `compact` for every
   // layout but the large family with at most 2 rows.
   struct GridShape {
@@ -77,8 +74,8 @@ struct QuickRecordEntryView {
       const OrvelWidgetSnapshot::QuickTemplate& quickTemplate) const;
   // The snapshot's running timer, unless its countdown has ended at `entry.date`.
   [[nodiscard]] std::optional<OrvelWidgetSnapshot::RunningTimer> activeTimer() const;
-  // Whether the template's newest quick action is a record or start less than 5 seconds old
-  // whose record exists (for a start: the active timer's record).
+  // Whether the template's newest quick action can be undone (`undoableQuickAction`, a start
+  // counting while it is the active timer's record).
   [[nodiscard]] bool canUndo(const OrvelWidgetSnapshot::QuickTemplate& quickTemplate) const;
   [[nodiscard]] CellControl templateButton(
       const OrvelWidgetSnapshot::QuickTemplate& quickTemplate) const;

@@ -12,6 +12,7 @@
 #include "platform/ui/ProposedSize.h"
 #include "platform/ui/Shape.h"
 #include "views/quicklog/HeatCellStyle.h"
+#include "views/quicklog/QuickLogUndo.h"
 #include "views/quicklog/QuickLogViewConfiguration.h"
 #include "views/quicklog/RunningTimerText.h"
 #include "views/quicklog/WidgetRecordSymbol.h"
@@ -30,7 +31,6 @@ using Template = OrvelWidgetSnapshot::QuickTemplate;
 
 namespace {
 
-constexpr double kUndoWindowSeconds = 5;
 constexpr double kSymbolSize = 18;
 constexpr double kBadgeSize = 12;
 constexpr double kTimerFontSize = 8;
@@ -193,31 +193,8 @@ std::optional<OrvelWidgetSnapshot::RunningTimer> QuickRecordWeekView::activeTime
 
 std::optional<OrvelWidgetQuickAction> QuickRecordWeekView::undoableAction(
     const Template& quickTemplate, const OrvelWidgetEntry& entry) {
-  const OrvelWidgetSnapshot& snapshot = *entry.snapshot;
-  if (!snapshot.quickActions) return std::nullopt;
-  const auto& actions = *snapshot.quickActions;
-  // Only the template's newest action counts.
-  const auto newest =
-      std::find_if(actions.rbegin(), actions.rend(), [&](const OrvelWidgetQuickAction& action) {
-        return action.template_.id == quickTemplate.id;
-      });
-  if (newest == actions.rend()) return std::nullopt;
-  const OrvelWidgetQuickAction& action = *newest;
-  if (action.kind == OrvelWidgetQuickAction::Kind::stop ||
-      action.kind == OrvelWidgetQuickAction::Kind::cancel) {
-    return std::nullopt;
-  }
-  const double age = entry.date - action.date;
-  if (!(age >= 0 && age < kUndoWindowSeconds)) return std::nullopt;
-  const bool recordExists = std::any_of(
-      snapshot.records.begin(), snapshot.records.end(),
-      [&](const OrvelWidgetSnapshot::QuickRecord& record) { return record.id == action.recordID; });
-  if (!recordExists) return std::nullopt;
-  if (action.kind == OrvelWidgetQuickAction::Kind::start &&
-      !(snapshot.runningTimer && snapshot.runningTimer->recordID == action.recordID)) {
-    return std::nullopt;
-  }
-  return action;
+  // A start is undone only while the snapshot's timer still fills its record.
+  return undoableQuickAction(quickTemplate, entry, entry.snapshot->runningTimer);
 }
 
 bool QuickRecordWeekView::isBlocked(const Template& quickTemplate,
