@@ -82,6 +82,13 @@ TEST_F(HostProgram, WeekRowsHaveASymbolControlAndTwoHistoryLinks) {
   EXPECT_EQ(roles, expected);
 
   const fs::path inbox = container() / "QuickActionInbox";
+  // The example's pending tap of the water, 4 seconds before the demo moment.
+  double pendingWater = 0;
+  for (const std::string& name : inboxFiles(inbox)) {
+    const json action = json::parse(fileText(inbox / name));
+    if (action.at("kind") == "record") pendingWater = action.at("date");
+  }
+  ASSERT_NE(pendingWater, 0);
   const auto tap = [&](const json& target) {
     const json& frame = target.at("frame");
     const ProgramRun ran =
@@ -90,7 +97,8 @@ TEST_F(HostProgram, WeekRowsHaveASymbolControlAndTwoHistoryLinks) {
     EXPECT_EQ(ran.status, 0) << ran.err;
     return json::parse(ran.out);
   };
-  // The water's pending tap is 4 seconds old, so its button undoes it; the focus timer stops.
+  // The water's pending tap is 4 seconds old, so its button undoes it (or logs again, when a busy
+  // machine runs the tap 5 seconds or more after it); the focus timer stops.
   const std::vector<std::string> kinds{"cancel", "stop"};
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     SCOPED_TRACE(i);
@@ -102,7 +110,8 @@ TEST_F(HostProgram, WeekRowsHaveASymbolControlAndTwoHistoryLinks) {
     for (const std::string& name : after) {
       if (std::find(before.begin(), before.end(), name) != before.end()) continue;
       const json action = json::parse(fileText(inbox / name));
-      EXPECT_EQ(action.at("kind"), kinds[i]);
+      const bool late = action.at("date").get<double>() - pendingWater >= 5;
+      EXPECT_EQ(action.at("kind"), i == 0 && late ? "record" : kinds[i]);
       EXPECT_EQ(action.at("template").at("id"), templateOf(buttons[i]));
     }
   }
