@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include "platform/ui/EnvironmentKeys.h"
 #include "platform/ui/FixedMetricsMeasurer.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Painter.h"
 #include "platform/ui/TapTarget.h"
 #include "tests/model/StoreTestSupport.h"
 #include "tests/support/UtcDate.h"
@@ -269,6 +272,42 @@ TEST(StickerCalendarView, CellsLieInTheirColumnsUnderTheHeaderAndWeekdays) {
   ASSERT_NE(s, texts.end());
   EXPECT_EQ(std::vector<std::string>(s, s + 7),
             (std::vector<std::string>{"S", "M", "T", "W", "T", "F", "S"}));
+}
+
+// A drawn sticker: its turn and whether a clip holds it.
+struct DrawnSticker {
+  double degrees = 0;
+  bool clipped = false;
+};
+
+void collectStickers(const std::vector<DrawOp>& ops, double degrees, bool clipped,
+                     std::vector<DrawnSticker>& out) {
+  for (const DrawOp& op : ops) {
+    if (std::holds_alternative<BitmapOp>(op.op)) {
+      out.push_back({degrees, clipped});
+    } else if (const auto* layer = std::get_if<LayerOp>(&op.op)) {
+      double turned = degrees;
+      bool clips = clipped;
+      if (const auto* rotation = std::get_if<RotationEffect>(&layer->effect)) {
+        turned += rotation->radians * 180 / 3.14159265358979323846;
+      }
+      if (std::holds_alternative<ClipEffect>(layer->effect)) clips = true;
+      collectStickers(layer->content, turned, clips, out);
+    }
+  }
+}
+
+TEST(StickerCalendarView, DrawsTheStickersThatHaveThumbnailsInTheirFanPlaces) {
+  std::vector<DrawnSticker> drawn;
+  collectStickers(paint(laidOut(december())).content, 0, false, drawn);
+  // 2 December: one upright; 3 December: the first and third of three (the second has no
+  // thumbnail, the fourth is not drawn), at -8 and +8 degrees; 20 December: two at -4 and +4.
+  std::vector<double> degrees;
+  for (const auto& sticker : drawn) {
+    EXPECT_TRUE(sticker.clipped);
+    degrees.push_back(std::round(sticker.degrees));
+  }
+  EXPECT_EQ(degrees, (std::vector<double>{0, -8, 8, -4, 4}));
 }
 
 TEST(StickerCalendarView, WithoutATemplateItAsksForOne) {
