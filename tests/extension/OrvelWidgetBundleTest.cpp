@@ -75,6 +75,7 @@ TEST(OrvelWidgetBundle, DeclaresTheSixWidgetsInOrder) {
                                  .supportedFamilies = row.families,
                                  .contentMargins = ContentMargins::disabled}));
     EXPECT_EQ(widgets[i].hasProvider(), row.hasProvider);
+    EXPECT_TRUE(widgets[i].hasView());
     EXPECT_EQ(OrvelWidgetBundle::widget(row.kind), &widgets[i]);
   }
   // A kind that differs in one character is another widget.
