@@ -83,7 +83,8 @@ TEST_F(HostProgram, TappingTheFirstToggleWritesItsCompletionRequest) {
 // request, marks the checklist for reloading, and the next drawing shows the box ticked.
 TEST_F(HostProgram, TappingAChecklistStepBoxTicksItInTheNextDrawing) {
   const auto toggles = [&] {
-    const ProgramRun targets = run({"targets", "orvel.checklist", "--family", "large"});
+    const ProgramRun targets =
+        run({"targets", "orvel.checklist", "--family", "large", "--config", "showCompleted=true"});
     EXPECT_EQ(targets.status, 0) << targets.err;
     std::vector<json> found;
     std::set<std::string> linkedTasks;
@@ -115,8 +116,9 @@ TEST_F(HostProgram, TappingAChecklistStepBoxTicksItInTheNextDrawing) {
   const double x = frame.at("x").get<double>() + frame.at("width").get<double>() / 2;
   const double y = frame.at("y").get<double>() + frame.at("height").get<double>() / 2;
 
-  const ProgramRun tap = run({"tap", "orvel.checklist", "--family", "large", "--x",
-                              std::to_string(x), "--y", std::to_string(y), "--no-wait"});
+  const ProgramRun tap =
+      run({"tap", "orvel.checklist", "--family", "large", "--config", "showCompleted=true", "--x",
+           std::to_string(x), "--y", std::to_string(y), "--no-wait"});
   ASSERT_EQ(tap.status, 0) << tap.err;
   const fs::path request =
       container() / "StepCompletionInbox" / (parameters.at("stepID").get<std::string>() + ".json");
@@ -129,7 +131,9 @@ TEST_F(HostProgram, TappingAChecklistStepBoxTicksItInTheNextDrawing) {
       container() / "Library/Preferences/group.orvel.widgets/orvel.widget.tapReload.pending.v1"));
   EXPECT_EQ(marker.at("kinds"), json::parse(R"(["orvel.checklist"])"));
 
-  // Drawn at the same moment, the step lingers ticked in the same place.
+  // Drawn again, the step shows ticked in the same place. Completed lines are shown throughout, so
+  // the check does not depend on how long a busy machine takes between the runs; the linger of a
+  // ticked line has its own tests on the view.
   bool ticked = false;
   for (const auto& toggle : toggles()) {
     if (toggle.at("intent").at("parameters").value("stepID", "") == parameters.at("stepID")) {
