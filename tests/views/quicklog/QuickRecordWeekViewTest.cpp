@@ -365,5 +365,16 @@ TEST(QuickRecordWeekViewTest, ScreenReadersMeetTheSymbolTheTitleAndTheDays) {
   EXPECT_EQ(controls, expected);
 }
 
+TEST(QuickRecordWeekViewTest, DaysTheCalendarCannotFormKeepBlankColumns) {
+  OrvelWidgetEntry entry = entryOf({testing::weekTemplate('1', "oneTap")});
+  entry.date = Date(1e300);
+  const LayoutNode root = laidOut(entry);
+  EXPECT_EQ(headerTexts(root), std::vector<std::string>(7, ""));
+  // The row keeps its three controls; the cells' link still spans the seven blank columns.
+  std::vector<TapTarget> targets = tapTargets(root);
+  ASSERT_EQ(targets.size(), 3u);
+  EXPECT_NEAR(targets.front().frame.size.width, 364 - 24 - 106, 1e-9);
+}
+
 }  // namespace
 }  // namespace orvel
