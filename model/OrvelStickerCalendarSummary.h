@@ -3,9 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "platform/foundation/Date.h"
+#include "platform/foundation/JsonFields.h"
 #include "platform/foundation/Uuid.h"
 
 namespace orvel {
@@ -33,9 +32,19 @@ struct OrvelStickerCalendarSummary {
   bool operator==(const OrvelStickerCalendarSummary&) const = default;
 };
 
-void from_json(const nlohmann::json& j, OrvelStickerCalendarSummary::Day& out);
-void to_json(nlohmann::json& j, const OrvelStickerCalendarSummary::Day& value);
-void from_json(const nlohmann::json& j, OrvelStickerCalendarSummary& out);
-void to_json(nlohmann::json& j, const OrvelStickerCalendarSummary& value);
+// The JSON members, in the order decoding checks them.
+constexpr auto jsonFields(std::type_identity<OrvelStickerCalendarSummary::Day>) {
+  using R = OrvelStickerCalendarSummary::Day;
+  using platform::foundation::json::field;
+  return std::tuple{field("templateID", &R::templateID), field("date", &R::date),
+                    field("recordCount", &R::recordCount), field("stickerCount", &R::stickerCount),
+                    field("stickerIDs", &R::stickerIDs)};
+}
+// The JSON members, in the order decoding checks them.
+constexpr auto jsonFields(std::type_identity<OrvelStickerCalendarSummary>) {
+  using R = OrvelStickerCalendarSummary;
+  using platform::foundation::json::field;
+  return std::tuple{field("month", &R::month), field("days", &R::days)};
+}
 
 }  // namespace orvel

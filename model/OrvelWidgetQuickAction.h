@@ -6,10 +6,9 @@
 #include <optional>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "model/snapshot/QuickTemplate.h"
 #include "platform/foundation/Date.h"
+#include "platform/foundation/JsonFields.h"
 #include "platform/foundation/RawEnum.h"
 #include "platform/foundation/Uuid.h"
 
@@ -35,8 +34,18 @@ struct OrvelWidgetQuickAction {
   bool operator==(const OrvelWidgetQuickAction&) const = default;
 };
 
-void from_json(const nlohmann::json& j, OrvelWidgetQuickAction& out);
-void to_json(nlohmann::json& j, const OrvelWidgetQuickAction& value);
+// The JSON members, in the order decoding checks them.
+constexpr auto jsonFields(std::type_identity<OrvelWidgetQuickAction>) {
+  using R = OrvelWidgetQuickAction;
+  using platform::foundation::json::field;
+  return std::tuple{field("id", &R::id),
+                    field("recordID", &R::recordID),
+                    field("template", &R::template_),
+                    field("kind", &R::kind),
+                    field("date", &R::date),
+                    field("workspacePageID", &R::workspacePageID),
+                    field("isApplied", &R::isApplied)};
+}
 
 }  // namespace orvel
 

@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "model/OrvelStickerCalendarSummary.h"
 #include "model/OrvelWidgetQuickAction.h"
 #include "model/snapshot/ActiveTimer.h"
@@ -28,7 +26,12 @@
 #include "model/snapshot/Theme.h"
 #include "platform/foundation/Expected.h"
 #include "platform/foundation/Json.h"
+#include "platform/foundation/JsonFields.h"
 #include "platform/foundation/Uuid.h"
+
+namespace platform::foundation::json {
+class Reader;
+}  // namespace platform::foundation::json
 
 namespace orvel {
 
@@ -84,12 +87,41 @@ struct OrvelWidgetSnapshot {
   bool operator==(const OrvelWidgetSnapshot&) const = default;
 };
 
-void from_json(const nlohmann::json& j, OrvelWidgetSnapshot& out);
-void to_json(nlohmann::json& j, const OrvelWidgetSnapshot& value);
+// The JSON members, in the order decoding checks them.
+constexpr auto jsonFields(std::type_identity<OrvelWidgetSnapshot>) {
+  using R = OrvelWidgetSnapshot;
+  using platform::foundation::json::field;
+  return std::tuple{field("templates", &R::templates),
+                    field("stickerCalendar", &R::stickerCalendar),
+                    field("records", &R::records),
+                    field("agenda", &R::agenda),
+                    field("checklistTitle", &R::checklistTitle),
+                    field("checklistPlanID", &R::checklistPlanID),
+                    field("checklist", &R::checklist),
+                    field("theme", &R::theme),
+                    field("pages", &R::pages),
+                    field("checklists", &R::checklists),
+                    field("recordPages", &R::recordPages),
+                    field("defaultRecordPageID", &R::defaultRecordPageID),
+                    field("runningTimer", &R::runningTimer),
+                    field("activeTimer", &R::activeTimer),
+                    field("quickActions", &R::quickActions),
+                    field("weekSelectionVersion", &R::weekSelectionVersion),
+                    field("legacyWeekSelection", &R::legacyWeekSelection),
+                    field("ledgerDayStartHour", &R::ledgerDayStartHour),
+                    field("ledgerFirstWeekday", &R::ledgerFirstWeekday),
+                    field("showsLunarCalendar", &R::showsLunarCalendar),
+                    field("showsStatutoryHolidays", &R::showsStatutoryHolidays),
+                    field("calendarDays", &R::calendarDays)};
+}
 
 // Decodes a whole snapshot document; all or nothing, the first broken rule is the error.
 [[nodiscard]] platform::foundation::Expected<OrvelWidgetSnapshot,
                                              platform::foundation::json::DecodingError>
 decodeSnapshot(std::string_view bytes);
+// The same from the first `size` bytes of the reader's buffer (a file read into it).
+[[nodiscard]] platform::foundation::Expected<OrvelWidgetSnapshot,
+                                             platform::foundation::json::DecodingError>
+decodeSnapshot(platform::foundation::json::Reader& reader, std::size_t size);
 
 }  // namespace orvel

@@ -2,10 +2,9 @@
 
 #include <optional>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "model/snapshot/QuickTemplate.h"
 #include "platform/foundation/Date.h"
+#include "platform/foundation/JsonFields.h"
 #include "platform/foundation/Uuid.h"
 
 namespace orvel {
@@ -22,7 +21,13 @@ struct OrvelWidgetRecordRequest {
   bool operator==(const OrvelWidgetRecordRequest&) const = default;
 };
 
-void from_json(const nlohmann::json& j, OrvelWidgetRecordRequest& out);
-void to_json(nlohmann::json& j, const OrvelWidgetRecordRequest& value);
+// The JSON members, in the order decoding checks them.
+constexpr auto jsonFields(std::type_identity<OrvelWidgetRecordRequest>) {
+  using R = OrvelWidgetRecordRequest;
+  using platform::foundation::json::field;
+  return std::tuple{field("id", &R::id), field("template", &R::template_),
+                    field("occurredAt", &R::occurredAt),
+                    field("workspacePageID", &R::workspacePageID)};
+}
 
 }  // namespace orvel

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "platform/foundation/Date.h"
+#include "platform/foundation/JsonFields.h"
 #include "platform/foundation/Uuid.h"
 
 namespace orvel {
@@ -18,7 +17,12 @@ struct OrvelWidgetStepCompletionRequest {
   bool operator==(const OrvelWidgetStepCompletionRequest&) const = default;
 };
 
-void from_json(const nlohmann::json& j, OrvelWidgetStepCompletionRequest& out);
-void to_json(nlohmann::json& j, const OrvelWidgetStepCompletionRequest& value);
+// The JSON members, in the order decoding checks them.
+constexpr auto jsonFields(std::type_identity<OrvelWidgetStepCompletionRequest>) {
+  using R = OrvelWidgetStepCompletionRequest;
+  using platform::foundation::json::field;
+  return std::tuple{field("taskID", &R::taskID), field("stepID", &R::stepID),
+                    field("isDone", &R::isDone), field("requestedAt", &R::requestedAt)};
+}
 
 }  // namespace orvel

@@ -2,10 +2,9 @@
 
 #include <optional>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "model/snapshot/RecurringOccurrence.h"
 #include "platform/foundation/Date.h"
+#include "platform/foundation/JsonFields.h"
 #include "platform/foundation/Uuid.h"
 
 namespace orvel {
@@ -22,7 +21,12 @@ struct OrvelWidgetTaskCompletionRequest {
   bool operator==(const OrvelWidgetTaskCompletionRequest&) const = default;
 };
 
-void from_json(const nlohmann::json& j, OrvelWidgetTaskCompletionRequest& out);
-void to_json(nlohmann::json& j, const OrvelWidgetTaskCompletionRequest& value);
+// The JSON members, in the order decoding checks them.
+constexpr auto jsonFields(std::type_identity<OrvelWidgetTaskCompletionRequest>) {
+  using R = OrvelWidgetTaskCompletionRequest;
+  using platform::foundation::json::field;
+  return std::tuple{field("taskID", &R::taskID), field("isDone", &R::isDone),
+                    field("requestedAt", &R::requestedAt), field("occurrence", &R::occurrence)};
+}
 
 }  // namespace orvel

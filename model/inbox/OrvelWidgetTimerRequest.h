@@ -2,10 +2,9 @@
 
 #include <optional>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "model/snapshot/QuickTemplate.h"
 #include "platform/foundation/Date.h"
+#include "platform/foundation/JsonFields.h"
 #include "platform/foundation/Uuid.h"
 
 namespace orvel {
@@ -24,7 +23,13 @@ struct OrvelWidgetTimerRequest {
   bool operator==(const OrvelWidgetTimerRequest&) const = default;
 };
 
-void from_json(const nlohmann::json& j, OrvelWidgetTimerRequest& out);
-void to_json(nlohmann::json& j, const OrvelWidgetTimerRequest& value);
+// The JSON members, in the order decoding checks them.
+constexpr auto jsonFields(std::type_identity<OrvelWidgetTimerRequest>) {
+  using R = OrvelWidgetTimerRequest;
+  using platform::foundation::json::field;
+  return std::tuple{field("id", &R::id), field("template", &R::template_),
+                    field("starts", &R::starts), field("requestedAt", &R::requestedAt),
+                    field("workspacePageID", &R::workspacePageID)};
+}
 
 }  // namespace orvel

@@ -4,9 +4,8 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "platform/foundation/Date.h"
+#include "platform/foundation/JsonFields.h"
 
 namespace orvel::snapshot {
 
@@ -20,7 +19,13 @@ struct ActiveTimer {
   bool operator==(const ActiveTimer&) const = default;
 };
 
-void from_json(const nlohmann::json& j, ActiveTimer& out);
-void to_json(nlohmann::json& j, const ActiveTimer& value);
+// The JSON members, in the order decoding checks them.
+constexpr auto jsonFields(std::type_identity<ActiveTimer>) {
+  using R = ActiveTimer;
+  using platform::foundation::json::field;
+  return std::tuple{field("title", &R::title), field("startedAt", &R::startedAt),
+                    field("pausedElapsedSeconds", &R::pausedElapsedSeconds),
+                    field("segmentStartedAt", &R::segmentStartedAt)};
+}
 
 }  // namespace orvel::snapshot

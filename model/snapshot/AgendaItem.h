@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "model/snapshot/ColorPair.h"
 #include "model/snapshot/RecurringOccurrence.h"
 #include "platform/foundation/Date.h"
+#include "platform/foundation/JsonFields.h"
 #include "platform/foundation/Uuid.h"
 
 namespace orvel::snapshot {
@@ -35,7 +34,22 @@ struct AgendaItem {
   bool operator==(const AgendaItem&) const = default;
 };
 
-void from_json(const nlohmann::json& j, AgendaItem& out);
-void to_json(nlohmann::json& j, const AgendaItem& value);
+// The JSON members, in the order decoding checks them.
+constexpr auto jsonFields(std::type_identity<AgendaItem>) {
+  using R = AgendaItem;
+  using platform::foundation::json::field;
+  return std::tuple{field("id", &R::id),
+                    field("title", &R::title),
+                    field("scheduledAt", &R::scheduledAt),
+                    field("durationMinutes", &R::durationMinutes),
+                    field("colorRole", &R::colorRole),
+                    field("isDone", &R::isDone),
+                    field("isAllDay", &R::isAllDay),
+                    field("color", &R::color),
+                    field("pageIDs", &R::pageIDs),
+                    field("repeats", &R::repeats),
+                    field("occurrence", &R::occurrence),
+                    field("widgetCompletedAt", &R::widgetCompletedAt)};
+}
 
 }  // namespace orvel::snapshot

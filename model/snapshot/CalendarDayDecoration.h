@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include "platform/foundation/JsonFields.h"
 
 namespace orvel::snapshot {
 
@@ -22,7 +22,17 @@ struct CalendarDayDecoration {
   bool operator==(const CalendarDayDecoration&) const = default;
 };
 
-void from_json(const nlohmann::json& j, CalendarDayDecoration& out);
-void to_json(nlohmann::json& j, const CalendarDayDecoration& value);
+// The JSON members, in the order decoding checks them.
+constexpr auto jsonFields(std::type_identity<CalendarDayDecoration>) {
+  using R = CalendarDayDecoration;
+  using platform::foundation::json::field;
+  return std::tuple{field("dayKey", &R::dayKey),
+                    field("lunarMonthDay", &R::lunarMonthDay),
+                    field("lunarDay", &R::lunarDay),
+                    field("isLunarFirstDay", &R::isLunarFirstDay),
+                    field("festivals", &R::festivals),
+                    field("solarTerm", &R::solarTerm),
+                    field("statutoryStatus", &R::statutoryStatus)};
+}
 
 }  // namespace orvel::snapshot

@@ -1,10 +1,7 @@
 #include "model/snapshot/Checklist.h"
 
-#include "platform/foundation/Json.h"
-
 namespace orvel::snapshot {
 
-using namespace platform::foundation::json;
 using platform::foundation::Uuid;
 
 std::string Checklist::id() const { return pageID.uuidString() + "|" + planID.uuidString(); }
@@ -24,20 +21,6 @@ std::optional<Uuid> allChecklistsSelectionPageID(const std::optional<std::string
   }
   if (pieces.size() != 2 || pieces[1] != "all") return std::nullopt;
   return Uuid::parse(pieces[0]);
-}
-
-void from_json(const Json& j, Checklist& out) {
-  required(j, "pageID", out.pageID);
-  required(j, "planID", out.planID);
-  required(j, "title", out.title);
-  required(j, "items", out.items);
-}
-
-void to_json(Json& j, const Checklist& value) {
-  put(j, "pageID", value.pageID);
-  put(j, "planID", value.planID);
-  put(j, "title", value.title);
-  put(j, "items", value.items);
 }
 
 }  // namespace orvel::snapshot

@@ -5,9 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "model/snapshot/ChecklistItem.h"
+#include "platform/foundation/JsonFields.h"
 #include "platform/foundation/Uuid.h"
 
 namespace orvel::snapshot {
@@ -25,8 +24,13 @@ struct Checklist {
   bool operator==(const Checklist&) const = default;
 };
 
-void from_json(const nlohmann::json& j, Checklist& out);
-void to_json(nlohmann::json& j, const Checklist& value);
+// The JSON members, in the order decoding checks them.
+constexpr auto jsonFields(std::type_identity<Checklist>) {
+  using R = Checklist;
+  using platform::foundation::json::field;
+  return std::tuple{field("pageID", &R::pageID), field("planID", &R::planID),
+                    field("title", &R::title), field("items", &R::items)};
+}
 
 // The selection of every checklist of a page: the page UUID in upper case followed by "|all".
 [[nodiscard]] std::string allChecklistsSelection(const platform::foundation::Uuid& pageID);

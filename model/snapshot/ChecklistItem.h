@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "model/snapshot/ChecklistStep.h"
 #include "model/snapshot/RecurringOccurrence.h"
 #include "platform/foundation/Date.h"
+#include "platform/foundation/JsonFields.h"
 #include "platform/foundation/Uuid.h"
 
 namespace orvel::snapshot {
@@ -34,7 +33,21 @@ struct ChecklistItem {
   bool operator==(const ChecklistItem&) const = default;
 };
 
-void from_json(const nlohmann::json& j, ChecklistItem& out);
-void to_json(nlohmann::json& j, const ChecklistItem& value);
+// The JSON members, in the order decoding checks them.
+constexpr auto jsonFields(std::type_identity<ChecklistItem>) {
+  using R = ChecklistItem;
+  using platform::foundation::json::field;
+  return std::tuple{field("id", &R::id),
+                    field("title", &R::title),
+                    field("scheduledAt", &R::scheduledAt),
+                    field("isDone", &R::isDone),
+                    field("widgetCompletedAt", &R::widgetCompletedAt),
+                    field("occurrence", &R::occurrence),
+                    field("scheduledEndAt", &R::scheduledEndAt),
+                    field("isAllDay", &R::isAllDay),
+                    field("steps", &R::steps),
+                    field("stepCount", &R::stepCount),
+                    field("completedStepCount", &R::completedStepCount)};
+}
 
 }  // namespace orvel::snapshot

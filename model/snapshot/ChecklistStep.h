@@ -3,9 +3,8 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "platform/foundation/Date.h"
+#include "platform/foundation/JsonFields.h"
 #include "platform/foundation/Uuid.h"
 
 namespace orvel::snapshot {
@@ -23,7 +22,16 @@ struct ChecklistStep {
   bool operator==(const ChecklistStep&) const = default;
 };
 
-void from_json(const nlohmann::json& j, ChecklistStep& out);
-void to_json(nlohmann::json& j, const ChecklistStep& value);
+// The JSON members, in the order decoding checks them.
+constexpr auto jsonFields(std::type_identity<ChecklistStep>) {
+  using R = ChecklistStep;
+  using platform::foundation::json::field;
+  return std::tuple{field("id", &R::id),
+                    field("title", &R::title),
+                    field("isDone", &R::isDone),
+                    field("ticksInPlace", &R::ticksInPlace),
+                    field("progressLabel", &R::progressLabel),
+                    field("widgetCompletedAt", &R::widgetCompletedAt)};
+}
 
 }  // namespace orvel::snapshot

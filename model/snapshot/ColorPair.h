@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include <nlohmann/json_fwd.hpp>
+#include "platform/foundation/JsonFields.h"
 
 namespace orvel::snapshot {
 
@@ -15,7 +15,11 @@ struct ColorPair {
   bool operator==(const ColorPair&) const = default;
 };
 
-void from_json(const nlohmann::json& j, ColorPair& out);
-void to_json(nlohmann::json& j, const ColorPair& value);
+// The JSON members, in the order decoding checks them.
+constexpr auto jsonFields(std::type_identity<ColorPair>) {
+  using R = ColorPair;
+  using platform::foundation::json::field;
+  return std::tuple{field("light", &R::light), field("dark", &R::dark)};
+}
 
 }  // namespace orvel::snapshot

@@ -3,9 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "model/snapshot/RecordPage.h"
+#include "platform/foundation/JsonFields.h"
 #include "platform/foundation/Uuid.h"
 
 namespace orvel::snapshot {
@@ -23,7 +22,11 @@ struct LegacyWeekSelection {
   bool operator==(const LegacyWeekSelection&) const = default;
 };
 
-void from_json(const nlohmann::json& j, LegacyWeekSelection& out);
-void to_json(nlohmann::json& j, const LegacyWeekSelection& value);
+// The JSON members, in the order decoding checks them.
+constexpr auto jsonFields(std::type_identity<LegacyWeekSelection>) {
+  using R = LegacyWeekSelection;
+  using platform::foundation::json::field;
+  return std::tuple{field("pages", &R::pages), field("defaultTemplateIDs", &R::defaultTemplateIDs)};
+}
 
 }  // namespace orvel::snapshot

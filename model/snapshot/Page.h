@@ -4,8 +4,7 @@
 #include <functional>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "platform/foundation/JsonFields.h"
 #include "platform/foundation/Uuid.h"
 
 namespace orvel::snapshot {
@@ -18,8 +17,12 @@ struct Page {
   bool operator==(const Page&) const = default;
 };
 
-void from_json(const nlohmann::json& j, Page& out);
-void to_json(nlohmann::json& j, const Page& value);
+// The JSON members, in the order decoding checks them.
+constexpr auto jsonFields(std::type_identity<Page>) {
+  using R = Page;
+  using platform::foundation::json::field;
+  return std::tuple{field("id", &R::id), field("title", &R::title)};
+}
 
 }  // namespace orvel::snapshot
 

@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "platform/foundation/Date.h"
 #include "platform/foundation/DateInterval.h"
+#include "platform/foundation/JsonFields.h"
 #include "platform/foundation/Uuid.h"
 
 namespace orvel::snapshot {
@@ -35,7 +34,24 @@ struct QuickRecord {
   bool operator==(const QuickRecord&) const = default;
 };
 
-void from_json(const nlohmann::json& j, QuickRecord& out);
-void to_json(nlohmann::json& j, const QuickRecord& value);
+// The JSON members, in the order decoding checks them.
+constexpr auto jsonFields(std::type_identity<QuickRecord>) {
+  using R = QuickRecord;
+  using platform::foundation::json::field;
+  return std::tuple{field("id", &R::id),
+                    field("templateID", &R::templateID),
+                    field("kind", &R::kind),
+                    field("occurredAt", &R::occurredAt),
+                    field("durationSeconds", &R::durationSeconds),
+                    field("inputMode", &R::inputMode),
+                    field("rating", &R::rating),
+                    field("ratingName", &R::ratingName),
+                    field("ratingGoodness", &R::ratingGoodness),
+                    field("numberValue", &R::numberValue),
+                    field("numberMeaning", &R::numberMeaning),
+                    field("numberUnit", &R::numberUnit),
+                    field("timeIntervals", &R::timeIntervals),
+                    field("isAllDay", &R::isAllDay)};
+}
 
 }  // namespace orvel::snapshot

@@ -4,9 +4,8 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "model/snapshot/ColorPair.h"
+#include "platform/foundation/JsonFields.h"
 #include "platform/foundation/Uuid.h"
 
 namespace orvel::snapshot {
@@ -37,7 +36,24 @@ struct QuickTemplate {
   bool operator==(const QuickTemplate&) const = default;
 };
 
-void from_json(const nlohmann::json& j, QuickTemplate& out);
-void to_json(nlohmann::json& j, const QuickTemplate& value);
+// The JSON members, in the order decoding checks them.
+constexpr auto jsonFields(std::type_identity<QuickTemplate>) {
+  using R = QuickTemplate;
+  using platform::foundation::json::field;
+  return std::tuple{field("id", &R::id),
+                    field("title", &R::title),
+                    field("symbol", &R::symbol),
+                    field("colorRole", &R::colorRole),
+                    field("kind", &R::kind),
+                    field("inputMode", &R::inputMode),
+                    field("isBuiltIn", &R::isBuiltIn),
+                    field("color", &R::color),
+                    field("countdownSeconds", &R::countdownSeconds),
+                    field("numberMeaning", &R::numberMeaning),
+                    field("numberUnit", &R::numberUnit),
+                    field("latestNumberValue", &R::latestNumberValue),
+                    field("tapLogsDuration", &R::tapLogsDuration),
+                    field("needsEntry", &R::needsEntry)};
+}
 
 }  // namespace orvel::snapshot

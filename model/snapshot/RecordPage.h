@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "platform/foundation/JsonFields.h"
 #include "platform/foundation/Uuid.h"
 
 namespace orvel::snapshot {
@@ -17,7 +16,11 @@ struct RecordPage {
   bool operator==(const RecordPage&) const = default;
 };
 
-void from_json(const nlohmann::json& j, RecordPage& out);
-void to_json(nlohmann::json& j, const RecordPage& value);
+// The JSON members, in the order decoding checks them.
+constexpr auto jsonFields(std::type_identity<RecordPage>) {
+  using R = RecordPage;
+  using platform::foundation::json::field;
+  return std::tuple{field("id", &R::id), field("templateIDs", &R::templateIDs)};
+}
 
 }  // namespace orvel::snapshot

@@ -4,9 +4,8 @@
 #include <functional>
 #include <optional>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "platform/foundation/Date.h"
+#include "platform/foundation/JsonFields.h"
 #include "platform/foundation/Uuid.h"
 
 namespace orvel::snapshot {
@@ -22,8 +21,13 @@ struct RecurringOccurrence {
   bool operator==(const RecurringOccurrence&) const = default;
 };
 
-void from_json(const nlohmann::json& j, RecurringOccurrence& out);
-void to_json(nlohmann::json& j, const RecurringOccurrence& value);
+// The JSON members, in the order decoding checks them.
+constexpr auto jsonFields(std::type_identity<RecurringOccurrence>) {
+  using R = RecurringOccurrence;
+  using platform::foundation::json::field;
+  return std::tuple{field("seriesID", &R::seriesID), field("date", &R::date),
+                    field("sourceTaskID", &R::sourceTaskID)};
+}
 
 }  // namespace orvel::snapshot
 

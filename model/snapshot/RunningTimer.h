@@ -3,9 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "platform/foundation/Date.h"
+#include "platform/foundation/JsonFields.h"
 #include "platform/foundation/Uuid.h"
 
 namespace orvel::snapshot {
@@ -28,7 +27,16 @@ struct RunningTimer {
   bool operator==(const RunningTimer&) const = default;
 };
 
-void from_json(const nlohmann::json& j, RunningTimer& out);
-void to_json(nlohmann::json& j, const RunningTimer& value);
+// The JSON members, in the order decoding checks them.
+constexpr auto jsonFields(std::type_identity<RunningTimer>) {
+  using R = RunningTimer;
+  using platform::foundation::json::field;
+  return std::tuple{field("templateID", &R::templateID),
+                    field("recordID", &R::recordID),
+                    field("occurredAt", &R::occurredAt),
+                    field("startedAt", &R::startedAt),
+                    field("pausedElapsedSeconds", &R::pausedElapsedSeconds),
+                    field("countdownSeconds", &R::countdownSeconds)};
+}
 
 }  // namespace orvel::snapshot

@@ -2,9 +2,8 @@
 
 #include <optional>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "model/snapshot/ColorPair.h"
+#include "platform/foundation/JsonFields.h"
 
 namespace orvel::snapshot {
 
@@ -22,7 +21,17 @@ struct Theme {
   bool operator==(const Theme&) const = default;
 };
 
-void from_json(const nlohmann::json& j, Theme& out);
-void to_json(nlohmann::json& j, const Theme& value);
+// The JSON members, in the order decoding checks them.
+constexpr auto jsonFields(std::type_identity<Theme>) {
+  using R = Theme;
+  using platform::foundation::json::field;
+  return std::tuple{field("accent", &R::accent),
+                    field("background", &R::background),
+                    field("ink", &R::ink),
+                    field("mutedInk", &R::mutedInk),
+                    field("separator", &R::separator),
+                    field("overdue", &R::overdue),
+                    field("coral", &R::coral)};
+}
 
 }  // namespace orvel::snapshot

@@ -25,6 +25,30 @@ std::string escapePointerSegment(std::string_view key) {
 
 constexpr double kTwoTo63 = 9223372036854775808.0;
 
+// Whether more than `limit` arrays and objects are ever open at once, outside strings. Only the
+// brackets are counted: a document that is no JSON at all fails its parse in any case.
+bool nestingExceeds(std::string_view bytes, int limit) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 DecodingError::DecodingError(std::string message) : message_(std::move(message)) { refresh(); }
@@ -46,17 +70,53 @@ void DecodingError::refresh() {
 namespace detail {
 
 void requireObject(const Json& j) {
-  if (!j.is_object()) throw DecodingError("expected an object");
+  if (!j.is_object()) throw DecodingError(kExpectedObject);
 }
 
 void failUnknownRawValue(const std::string& raw) {
   throw DecodingError("unknown value \"" + raw + "\"");
 }
 
+std::int64_t integerFromDouble(double value) {
+  if (!std::isfinite(value) || std::trunc(value) != value) throw DecodingError(kExpectedInteger);
+  if (value < -kTwoTo63 || value >= kTwoTo63) throw DecodingError("integer out of range");
+  return static_cast<std::int64_t>(value);
+}
+
+std::int64_t integerFromUnsigned(std::uint64_t value) {
+  if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+    throw DecodingError("integer out of range");
+  }
+  return static_cast<std::int64_t>(value);
+}
+
+std::uint32_t narrowToUInt32(std::int64_t value) {
+  if (value < 0 || value > std::numeric_limits<std::uint32_t>::max()) {
+    throw DecodingError("integer out of range");
+  }
+  return static_cast<std::uint32_t>(value);
+}
+
+Uuid uuidFromText(std::string_view text) {
+  const auto parsed = Uuid::parse(text);
+  if (!parsed) throw DecodingError(kExpectedUuid);
+  return *parsed;
+}
+
+void checkDuration(const DateInterval& value) {
+  if (value.duration < 0) throw fieldError("duration", "negative duration");
+}
+
+DecodingError fieldError(std::string_view key, const char* message) {
+  DecodingError error(message);
+  error.prependKey(key);
+  return error;
+}
+
 }  // namespace detail
 
 void decode(const Json& j, bool& out) {
-  if (!j.is_boolean()) throw DecodingError("expected a Boolean");
+  if (!j.is_boolean()) throw DecodingError(detail::kExpectedBoolean);
   out = j.get<bool>();
 }
 
@@ -65,54 +125,40 @@ void decode(const Json& j, std::int64_t& out) {
     case Json::value_t::number_integer:
       out = j.get<std::int64_t>();
       return;
-    case Json::value_t::number_unsigned: {
-      const auto u = j.get<std::uint64_t>();
-      if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-        throw DecodingError("integer out of range");
-      }
-      out = static_cast<std::int64_t>(u);
+    case Json::value_t::number_unsigned:
+      out = detail::integerFromUnsigned(j.get<std::uint64_t>());
       return;
-    }
-    case Json::value_t::number_float: {
-      const double d = j.get<double>();
-      if (!std::isfinite(d) || std::trunc(d) != d) throw DecodingError("expected an integer");
-      if (d < -kTwoTo63 || d >= kTwoTo63) throw DecodingError("integer out of range");
-      out = static_cast<std::int64_t>(d);
+    case Json::value_t::number_float:
+      out = detail::integerFromDouble(j.get<double>());
       return;
-    }
     default:
-      throw DecodingError("expected an integer");
+      throw DecodingError(detail::kExpectedInteger);
   }
 }
 
 void decode(const Json& j, std::uint32_t& out) {
   std::int64_t wide = 0;
   decode(j, wide);
-  if (wide < 0 || wide > std::numeric_limits<std::uint32_t>::max()) {
-    throw DecodingError("integer out of range");
-  }
-  out = static_cast<std::uint32_t>(wide);
+  out = detail::narrowToUInt32(wide);
 }
 
 void decode(const Json& j, double& out) {
-  if (!j.is_number()) throw DecodingError("expected a number");
+  if (!j.is_number()) throw DecodingError(detail::kExpectedNumber);
   out = j.get<double>();
 }
 
 void decode(const Json& j, std::string& out) {
-  if (!j.is_string()) throw DecodingError("expected a string");
+  if (!j.is_string()) throw DecodingError(detail::kExpectedString);
   out = j.get_ref<const std::string&>();
 }
 
 void decode(const Json& j, Uuid& out) {
-  if (!j.is_string()) throw DecodingError("expected a UUID string");
-  const auto parsed = Uuid::parse(j.get_ref<const std::string&>());
-  if (!parsed) throw DecodingError("expected a UUID string");
-  out = *parsed;
+  if (!j.is_string()) throw DecodingError(detail::kExpectedUuid);
+  out = detail::uuidFromText(j.get_ref<const std::string&>());
 }
 
 void decode(const Json& j, Date& out) {
-  if (!j.is_number()) throw DecodingError("expected a date number");
+  if (!j.is_number()) throw DecodingError(detail::kExpectedDate);
   out = Date(j.get<double>());
 }
 
@@ -121,11 +167,7 @@ void decode(const Json& j, DateInterval& out) {
   DateInterval value;
   required(j, "start", value.start);
   required(j, "duration", value.duration);
-  if (value.duration < 0) {
-    DecodingError error("negative duration");
-    error.prependKey("duration");
-    throw error;
-  }
+  detail::checkDuration(value);
   out = value;
 }
 
@@ -155,6 +197,12 @@ Json encode(const DateInterval& value) {
 }
 
 Expected<Json, DecodingError> parse(std::string_view bytes) {
+  // nlohmann takes a NUL byte for the end of the input; JSON allows none outside strings (and
+  // none unescaped inside), so a document holding one is refused whole.
+  if (bytes.find('\0') != std::string_view::npos) {
+    return DecodingError("invalid JSON: NUL byte in the document");
+  }
+  if (nestingExceeds(bytes, kMaxNesting)) return DecodingError("invalid JSON: nested too deeply");
   try {
     return Json::parse(bytes.begin(), bytes.end());
   } catch (const Json::exception& e) {

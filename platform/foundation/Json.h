@@ -11,9 +11,13 @@
 // - encoding leaves absent optionals out, writes UUIDs in upper case and doubles so that they
 //   read back bit for bit, and fails on a non-finite number.
 //
-// A record plugs in with two free functions found by argument-dependent lookup:
+// A record plugs in with its list of members (JsonFields.h), which both decoders and the encoder
+// read, or with two free functions found by argument-dependent lookup:
 //   void from_json(const Json& object, Record& out);   // reads with required()/optional()
 //   void to_json(Json& object, const Record& value);   // writes with put()
+// This file's decoders read a parsed nlohmann value; JsonReader.h reads the same rules straight
+// from the bytes with simdjson's On-Demand API, and the tests and fuzz targets check that the two
+// agree.
 
 #include <cstdint>
 #include <exception>
@@ -29,6 +33,7 @@
 #include "platform/foundation/Date.h"
 #include "platform/foundation/DateInterval.h"
 #include "platform/foundation/Expected.h"
+#include "platform/foundation/JsonFields.h"
 #include "platform/foundation/RawEnum.h"
 #include "platform/foundation/Uuid.h"
 
@@ -83,9 +88,34 @@ void decode(const Json& j, std::vector<T>& out);
 template <class T>
 void decode(const Json& j, std::map<std::string, T>& out);
 
+// Documents nested deeper than this many arrays and objects are refused: both decoders bound
+// their recursion by it.
+inline constexpr int kMaxNesting = 1024;
+
+// The leaf rules, shared by both decoders: each returns the value or throws its DecodingError.
 namespace detail {
+inline constexpr const char* kExpectedBoolean = "expected a Boolean";
+inline constexpr const char* kExpectedInteger = "expected an integer";
+inline constexpr const char* kExpectedNumber = "expected a number";
+inline constexpr const char* kExpectedString = "expected a string";
+inline constexpr const char* kExpectedUuid = "expected a UUID string";
+inline constexpr const char* kExpectedDate = "expected a date number";
+inline constexpr const char* kExpectedArray = "expected an array";
+inline constexpr const char* kExpectedObject = "expected an object";
+inline constexpr const char* kMissingField = "missing required field";
+inline constexpr const char* kNullField = "required field is null";
+
 void requireObject(const Json& j);
 [[noreturn]] void failUnknownRawValue(const std::string& raw);
+// An integer written with a fraction or an exponent: exact and within range, or a failure.
+[[nodiscard]] std::int64_t integerFromDouble(double value);
+[[nodiscard]] std::int64_t integerFromUnsigned(std::uint64_t value);
+[[nodiscard]] std::uint32_t narrowToUInt32(std::int64_t value);
+[[nodiscard]] Uuid uuidFromText(std::string_view text);
+// A decoded interval whose duration is negative fails at "/duration".
+void checkDuration(const DateInterval& value);
+// The error for a required field that is missing (or null), already at its key.
+[[nodiscard]] DecodingError fieldError(std::string_view key, const char* message);
 }  // namespace detail
 
 // Records: anything with an ADL `from_json(const Json&, T&)` that is not a leaf type above.
@@ -94,6 +124,16 @@ requires(std::is_class_v<T> && !RawEnum<T> &&
          requires(const Json& j, T& v) { from_json(j, v); }) void decode(const Json& j, T& out) {
   detail::requireObject(j);
   from_json(j, out);
+}
+
+template <class T, class Member>
+void decodeField(const Json& j, const Field<T, Member>& field, T& out);
+
+// Records with a list of members: each field read with required() or optional(), in order.
+template <HasJsonFields T>
+void decode(const Json& j, T& out) {
+  detail::requireObject(j);
+  std::apply([&](const auto&... fields) { (decodeField(j, fields, out), ...); }, fieldsOf<T>);
 }
 
 template <RawEnum E>
@@ -108,7 +148,7 @@ void decode(const Json& j, E& out) {
 
 template <class T>
 void decode(const Json& j, std::vector<T>& out) {
-  if (!j.is_array()) throw DecodingError("expected an array");
+  if (!j.is_array()) throw DecodingError(detail::kExpectedArray);
   std::vector<T> result;
   result.reserve(j.size());
   std::size_t index = 0;
@@ -126,7 +166,7 @@ void decode(const Json& j, std::vector<T>& out) {
 
 template <class T>
 void decode(const Json& j, std::map<std::string, T>& out) {
-  if (!j.is_object()) throw DecodingError("expected an object");
+  if (!j.is_object()) throw DecodingError(detail::kExpectedObject);
   std::map<std::string, T> result;
   for (auto it = j.begin(); it != j.end(); ++it) {
     try {
@@ -146,8 +186,8 @@ template <class T>
 void required(const Json& object, std::string_view key, T& out) {
   const auto it = object.find(key);
   try {
-    if (it == object.end()) throw DecodingError("missing required field");
-    if (it->is_null()) throw DecodingError("required field is null");
+    if (it == object.end()) throw DecodingError(detail::kMissingField);
+    if (it->is_null()) throw DecodingError(detail::kNullField);
     decode(*it, out);
   } catch (DecodingError& e) {
     e.prependKey(key);
@@ -173,6 +213,15 @@ void optional(const Json& object, std::string_view key, std::optional<T>& out) {
   }
 }
 
+template <class T, class Member>
+void decodeField(const Json& j, const Field<T, Member>& field, T& out) {
+  if constexpr (Field<T, Member>::isRequired) {
+    required(j, field.key, out.*field.member);
+  } else {
+    optional(j, field.key, out.*field.member);
+  }
+}
+
 // ---- Encoders. ----
 Json encode(bool value);
 Json encode(std::int64_t value);
@@ -193,6 +242,20 @@ requires(std::is_class_v<T>&& requires(Json& j, const T& v) { to_json(j, v); }) 
     encode(const T& value) {
   Json object = Json::object();
   to_json(object, value);
+  return object;
+}
+
+template <class T>
+void put(Json& object, std::string_view key, const T& value);
+template <class T>
+void put(Json& object, std::string_view key, const std::optional<T>& value);
+
+// Records with a list of members: every field put(), absent optionals left out.
+template <HasJsonFields T>
+Json encode(const T& value) {
+  Json object = Json::object();
+  std::apply([&](const auto&... fields) { (put(object, fields.key, value.*fields.member), ...); },
+             fieldsOf<T>);
   return object;
 }
 
