@@ -6,6 +6,6 @@
 #include "model/OrvelWidgetSnapshot.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  return orvel::fuzz::fuzzDecoding(
+  return orvel::fuzz::fuzzReader<orvel::OrvelWidgetSnapshot>(
       data, size, [](std::string_view bytes) { return orvel::decodeSnapshot(bytes); });
 }

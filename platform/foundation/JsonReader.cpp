@@ -201,6 +201,15 @@ void read(Value& v, Date& out, int level) {
 }
 
 namespace {
+
+// Checks that only whitespace follows `end` in `bytes`.
+void requireNothingAfter(const char* end, std::string_view bytes) {
+  const auto after = static_cast<std::size_t>(end - bytes.data());
+  if (bytes.find_first_not_of(kWhitespace, after) != std::string_view::npos) {
+    throw Invalid{simdjson::TRAILING_CONTENT};
+  }
+}
+
 constexpr auto kDateIntervalFields =
     std::tuple{field("start", &DateInterval::start), field("duration", &DateInterval::duration)};
 }  // namespace
@@ -222,11 +231,8 @@ bool walkRootScalar(ondemand::document& document, ondemand::json_type type,
       std::string_view token;
       check(document.raw_json_token().get(token));
       (void)numberFromText(token);
-      const auto after = static_cast<std::size_t>(token.data() - bytes.data()) +
-                         token.substr(0, token.find_first_of(kWhitespace)).size();
-      if (bytes.find_first_not_of(kWhitespace, after) != std::string_view::npos) {
-        throw Invalid{simdjson::TRAILING_CONTENT};
-      }
+      requireNothingAfter(token.data() + token.substr(0, token.find_first_of(kWhitespace)).size(),
+                          bytes);
       return true;
     }
     case ondemand::json_type::string: {
@@ -234,16 +240,18 @@ bool walkRootScalar(ondemand::document& document, ondemand::json_type type,
       check(document.get_string().get(text));
       return false;
     }
-    case ondemand::json_type::boolean: {
-      bool value = false;
-      check(document.get_bool().get(value));
-      return false;
-    }
+    case ondemand::json_type::boolean:
     case ondemand::json_type::null: {
-      bool isNull = false;
-      check(document.is_null().get(isNull));
-      if (!isNull) throw Invalid{simdjson::N_ATOM_ERROR};
-      return false;
+      // From the text: the parser's own checks of a root literal misjudge what follows it.
+      std::string_view token;
+      check(document.raw_json_token().get(token));
+      for (const std::string_view literal : {"true", "false", "null"}) {
+        if (token.starts_with(literal)) {
+          requireNothingAfter(token.data() + literal.size(), bytes);
+          return true;
+        }
+      }
+      throw Invalid{simdjson::T_ATOM_ERROR};
     }
     default:
       throw Invalid{simdjson::TAPE_ERROR};

@@ -21,7 +21,7 @@
 namespace orvel {
 namespace {
 
-using orvel::testing::decodersAgree;
+using orvel::testing::decoderDisagreement;
 using platform::foundation::Date;
 using platform::foundation::Uuid;
 using platform::foundation::json::Json;
@@ -102,7 +102,7 @@ void expectAgreementEverywhere(const std::string& text, int depth = 100) {
     for (const char* probe : kProbes) {
       Json changed = document;
       changed[at] = Json::parse(probe);
-      EXPECT_TRUE(decodersAgree<T>(changed.dump()));
+      EXPECT_EQ("", decoderDisagreement<T>(changed.dump()));
     }
     if (at.empty()) continue;
     Json removed = document;
@@ -112,12 +112,12 @@ void expectAgreementEverywhere(const std::string& text, int depth = 100) {
     } else {
       parent.erase(std::stoul(at.back()));
     }
-    EXPECT_TRUE(decodersAgree<T>(removed.dump()));
+    EXPECT_EQ("", decoderDisagreement<T>(removed.dump()));
     // The member's key repeated with a broken value, before and after the real one.
     if (document[at.parent_pointer()].is_object()) {
       for (const bool brokenFirst : {true, false}) {
-        EXPECT_TRUE(
-            decodersAgree<T>(dumpRepeating(document, Json::json_pointer(), at, brokenFirst)));
+        EXPECT_EQ("", decoderDisagreement<T>(
+                          dumpRepeating(document, Json::json_pointer(), at, brokenFirst)));
       }
     }
   }

@@ -1,14 +1,12 @@
 #pragma once
 
-// Checks that the streaming reader (JsonReader.h) and the reference decoder over nlohmann's
-// parse (Json.h) agree on a document: both decode it to equal values, or both refuse it with
-// the same JSON pointer, and with the same message unless both found a syntax error (whose
-// wording is each parser's own).
+// Whether the streaming reader (JsonReader.h) and the reference decoder over nlohmann's parse
+// (Json.h) agree on a document: both decode it to equal values, or both refuse it with the same
+// JSON pointer, and with the same message unless both found a syntax error (whose wording is
+// each parser's own). Plain C++, for the tests and the fuzz targets alike.
 
 #include <string>
 #include <string_view>
-
-#include <gtest/gtest.h>
 
 #include "platform/foundation/Json.h"
 #include "platform/foundation/JsonReader.h"
@@ -19,28 +17,26 @@ inline bool isSyntaxError(const platform::foundation::json::DecodingError& error
   return error.pointer().empty() && error.message().starts_with("invalid JSON");
 }
 
-template <class T>
-::testing::AssertionResult decodersAgree(std::string_view bytes) {
-  namespace json = platform::foundation::json;
-  const auto read = json::readDocument<T>(bytes);
-  const auto reference = json::decodeDocument<T>(bytes);
-  if (read && reference) {
-    if (*read == *reference) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "different values from " << bytes;
-  }
-  if (read.hasValue() != reference.hasValue()) {
-    return ::testing::AssertionFailure()
-           << "only " << (read ? "the reader" : "the reference") << " accepts " << bytes << " ("
-           << (read ? reference.error() : read.error()).description() << ")";
-  }
+// Empty when `read` and `reference` agree, otherwise how they differ.
+template <class Result>
+std::string disagreement(const Result& read, const Result& reference) {
+  if (read && reference) return *read == *reference ? "" : "different values";
+  if (read) return "only the reader accepts (reference: " + reference.error().description() + ")";
+  if (reference) return "only the reference accepts (reader: " + read.error().description() + ")";
   const auto& a = read.error();
   const auto& b = reference.error();
-  const bool bothSyntax = isSyntaxError(a) && isSyntaxError(b);
-  if (a.pointer() == b.pointer() && (bothSyntax || a.message() == b.message())) {
-    return ::testing::AssertionSuccess();
+  if (a.pointer() == b.pointer() &&
+      ((isSyntaxError(a) && isSyntaxError(b)) || a.message() == b.message())) {
+    return "";
   }
-  return ::testing::AssertionFailure() << "reader \"" << a.description() << "\", reference \""
-                                       << b.description() << "\" for " << bytes;
+  return "reader \"" + a.description() + "\", reference \"" + b.description() + "\"";
+}
+
+// The same for `bytes` decoded as a T by each.
+template <class T>
+std::string decoderDisagreement(std::string_view bytes) {
+  return disagreement(platform::foundation::json::readDocument<T>(bytes),
+                      platform::foundation::json::decodeDocument<T>(bytes));
 }
 
 }  // namespace orvel::testing

@@ -23,7 +23,7 @@ struct RawEnumTraits<json::Shade> {
 namespace platform::foundation::json {
 namespace {
 
-using orvel::testing::decodersAgree;
+using orvel::testing::decoderDisagreement;
 
 struct Inner {
   std::int64_t count = 0;
@@ -105,12 +105,12 @@ TEST(JsonReader, AgreesWithTheReferenceOnValues) {
   for (const char* rest : cases) {
     SCOPED_TRACE(rest);
     EXPECT_TRUE(readDocument<Outer>(document(rest))) << document(rest);
-    EXPECT_TRUE(decodersAgree<Outer>(document(rest)));
+    EXPECT_EQ("", decoderDisagreement<Outer>(document(rest)));
   }
   // Around the document: a byte-order mark, whitespace.
-  EXPECT_TRUE(decodersAgree<Outer>("\xEF\xBB\xBF" + document("")));
-  EXPECT_TRUE(decodersAgree<Outer>(" \t\r\n" + document("") + "\n"));
-  EXPECT_TRUE(decodersAgree<std::vector<DateInterval>>(R"([{"start": 1, "duration": 2}])"));
+  EXPECT_EQ("", decoderDisagreement<Outer>("\xEF\xBB\xBF" + document("")));
+  EXPECT_EQ("", decoderDisagreement<Outer>(" \t\r\n" + document("") + "\n"));
+  EXPECT_EQ("", decoderDisagreement<std::vector<DateInterval>>(R"([{"start": 1, "duration": 2}])"));
 }
 
 // The required head, then `members` (which give "items" or leave it empty) and the end.
@@ -155,6 +155,16 @@ TEST(JsonReader, AgreesWithTheReferenceOnErrors) {
       {"", "invalid JSON"},
       // Roots of the wrong kind.
       {"5", "expected an object"},
+      {"null\r", "expected an object"},
+      {"true ", "expected an object"},
+      {"\"x\"\n", "expected an object"},
+      {"-0 ", "expected an object"},
+      {"nullx", "invalid JSON"},
+      {"false0", "invalid JSON"},
+      {"truex", "invalid JSON"},
+      {R"({"id": 5, "x": falsex})", "invalid JSON"},
+      {R"({"id": 5, "x": [null0]})", "invalid JSON"},
+      {R"({"id": 5, "x": true1})", "invalid JSON"},
       {"1e-99999999999999999999", "expected an object"},
       {R"(["a"])", "expected an object"},
       {"nul", "invalid JSON"},
@@ -164,7 +174,7 @@ TEST(JsonReader, AgreesWithTheReferenceOnErrors) {
     const auto read = readDocument<Outer>(c.document);
     ASSERT_FALSE(read);
     EXPECT_TRUE(read.error().description().starts_with(c.expected)) << read.error().description();
-    EXPECT_TRUE(decodersAgree<Outer>(c.document));
+    EXPECT_EQ("", decoderDisagreement<Outer>(c.document));
   }
 }
 
@@ -176,7 +186,7 @@ TEST(JsonReader, BoundsNestingAsTheReferenceDoes) {
                              std::string(static_cast<std::size_t>(depth), ']');
     const std::string doc = document("\"x\": " + deep);
     EXPECT_EQ(readDocument<Outer>(doc).hasValue(), depth < kMaxNesting);
-    EXPECT_TRUE(decodersAgree<Outer>(doc));
+    EXPECT_EQ("", decoderDisagreement<Outer>(doc));
   }
 }
 
