@@ -6,6 +6,7 @@
 
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/Json.h"
+#include "platform/foundation/JsonReader.h"
 
 namespace orvel {
 
@@ -33,23 +34,30 @@ Status writeRecord(const std::filesystem::path& folder, const Uuid& name, const 
   return fs::writeFileAtomically(folder / (name.uuidString() + ".json"), *bytes);
 }
 
-// Every decodable record of the folder, in file-name order.
+// Whether the file name's extension is exactly "json" (a name that is only ".json" has none).
+bool isJsonFileName(std::string_view name) { return name.size() > 5 && name.ends_with(".json"); }
+
+// Every decodable record of the folder, in file-name order. The folder is opened once and each
+// file read by name into the reader's buffer: nothing is allocated per file beyond its record.
 template <class Record>
-std::vector<Record> readFolder(const std::optional<std::filesystem::path>& folder) {
+std::vector<Record> readFolder(const std::optional<std::filesystem::path>& folder,
+                               json::Reader& reader) {
   if (!folder) return {};
-  auto names = fs::listDirectory(*folder);
-  if (!names) return {};
-  std::sort(names->begin(), names->end());
+  const auto opened = fs::Folder::open(*folder);
+  if (!opened) return {};
+  std::string storage;
+  std::vector<std::string_view> names;
+  if (!opened->list(storage, names)) return {};
+  std::erase_if(names, [](std::string_view name) { return !isJsonFileName(name); });
+  std::sort(names.begin(), names.end());
   std::vector<Record> records;
-  for (const auto& name : *names) {
-    const auto path = *folder / name;
-    if (path.extension() != ".json") continue;
-    // Only regular files: opening a FIFO or a device could block the load, which may hold the
-    // journal lock.
-    if (!fs::isRegularFile(path)) continue;
-    const auto bytes = fs::readFile(path);
-    if (!bytes) continue;
-    auto record = json::decodeDocument<Record>(*bytes);
+  records.reserve(names.size());
+  for (const auto name : names) {
+    // Only regular files are read: opening a FIFO or a device could block the load, which may
+    // hold the journal lock.
+    const auto size = opened->readFileInto(name.data(), reader.buffer(), json::kReadPadding);
+    if (!size) continue;
+    auto record = reader.decodeBuffer<Record>(*size);
     if (!record) continue;
     records.push_back(std::move(*record));
   }
@@ -112,27 +120,59 @@ Status writeQuickAction(const AppGroup& group, const OrvelWidgetQuickAction& act
 }
 
 std::vector<OrvelWidgetRecordRequest> pendingRecordRequests(const AppGroup& group) {
-  return sortedBy(readFolder<OrvelWidgetRecordRequest>(quickRecordInboxURL(group)),
-                  [](const OrvelWidgetRecordRequest& r) { return r.occurredAt; });
+  json::Reader reader;
+  return pendingRecordRequests(group, reader);
 }
 
 std::vector<OrvelWidgetTimerRequest> pendingTimerRequests(const AppGroup& group) {
-  return sortedBy(readFolder<OrvelWidgetTimerRequest>(quickTimerInboxURL(group)),
-                  [](const OrvelWidgetTimerRequest& r) { return r.requestedAt; });
+  json::Reader reader;
+  return pendingTimerRequests(group, reader);
 }
 
 std::vector<OrvelWidgetTaskCompletionRequest> pendingTaskCompletions(const AppGroup& group) {
-  return sortedBy(readFolder<OrvelWidgetTaskCompletionRequest>(taskCompletionInboxURL(group)),
-                  [](const OrvelWidgetTaskCompletionRequest& r) { return r.requestedAt; });
+  json::Reader reader;
+  return pendingTaskCompletions(group, reader);
 }
 
 std::vector<OrvelWidgetStepCompletionRequest> pendingStepCompletions(const AppGroup& group) {
-  return sortedBy(readFolder<OrvelWidgetStepCompletionRequest>(stepCompletionInboxURL(group)),
-                  [](const OrvelWidgetStepCompletionRequest& r) { return r.requestedAt; });
+  json::Reader reader;
+  return pendingStepCompletions(group, reader);
 }
 
 std::vector<OrvelWidgetQuickAction> pendingQuickActions(const AppGroup& group) {
-  auto actions = readFolder<OrvelWidgetQuickAction>(quickActionInboxURL(group));
+  json::Reader reader;
+  return pendingQuickActions(group, reader);
+}
+
+std::vector<OrvelWidgetRecordRequest> pendingRecordRequests(const AppGroup& group,
+                                                            json::Reader& reader) {
+  return sortedBy(readFolder<OrvelWidgetRecordRequest>(quickRecordInboxURL(group), reader),
+                  [](const OrvelWidgetRecordRequest& r) { return r.occurredAt; });
+}
+
+std::vector<OrvelWidgetTimerRequest> pendingTimerRequests(const AppGroup& group,
+                                                          json::Reader& reader) {
+  return sortedBy(readFolder<OrvelWidgetTimerRequest>(quickTimerInboxURL(group), reader),
+                  [](const OrvelWidgetTimerRequest& r) { return r.requestedAt; });
+}
+
+std::vector<OrvelWidgetTaskCompletionRequest> pendingTaskCompletions(const AppGroup& group,
+                                                                     json::Reader& reader) {
+  return sortedBy(
+      readFolder<OrvelWidgetTaskCompletionRequest>(taskCompletionInboxURL(group), reader),
+      [](const OrvelWidgetTaskCompletionRequest& r) { return r.requestedAt; });
+}
+
+std::vector<OrvelWidgetStepCompletionRequest> pendingStepCompletions(const AppGroup& group,
+                                                                     json::Reader& reader) {
+  return sortedBy(
+      readFolder<OrvelWidgetStepCompletionRequest>(stepCompletionInboxURL(group), reader),
+      [](const OrvelWidgetStepCompletionRequest& r) { return r.requestedAt; });
+}
+
+std::vector<OrvelWidgetQuickAction> pendingQuickActions(const AppGroup& group,
+                                                        json::Reader& reader) {
+  auto actions = readFolder<OrvelWidgetQuickAction>(quickActionInboxURL(group), reader);
   std::stable_sort(actions.begin(), actions.end(),
                    [](const OrvelWidgetQuickAction& a, const OrvelWidgetQuickAction& b) {
                      if (a.date != b.date) return a.date < b.date;

@@ -20,6 +20,10 @@
 #include "platform/foundation/FileError.h"
 #include "platform/foundation/Uuid.h"
 
+namespace platform::foundation::json {
+class Reader;
+}  // namespace platform::foundation::json
+
 namespace orvel {
 
 // ---- Folders: the container plus the folder name; absent without a container. Nothing is
@@ -75,5 +79,17 @@ namespace orvel {
 // Ascending `date`, then ascending upper-case `id` text: a fixed order for any two actions.
 [[nodiscard]] std::vector<OrvelWidgetQuickAction> pendingQuickActions(
     const platform::foundation::AppGroup& group);
+
+// The same, reading every file with `reader`, whose buffers one load reuses for all its files.
+[[nodiscard]] std::vector<OrvelWidgetRecordRequest> pendingRecordRequests(
+    const platform::foundation::AppGroup& group, platform::foundation::json::Reader& reader);
+[[nodiscard]] std::vector<OrvelWidgetTimerRequest> pendingTimerRequests(
+    const platform::foundation::AppGroup& group, platform::foundation::json::Reader& reader);
+[[nodiscard]] std::vector<OrvelWidgetTaskCompletionRequest> pendingTaskCompletions(
+    const platform::foundation::AppGroup& group, platform::foundation::json::Reader& reader);
+[[nodiscard]] std::vector<OrvelWidgetStepCompletionRequest> pendingStepCompletions(
+    const platform::foundation::AppGroup& group, platform::foundation::json::Reader& reader);
+[[nodiscard]] std::vector<OrvelWidgetQuickAction> pendingQuickActions(
+    const platform::foundation::AppGroup& group, platform::foundation::json::Reader& reader);
 
 }  // namespace orvel

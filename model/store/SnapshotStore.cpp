@@ -3,6 +3,7 @@
 #include "model/inbox/Inbox.h"
 #include "model/store/Overlay.h"
 #include "platform/foundation/FileSystem.h"
+#include "platform/foundation/JsonReader.h"
 
 namespace orvel {
 
@@ -10,15 +11,20 @@ using platform::foundation::AppGroup;
 using platform::foundation::Clock;
 using platform::foundation::FileError;
 using platform::foundation::Result;
+using platform::foundation::json::kReadPadding;
+using platform::foundation::json::Reader;
 
 namespace {
 
-OrvelWidgetSnapshot publishedSnapshot(const AppGroup& group) {
+// The one read of the published snapshot: its bytes straight into the reader's buffer, a value
+// larger than kMaxSnapshotBytes refused on its size before any byte is read.
+OrvelWidgetSnapshot publishedSnapshot(const AppGroup& group, Reader& reader) {
   const auto defaults = group.sharedDefaults();
   if (!defaults) return OrvelWidgetSnapshot::empty();
-  const auto bytes = defaults->readData(kSnapshotDefaultsKey, kMaxSnapshotBytes);
-  if (!bytes) return OrvelWidgetSnapshot::empty();
-  auto decoded = decodeSnapshot(*bytes);
+  const auto size = defaults->readDataInto(kSnapshotDefaultsKey, reader.buffer(), kReadPadding,
+                                           kMaxSnapshotBytes);
+  if (!size) return OrvelWidgetSnapshot::empty();
+  auto decoded = decodeSnapshot(reader, *size);
   if (!decoded) return OrvelWidgetSnapshot::empty();
   return std::move(*decoded);
 }
@@ -35,13 +41,15 @@ Result<platform::darwin::FileLock> takeJournalLock(const AppGroup& group) {
 }
 
 OrvelWidgetSnapshot loadSnapshotMergingInboxes(const AppGroup& group, const Clock& clock) {
-  OrvelWidgetSnapshot snapshot = publishedSnapshot(group);
-  applyRecordRequests(snapshot, pendingRecordRequests(group));
-  applyTaskCompletions(snapshot, pendingTaskCompletions(group));
-  applyStepCompletions(snapshot, pendingStepCompletions(group));
-  applyTimerRequests(snapshot, pendingTimerRequests(group));
+  // One reader for the snapshot and every inbox file of the load.
+  Reader reader;
+  OrvelWidgetSnapshot snapshot = publishedSnapshot(group, reader);
+  applyRecordRequests(snapshot, pendingRecordRequests(group, reader));
+  applyTaskCompletions(snapshot, pendingTaskCompletions(group, reader));
+  applyStepCompletions(snapshot, pendingStepCompletions(group, reader));
+  applyTimerRequests(snapshot, pendingTimerRequests(group, reader));
   // The pending files replace whatever the host app published as quick actions.
-  snapshot.quickActions = pendingQuickActions(group);
+  snapshot.quickActions = pendingQuickActions(group, reader);
   applyQuickActions(snapshot, *snapshot.quickActions);
   return finishDueCountdown(snapshot, clock.now());
 }

@@ -84,21 +84,12 @@ Status createDirectories(const std::filesystem::path& folder) {
 }
 
 Result<std::vector<std::string>> listDirectory(const std::filesystem::path& folder) {
-  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
-  if (!dir) return FileError::fromErrno(errno);
-  std::vector<std::string> names;
-  while (true) {
-    errno = 0;
-    const dirent* entry = ::readdir(dir.get());
-    if (entry == nullptr) {
-      if (errno != 0) return FileError::fromErrno(errno);
-      break;
-    }
-    const std::string_view name = entry->d_name;
-    if (name == "." || name == "..") continue;
-    names.emplace_back(name);
-  }
-  return names;
+  const auto opened = Folder::open(folder);
+  if (!opened) return opened.error();
+  std::string storage;
+  std::vector<std::string_view> views;
+  if (auto status = opened->list(storage, views); !status) return status.error();
+  return std::vector<std::string>(views.begin(), views.end());
 }
 
 bool isRegularFile(const std::filesystem::path& path) {
@@ -106,33 +97,83 @@ bool isRegularFile(const std::filesystem::path& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-Result<std::string> readFile(const std::filesystem::path& path, std::size_t maxBytes) {
+Result<std::size_t> readFileInto(int folder, const char* name, std::string& buffer,
+                                 std::size_t padding, std::size_t maxBytes) {
   // O_NONBLOCK keeps the open of a FIFO from waiting for a writer; the type check follows on the
   // open descriptor, so a file swapped in between cannot slip through.
-  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  Descriptor fd(::openat(folder, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) return FileError::fromErrno(errno);
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) return FileError::fromErrno(errno);
   if (!S_ISREG(info.st_mode)) return FileError::fromErrno(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
-
   if (info.st_size > 0 && static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
     return FileError::fromErrno(EFBIG);
   }
 
-  std::string bytes;
-  if (info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
-  char buffer[64 * 1024];
+  // Room for one byte more than the file holds: a read that fills less has met the end, so a
+  // file that keeps its size is read with one call; one that grew is read on to its end.
+  std::size_t room = static_cast<std::size_t>(info.st_size) + 1;
+  buffer.resize(room + padding);
+  std::size_t size = 0;
   while (true) {
-    const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+    const ssize_t got = ::read(fd.get(), buffer.data() + size, room - size);
     if (got < 0) {
       if (errno == EINTR) continue;
       return FileError::fromErrno(errno);
     }
     if (got == 0) break;
-    if (static_cast<std::size_t>(got) > maxBytes - bytes.size()) return FileError::fromErrno(EFBIG);
-    bytes.append(buffer, static_cast<std::size_t>(got));
+    if (static_cast<std::size_t>(got) > maxBytes - size) return FileError::fromErrno(EFBIG);
+    size += static_cast<std::size_t>(got);
+    if (size < room) break;
+    room *= 2;
+    buffer.resize(room + padding);
   }
+  buffer.resize(size + padding);
+  return size;
+}
+
+Result<std::string> readFile(const std::filesystem::path& path, std::size_t maxBytes) {
+  std::string bytes;
+  const auto size = readFileInto(AT_FDCWD, path.c_str(), bytes, 0, maxBytes);
+  if (!size) return size.error();
   return bytes;
+}
+
+void Folder::Closer::operator()(DIR* dir) const { ::closedir(dir); }
+
+Result<Folder> Folder::open(const std::filesystem::path& path) {
+  DIR* dir = ::opendir(path.c_str());
+  if (dir == nullptr) return FileError::fromErrno(errno);
+  return Folder(dir);
+}
+
+Status Folder::list(std::string& storage, std::vector<std::string_view>& names) const {
+  storage.clear();
+  names.clear();
+  ::rewinddir(dir_.get());
+  while (true) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir_.get());
+    if (entry == nullptr) {
+      if (errno != 0) return FileError::fromErrno(errno);
+      break;
+    }
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    storage.append(name).push_back('\0');
+  }
+  // Views only once the storage has stopped growing.
+  for (std::size_t at = 0; at < storage.size();) {
+    const std::size_t end = storage.find('\0', at);
+    names.emplace_back(storage.data() + at, end - at);
+    at = end + 1;
+  }
+  return ok();
+}
+
+Result<std::size_t> Folder::readFileInto(const char* name, std::string& buffer, std::size_t padding,
+                                         std::size_t maxBytes) const {
+  return platform::foundation::readFileInto(::dirfd(dir_.get()), name, buffer, padding, maxBytes);
 }
 
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {

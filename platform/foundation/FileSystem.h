@@ -3,9 +3,12 @@
 #include <cstddef>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <dirent.h>
 
 #include "platform/foundation/FileError.h"
 
@@ -21,6 +24,35 @@ namespace platform::foundation {
 
 // True when `path` names a regular file, following symbolic links.
 [[nodiscard]] bool isRegularFile(const std::filesystem::path& path);
+
+// Reads the whole regular file `name` of the open folder `folder` (AT_FDCWD: `name` is a path)
+// into `buffer`, replacing its content: the file's bytes, then `padding` more (for a parser that
+// reads past the end), and returns the number of the file's bytes. One open, fstat, read and
+// close in the usual case; the buffer's storage is reused. Refuses what `readFile` refuses.
+[[nodiscard]] Result<std::size_t> readFileInto(
+    int folder, const char* name, std::string& buffer, std::size_t padding,
+    std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+
+// A folder opened once to list its entries and read them by name, without building paths.
+class Folder {
+ public:
+  [[nodiscard]] static Result<Folder> open(const std::filesystem::path& path);
+
+  // Every entry's name but "." and "..", in the order the file system gives them: the names are
+  // kept in `storage`, each followed by a NUL, and `names` views them.
+  [[nodiscard]] Status list(std::string& storage, std::vector<std::string_view>& names) const;
+  // `readFileInto` for the entry `name` (NUL-terminated, as `list` gives it).
+  [[nodiscard]] Result<std::size_t> readFileInto(
+      const char* name, std::string& buffer, std::size_t padding,
+      std::size_t maxBytes = std::numeric_limits<std::size_t>::max()) const;
+
+ private:
+  struct Closer {
+    void operator()(DIR* dir) const;
+  };
+  explicit Folder(DIR* dir) : dir_(dir) {}
+  std::unique_ptr<DIR, Closer> dir_;
+};
 
 // The whole content of the regular file `path`. Anything else (a folder, a FIFO, a device) is
 // refused without blocking: EISDIR for a folder, EINVAL otherwise. A file of more than

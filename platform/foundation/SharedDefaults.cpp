@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
+
 #include "platform/foundation/FileSystem.h"
 
 namespace platform::foundation {
@@ -20,6 +22,13 @@ std::optional<std::string> SharedDefaults::data(std::string_view key) const {
 Result<std::string> SharedDefaults::readData(std::string_view key, std::size_t maxBytes) const {
   if (!isValidKey(key)) return FileError::fromErrno(EINVAL);
   return readFile(folder_ / std::string(key), maxBytes);
+}
+
+Result<std::size_t> SharedDefaults::readDataInto(std::string_view key, std::string& buffer,
+                                                 std::size_t padding, std::size_t maxBytes) const {
+  if (!isValidKey(key)) return FileError::fromErrno(EINVAL);
+  const std::filesystem::path path = folder_ / std::string(key);
+  return readFileInto(AT_FDCWD, path.c_str(), buffer, padding, maxBytes);
 }
 
 std::optional<bool> SharedDefaults::boolean(std::string_view key) const {

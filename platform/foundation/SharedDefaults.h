@@ -39,6 +39,11 @@ class SharedDefaults {
   [[nodiscard]] Result<std::string> readData(
       std::string_view key, std::size_t maxBytes = std::numeric_limits<std::size_t>::max()) const;
   // The Boolean stored under `key`; absent when there is none or the value is no Boolean.
+  // `readData` into `buffer`, followed by `padding` more bytes (see `readFileInto`); gives the
+  // number of the value's bytes.
+  [[nodiscard]] Result<std::size_t> readDataInto(
+      std::string_view key, std::string& buffer, std::size_t padding,
+      std::size_t maxBytes = std::numeric_limits<std::size_t>::max()) const;
   [[nodiscard]] std::optional<bool> boolean(std::string_view key) const;
 
   [[nodiscard]] Status setData(std::string_view key, std::string_view bytes) const;

@@ -80,6 +80,36 @@ TEST(FileSystem, ReadFileRefusesAFileLargerThanItsBound) {
   EXPECT_EQ(tooBig.error(), FileError::fromErrno(EFBIG));
 }
 
+TEST(FileSystem, FolderReadsItsFilesByNameIntoOneReusedBuffer) {
+  TemporaryFolder tmp;
+  tmp.writeFile("long", std::string(5000, 'x'));
+  tmp.writeFile("short", "ab");
+  tmp.writeFile(".hidden", "");
+  std::filesystem::create_directory(tmp.path() / "sub");
+  const auto folder = Folder::open(tmp.path());
+  ASSERT_TRUE(folder);
+  std::string storage;
+  std::vector<std::string_view> names;
+  ASSERT_TRUE(folder->list(storage, names));
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string_view>{".hidden", "long", "short", "sub"}));
+
+  // The bytes, then the padding; a shorter file after a longer one leaves nothing of it.
+  std::string buffer;
+  EXPECT_EQ(folder->readFileInto("long", buffer, 8).valueOr(0), 5000u);
+  EXPECT_EQ(buffer.size(), 5008u);
+  EXPECT_EQ(folder->readFileInto("short", buffer, 8).valueOr(0), 2u);
+  EXPECT_EQ(buffer.size(), 10u);
+  EXPECT_EQ(buffer.substr(0, 2), "ab");
+  EXPECT_EQ(folder->readFileInto(".hidden", buffer, 8).valueOr(1), 0u);
+  const auto tooBig = folder->readFileInto("long", buffer, 8, 4999);
+  ASSERT_FALSE(tooBig);
+  EXPECT_EQ(tooBig.error(), FileError::fromErrno(EFBIG));
+  const auto notAFile = folder->readFileInto("sub", buffer, 8);
+  ASSERT_FALSE(notAFile);
+  EXPECT_EQ(notAFile.error(), FileError::fromErrno(EISDIR));
+}
+
 TEST(FileSystem, AtomicWriteReplacesWholeAndLeavesNoTemporaryFile) {
   TemporaryFolder tmp;
   const auto target = tmp.path() / "A.json";
