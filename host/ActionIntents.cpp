@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "host/WidgetEntries.h"
 #include "intents/QuickLogIntents.h"
 #include "intents/ShowStickerCalendarMonthIntent.h"
 #include "intents/ShowTimelineDayIntents.h"
@@ -50,7 +51,7 @@ OrError<AnyIntent> actionIntent(std::string_view name,
                                 const std::vector<ParameterAssignment>& assignments,
                                 const Services& services) {
   if (auto made = ActionIntents::make(name, assignments, services)) return *std::move(made);
-  return WidgetRequestError{"no action intent \"" + std::string(name) + "\""};
+  return WidgetRequestError{"no action intent " + quotedValue(name)};
 }
 
 }  // namespace orvel::host

@@ -11,6 +11,7 @@
 
 #include "host/CommandContext.h"
 #include "host/Commands.h"
+#include "host/WidgetEntries.h"
 #include "platform/darwin/Notifier.h"
 #include "platform/foundation/AppGroup.h"
 #include "platform/foundation/Bundle.h"
@@ -19,6 +20,7 @@
 #include "platform/foundation/Environment.h"
 #include "platform/foundation/Iso8601.h"
 #include "platform/foundation/Scheduler.h"
+#include "platform/foundation/Utf8.h"
 #include "platform/ui/TextService.h"
 #include "platform/widgetkit/WidgetCenter.h"
 
@@ -44,6 +46,25 @@ EnvironmentLookup settingsLookup(const GlobalOptions& options) {
     }
     return process(name);
   };
+}
+
+// One warning line for each setting that is not used as given: an app group identifier that
+// falls back to the default, a time zone that falls back to UTC.
+void warnAboutSettings(const EnvironmentLookup& lookup, std::ostream& err) {
+  using platform::foundation::AppGroup;
+  const auto identifier = lookup(AppGroup::kIdentifierSetting);
+  if (identifier && !identifier->empty() && !AppGroup::isValidIdentifier(*identifier)) {
+    err << "orvel-widgets: warning: " << AppGroup::kIdentifierSetting << " "
+        << quotedValue(*identifier) << " is no usable app group identifier (at most "
+        << AppGroup::kMaxIdentifierBytes
+        << " bytes of UTF-8, no control characters, no \"/\" or \"..\", not starting with \".\");"
+        << " using " << AppGroup::kDefaultIdentifier << "\n";
+  }
+  const auto zone = lookup("TZ");
+  if (zone && !platform::foundation::Calendar::understandsTimeZoneSetting(*zone)) {
+    err << "orvel-widgets: warning: TZ " << quotedValue(*zone)
+        << " is no time zone name such as Asia/Shanghai; using UTC\n";
+  }
 }
 
 // The text service of the bundle's fonts configuration, else of the source tree's; loaded once,
@@ -94,6 +115,8 @@ class HostWorld {
                   .widgetCenter = widgetCenter_,
                   .scheduler = scheduler_},
         bundle_(platform::foundation::Bundle::fromEnvironment(lookup_, "/proc/self/exe")) {}
+
+  void warnAboutSettings(std::ostream& err) const { host::warnAboutSettings(lookup_, err); }
 
   [[nodiscard]] CommandContext context(std::ostream& out, std::ostream& err) {
     return CommandContext{.services = services_,
@@ -205,7 +228,13 @@ int runCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
     out << app.help();
     return kExitDone;
   } catch (const CLI::ParseError& e) {
-    err << "orvel-widgets: " << e.what() << "\n";
+    // A word in the command's place that names no command is named itself.
+    if (app.get_subcommands().empty() && !app.remaining().empty()) {
+      err << "orvel-widgets: no command " << quotedValue(app.remaining().front())
+          << " (list, timeline, render, targets, tap, perform or options)\n";
+      return kExitCannotAnswer;
+    }
+    err << "orvel-widgets: " << platform::foundation::shownText(e.what()) << "\n";
     return kExitCannotAnswer;
   }
 
@@ -213,8 +242,8 @@ int runCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
   if (options.at) {
     const auto start = platform::foundation::parseIso8601(*options.at);
     if (!start) {
-      err << "orvel-widgets: --at \"" << *options.at
-          << "\" is not an ISO 8601 moment with a zone, such as 2026-12-21T09:30:00+08:00\n";
+      err << "orvel-widgets: --at " << quotedValue(*options.at)
+          << " is not an ISO 8601 moment with a zone, such as 2026-12-21T09:30:00+08:00\n";
       return kExitCannotAnswer;
     }
     // Whole-second ticks: a run's own work happens exactly at `--at`, so a tap and a render
@@ -224,6 +253,7 @@ int runCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
     clock = std::make_unique<platform::foundation::SystemClock>();
   }
   HostWorld world(options, *clock);
+  world.warnAboutSettings(err);
   const CommandContext context = world.context(out, err);
 
   if (*list) return listCommand(context);

@@ -23,7 +23,8 @@ OrError<DrawingEnvironment> drawingOf(const RenderRequest& request) {
   } else if (request.scheme == "dark") {
     out.scheme = ColorScheme::dark;
   } else {
-    return WidgetRequestError{"no colour scheme \"" + request.scheme + "\" (light or dark)"};
+    return WidgetRequestError{"no colour scheme " + quotedValue(request.scheme) +
+                              " (light or dark)"};
   }
   if (request.mode == "full") {
     out.mode = WidgetRenderingMode::fullColor;
@@ -32,8 +33,8 @@ OrError<DrawingEnvironment> drawingOf(const RenderRequest& request) {
   } else if (request.mode == "vibrant") {
     out.mode = WidgetRenderingMode::vibrant;
   } else {
-    return WidgetRequestError{"no rendering mode \"" + request.mode +
-                              "\" (full, accented or vibrant)"};
+    return WidgetRequestError{"no rendering mode " + quotedValue(request.mode) +
+                              " (full, accented or vibrant)"};
   }
   return out;
 }

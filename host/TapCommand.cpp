@@ -1,3 +1,7 @@
+#include <cmath>
+
+#include <fmt/format.h>
+
 #include "host/ActionIntents.h"
 #include "host/Commands.h"
 #include "host/FileChanges.h"
@@ -61,6 +65,10 @@ int runIntent(const platform::appintents::AnyIntent& intent, Json report, bool w
 
 int tapCommand(const WidgetRequest& request, double x, double y, bool wait,
                const CommandContext& context) {
+  if (!std::isfinite(x) || !std::isfinite(y)) {
+    return cannotAnswer({fmt::format("the point --x {} --y {} is not two finite numbers", x, y)},
+                        context);
+  }
   // Taken before the timeline is built: a reload that a due marker fires is part of the tap's
   // story as well.
   const auto before = FileListing::of(watchedFolders(context.services));

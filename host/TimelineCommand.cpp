@@ -1,11 +1,9 @@
 #include "host/Commands.h"
 #include "host/WidgetEntries.h"
-#include "platform/foundation/Iso8601.h"
 #include "platform/foundation/RawEnum.h"
 
 namespace orvel::host {
 
-using platform::foundation::iso8601UtcText;
 using platform::widgetkit::TimelineReloadPolicy;
 
 namespace {
@@ -31,7 +29,7 @@ int timelineCommand(const WidgetRequest& request, EntryRequest kind,
 
   nlohmann::ordered_json entries = nlohmann::ordered_json::array();
   for (const ErasedEntry& entry : requested->timeline.entries) {
-    nlohmann::ordered_json item = {{"date", iso8601UtcText(entry.date)}};
+    nlohmann::ordered_json item = {{"date", dateJson(entry.date)}};
     for (const auto& [key, value] : entry.fields.items()) item[key] = value;
     entries.push_back(std::move(item));
   }
@@ -41,8 +39,7 @@ int timelineCommand(const WidgetRequest& request, EntryRequest kind,
       {"entries", std::move(entries)}};
   if (const auto& policy = requested->timeline.policy) {
     answer["reloadPolicy"] = policyName(policy->kind());
-    answer["reloadDate"] = policy->date() ? nlohmann::ordered_json(iso8601UtcText(*policy->date()))
-                                          : nlohmann::ordered_json(nullptr);
+    answer["reloadDate"] = policy->date() ? dateJson(*policy->date()) : nullptr;
   }
   writeJson(context.out, answer);
   return kExitDone;

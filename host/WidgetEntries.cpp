@@ -1,8 +1,10 @@
 #include "host/WidgetEntries.h"
 
 #include <memory>
+#include <set>
 
 #include "platform/foundation/RawEnum.h"
+#include "platform/foundation/Utf8.h"
 #include "platform/ui/EnvironmentKeys.h"
 #include "platform/ui/EnvironmentValues.h"
 #include "platform/ui/Layout.h"
@@ -16,7 +18,11 @@ using platform::widgetkit::TimelineContext;
 using platform::widgetkit::WidgetFamily;
 
 void writeJson(std::ostream& out, const nlohmann::ordered_json& value) {
-  out << value.dump(2) << "\n";
+  out << value.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+}
+
+std::string quotedValue(std::string_view text) {
+  return "\"" + platform::foundation::shownText(text) + "\"";
 }
 
 int cannotAnswer(const WidgetRequestError& error, const CommandContext& context) {
@@ -28,19 +34,27 @@ OrError<const AnyWidget*> findWidget(const std::string& kind, const CommandConte
   for (const AnyWidget& widget : context.widgets) {
     if (widget.description().kind == kind) return &widget;
   }
-  return WidgetRequestError{"no widget of kind \"" + kind + "\""};
+  return WidgetRequestError{"no widget of kind " + quotedValue(kind)};
 }
 
 OrError<WidgetFamily> parseFamily(const std::string& family) {
   if (auto parsed = enumFromRawValue<WidgetFamily>(std::string_view(family))) return *parsed;
-  return WidgetRequestError{"no family \"" + family + "\" (small, medium or large)"};
+  return WidgetRequestError{"no family " + quotedValue(family) + " (small, medium or large)"};
 }
 
 OrError<std::vector<ParameterAssignment>> parseAssignments(const std::vector<std::string>& texts) {
   std::vector<ParameterAssignment> out;
+  std::set<std::string> named;
   for (const std::string& text : texts) {
+    if (!platform::foundation::isValidUtf8(text)) {
+      return WidgetRequestError{quotedValue(text) + " is not valid UTF-8"};
+    }
     auto assignment = parseAssignment(text);
-    if (!assignment) return WidgetRequestError{"\"" + text + "\" is not NAME=VALUE"};
+    if (!assignment) return WidgetRequestError{quotedValue(text) + " is not NAME=VALUE"};
+    if (!named.insert(assignment->name).second) {
+      return WidgetRequestError{"the parameter " + quotedValue(assignment->name) +
+                                " is given more than once"};
+    }
     out.push_back(*std::move(assignment));
   }
   return out;

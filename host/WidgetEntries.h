@@ -23,8 +23,13 @@
 
 namespace orvel::host {
 
-// Writes `value` as indented JSON and a newline.
+// Writes `value` as indented JSON and a newline; a text that is not valid UTF-8 (a path, say)
+// is written with replacement characters in place of the bytes that do not read.
 void writeJson(std::ostream& out, const nlohmann::ordered_json& value);
+
+// `text` in double quotes as an error line shows a value: cut to 200 characters, with
+// replacement characters for bytes that are not UTF-8.
+[[nodiscard]] std::string quotedValue(std::string_view text);
 
 // Writes the error's one line to `context.err` and returns kExitCannotAnswer.
 int cannotAnswer(const WidgetRequestError& error, const CommandContext& context);
@@ -34,7 +39,8 @@ int cannotAnswer(const WidgetRequestError& error, const CommandContext& context)
                                                    const CommandContext& context);
 // "small", "medium" or "large".
 [[nodiscard]] OrError<platform::widgetkit::WidgetFamily> parseFamily(const std::string& family);
-// The "NAME=VALUE" texts split.
+// The "NAME=VALUE" texts split. A text that is not valid UTF-8, or names a parameter that an
+// earlier text named already, is an error naming it.
 [[nodiscard]] OrError<std::vector<ParameterAssignment>> parseAssignments(
     const std::vector<std::string>& texts);
 

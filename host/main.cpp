@@ -1,7 +1,17 @@
+#include <exception>
 #include <iostream>
 
 #include "host/CommandLine.h"
 
 int main(int argc, char** argv) {
-  return orvel::host::runCommandLine(argc, argv, std::cout, std::cerr);
+  // Nothing may end the program without its one line: an exception that escapes a command is
+  // reported as a failure.
+  try {
+    return orvel::host::runCommandLine(argc, argv, std::cout, std::cerr);
+  } catch (const std::exception& error) {
+    std::cerr << "orvel-widgets: " << error.what() << "\n";
+  } catch (...) {
+    std::cerr << "orvel-widgets: an unexpected error\n";
+  }
+  return 1;
 }

@@ -24,6 +24,7 @@
 #include "platform/foundation/Expected.h"
 #include "platform/foundation/Iso8601.h"
 #include "platform/foundation/RawEnum.h"
+#include "platform/foundation/Utf8.h"
 #include "platform/foundation/Uuid.h"
 #include "widgets/EntityResolution.h"
 #include "widgets/WidgetRequestError.h"
@@ -71,7 +72,8 @@ QueryDependencies dependenciesOf(const Intent& intent) {
 }
 
 inline WidgetRequestError badValue(std::string_view name, std::string_view text) {
-  return {"the value \"" + std::string(text) + "\" of " + std::string(name) + " does not read"};
+  return {"the value \"" + platform::foundation::shownText(text) + "\" of " + std::string(name) +
+          " does not read"};
 }
 
 // One scalar that is not an entity.
@@ -192,7 +194,7 @@ template <platform::appintents::AppIntent Intent>
         Intent::parameters());
     if (!found) {
       return WidgetRequestError{std::string(Intent::kTypeName) + " has no parameter \"" +
-                                assignment.name + "\""};
+                                platform::foundation::shownText(assignment.name) + "\""};
     }
     if (error) return *error;
   }

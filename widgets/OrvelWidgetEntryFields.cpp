@@ -24,11 +24,13 @@ Json appearanceJson(const WidgetAppearance& appearance) {
               {"textColor", std::string(rawValue(appearance.textColor))}};
 }
 
-std::string dateText(platform::foundation::Date date) {
-  return platform::foundation::iso8601UtcText(date);
-}
-
 }  // namespace
+
+Json dateJson(platform::foundation::Date date) {
+  std::string text = platform::foundation::iso8601UtcText(date);
+  if (text.empty()) return nullptr;
+  return text;
+}
 
 Json entryFields(const OrvelWidgetEntry& entry) {
   Json out = Json::object();
@@ -45,7 +47,7 @@ Json entryFields(const OrvelWidgetEntry& entry) {
   out["appearance"] = appearanceJson(entry.appearance);
   out["timelineHours"] = entry.timelineHours;
   out["timelineShowsList"] = entry.timelineShowsList;
-  out["timelineSelectedDay"] = optionalJson(entry.timelineSelectedDay, dateText);
+  out["timelineSelectedDay"] = optionalJson(entry.timelineSelectedDay, dateJson);
   return out;
 }
 
@@ -54,13 +56,13 @@ Json entryFields(const StickerCalendarEntry& entry) {
   out["template"] = optionalJson(entry.quickTemplate, [](const auto& t) {
     return Json{{"id", t.id.uuidString()}, {"title", t.title}};
   });
-  out["displayedMonth"] = dateText(entry.displayedMonth);
-  out["selectionExpiry"] = optionalJson(entry.selectionExpiry, dateText);
+  out["displayedMonth"] = dateJson(entry.displayedMonth);
+  out["selectionExpiry"] = optionalJson(entry.selectionExpiry, dateJson);
   Json days = Json::array();
   for (const auto& day : entry.days) {
     Json stickers = Json::array();
     for (const auto& id : day.stickerIDs) stickers.push_back(id.uuidString());
-    days.push_back({{"date", dateText(day.date)},
+    days.push_back({{"date", dateJson(day.date)},
                     {"recordCount", day.recordCount},
                     {"stickerCount", day.stickerCount},
                     {"stickerIDs", std::move(stickers)}});

@@ -7,6 +7,11 @@
 
 namespace orvel {
 
+// A moment as the host shows it: its ISO 8601 UTC text with milliseconds (years outside 0000 to
+// 9999 expanded, with a sign and six digits), or null for one that has none (beyond 999,999
+// years either side, or not finite).
+[[nodiscard]] nlohmann::ordered_json dateJson(platform::foundation::Date date);
+
 // The entry's own settings as JSON, for the host to show: every field but `date` and
 // `snapshot`, in declaration order; an absent optional is null, dates are ISO 8601 UTC texts
 // with milliseconds and the transparency is its number.

@@ -34,7 +34,9 @@ auto withMarkerLock(const SharedDefaults& defaults, Body&& body) {
 
 }  // namespace
 
-bool Pending::isDue(Date now) const { return now >= tappedAt + kDelaySeconds; }
+bool Pending::isDue(Date now) const {
+  return now >= tappedAt + kDelaySeconds || tappedAt > now + kDelaySeconds;
+}
 
 void from_json(const Json& j, Pending& out) {
   required(j, "kinds", out.kinds);

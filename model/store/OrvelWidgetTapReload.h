@@ -29,7 +29,9 @@ struct Pending {
   // The latest tap that contributed.
   platform::foundation::Date tappedAt;
 
-  // At or after `tappedAt` plus 4 seconds.
+  // At or after `tappedAt` plus 4 seconds; also when `tappedAt` lies more than 4 seconds after
+  // `now` (a tap at a later moment, or a clock set back since the tap), which would otherwise
+  // not come due until the clock caught up and would keep every later tap's reload waiting.
   [[nodiscard]] bool isDue(platform::foundation::Date now) const;
 
   bool operator==(const Pending&) const = default;

@@ -1,6 +1,10 @@
 #include "platform/foundation/AppGroup.h"
 
+#include <algorithm>
+
 #include <sys/stat.h>
+
+#include "platform/foundation/Utf8.h"
 
 namespace platform::foundation {
 
@@ -16,9 +20,17 @@ bool isDirectory(const std::filesystem::path& path) {
 AppGroup::AppGroup(std::optional<std::filesystem::path> containerFolder, std::string identifier,
                    std::optional<std::filesystem::path> defaultsFolder)
     : containerFolder_(std::move(containerFolder)),
-      identifier_(SharedDefaults::isValidKey(identifier) ? std::move(identifier)
-                                                         : std::string(kDefaultIdentifier)),
+      identifier_(isValidIdentifier(identifier) ? std::move(identifier)
+                                                : std::string(kDefaultIdentifier)),
       defaultsFolder_(std::move(defaultsFolder)) {}
+
+bool AppGroup::isValidIdentifier(std::string_view identifier) {
+  const bool control = std::any_of(identifier.begin(), identifier.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+  });
+  return SharedDefaults::isValidKey(identifier) && identifier.size() <= kMaxIdentifierBytes &&
+         !control && isValidUtf8(identifier);
+}
 
 AppGroup AppGroup::fromEnvironment(const EnvironmentLookup& lookup) {
   auto container = firstSetVariable(lookup, {kContainerSetting});

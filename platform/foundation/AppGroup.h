@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,8 +17,8 @@ namespace platform::foundation {
 // Settings (read once, by `fromEnvironment`; an empty value counts as unset):
 // - ORVEL_APP_GROUP_CONTAINER: the container folder. Unset, or a folder that does not exist at
 //   the moment of asking: no container.
-// - ORVEL_APP_GROUP_ID: the identifier, default "group.orvel.widgets". A value that is not safe
-//   as a file name (the rules of SharedDefaults keys) is replaced by the default.
+// - ORVEL_APP_GROUP_ID: the identifier, default "group.orvel.widgets". A value that is not
+//   `isValidIdentifier` is replaced by the default.
 // - ORVEL_DEFAULTS_DIR: the defaults suite folder. Default
 //   "<container>/Library/Preferences/<identifier>/", which exists only with a container; with
 //   this setting the defaults exist without a container.
@@ -32,6 +33,14 @@ class AppGroup {
   explicit AppGroup(std::optional<std::filesystem::path> containerFolder = std::nullopt,
                     std::string identifier = std::string(kDefaultIdentifier),
                     std::optional<std::filesystem::path> defaultsFolder = std::nullopt);
+
+  // The longest identifier: "<identifier>.widget-action", the notification's file name, must
+  // fit the 255 bytes of a file name.
+  static constexpr std::size_t kMaxIdentifierBytes = 241;
+
+  // Safe as a file name (the rules of SharedDefaults keys), at most `kMaxIdentifierBytes` bytes,
+  // valid UTF-8 and without control characters.
+  [[nodiscard]] static bool isValidIdentifier(std::string_view identifier);
 
   [[nodiscard]] static AppGroup fromEnvironment(const EnvironmentLookup& lookup);
   [[nodiscard]] static AppGroup fromProcessEnvironment();

@@ -158,6 +158,12 @@ Calendar Calendar::current(const EnvironmentLookup& environment) {
 
 Calendar Calendar::current() { return current(processEnvironment()); }
 
+bool Calendar::understandsTimeZoneSetting(std::string_view value) {
+  const std::unique_ptr<icu::TimeZone> zone(
+      icu::TimeZone::createTimeZone(fromUtf8(timeZoneIdFromTzVariable(value))));
+  return zone && *zone != icu::TimeZone::getUnknown();
+}
+
 Calendar Calendar::withFirstWeekday(std::int64_t weekday) const {
   if (weekday < 1 || weekday > 7 || weekday == state_->firstWeekday) return *this;
   auto state = std::make_shared<State>();

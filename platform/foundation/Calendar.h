@@ -52,6 +52,10 @@ class Calendar {
   // UTC), else the system's zone; the locale from the first set of LC_ALL, LC_TIME and LANG.
   [[nodiscard]] static Calendar current(const EnvironmentLookup& environment);
   [[nodiscard]] static Calendar current();
+  // Whether the TZ value `value` names a zone that `current` understands (rather than taking
+  // UTC in its place): an empty value means UTC and is understood; POSIX rules such as "CST-8"
+  // are not.
+  [[nodiscard]] static bool understandsTimeZoneSetting(std::string_view value);
 
   // A copy whose weeks start on `weekday` (1 Sunday to 7 Saturday). Other values keep the
   // locale's first weekday.

@@ -10,9 +10,10 @@ namespace {
 constexpr std::int64_t kSecondsPerDay = 86400;
 // Days from 1970-01-01 to 2001-01-01.
 constexpr std::int64_t kReferenceDayFromUnix = 11323;
-// 0000-01-01T00:00:00.000Z and 9999-12-31T23:59:59.999Z, in milliseconds since 2001-01-01.
-constexpr double kFirstMillisecond = -63145526400000.0;
-constexpr double kLastMillisecond = 252423993599999.0;
+// The widest year that can be written, with a sign and six digits.
+constexpr std::int64_t kLastYear = 999999;
+// More milliseconds than a million years hold.
+constexpr double kMillisBeyondLastYear = 1e17;
 // Fraction digits read exactly; those after them are far below what a double holds.
 constexpr std::size_t kFractionDigits = 15;
 
@@ -104,8 +105,8 @@ std::string iso8601UtcText(Date date) {
   const double size = std::fabs(scaled) + 1000.0;
   const double step = std::nextafter(size, HUGE_VAL) - size;
   const double millis = std::fabs(scaled - nearest) <= 4 * step ? nearest : std::floor(scaled);
-  // 0000-01-01 to 9999-12-31 relative to 2001-01-01.
-  if (!(millis >= kFirstMillisecond && millis <= kLastMillisecond)) return {};
+  // Far beyond the years that can be written, and safe to count in 64 bits.
+  if (!(std::fabs(millis) < kMillisBeyondLastYear)) return {};
   const auto total = static_cast<std::int64_t>(millis);
   std::int64_t days = total / (kSecondsPerDay * 1000);
   std::int64_t rest = total % (kSecondsPerDay * 1000);
@@ -114,12 +115,21 @@ std::string iso8601UtcText(Date date) {
     days -= 1;
   }
   const Civil civil = civilFromDays(days + kReferenceDayFromUnix);
+  if (civil.year < -kLastYear || civil.year > kLastYear) return {};
   const std::int64_t ms = rest % 1000;
   const std::int64_t secondOfDay = rest / 1000;
+  // Years outside 0000 to 9999 are written expanded, with a sign and six digits.
+  char year[32];
+  if (civil.year >= 0 && civil.year <= 9999) {
+    std::snprintf(year, sizeof year, "%04lld", static_cast<long long>(civil.year));
+  } else {
+    std::snprintf(year, sizeof year, "%c%06lld", civil.year < 0 ? '-' : '+',
+                  static_cast<long long>(civil.year < 0 ? -civil.year : civil.year));
+  }
   char buffer[96];  // room for every field at its widest, so nothing is ever cut
-  std::snprintf(buffer, sizeof buffer, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lld.%03lldZ",
-                static_cast<long long>(civil.year), static_cast<long long>(civil.month),
-                static_cast<long long>(civil.day), static_cast<long long>(secondOfDay / 3600),
+  std::snprintf(buffer, sizeof buffer, "%s-%02lld-%02lldT%02lld:%02lld:%02lld.%03lldZ", year,
+                static_cast<long long>(civil.month), static_cast<long long>(civil.day),
+                static_cast<long long>(secondOfDay / 3600),
                 static_cast<long long>(secondOfDay / 60 % 60),
                 static_cast<long long>(secondOfDay % 60), static_cast<long long>(ms));
   return buffer;

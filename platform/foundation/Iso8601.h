@@ -9,8 +9,9 @@
 namespace platform::foundation {
 
 // "2026-12-21T01:30:00.000Z": the moment in UTC with milliseconds (rounded down to the
-// millisecond), computed without time zone data; empty for a moment that is not finite or lies
-// outside the years 0 to 9999.
+// millisecond), computed without time zone data. A year outside 0000 to 9999 is written with a
+// sign and six digits ("+010000-01-01T00:00:00.000Z", "-000001-12-31T23:59:59.000Z"); empty
+// for a moment that is not finite or lies outside the years -999999 to 999999.
 [[nodiscard]] std::string iso8601UtcText(Date date);
 
 // Reads "YYYY-MM-DDTHH:MM[:SS[.fraction]]" followed by "Z" or an offset "+HH:MM" / "-HH:MM"

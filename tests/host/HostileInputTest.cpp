@@ -2,6 +2,7 @@
 // clear error or the documented fallback, and nothing at a path is destroyed.
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,25 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr std::string_view kPngSignature = "\x89PNG";
+constexpr const char* kTaskID = "89FA4D94-259E-526E-A002-D84B5244D532";
+constexpr const char* kTemplateID = "1C8AE579-6937-5050-B5C6-3581DF3F3308";
+// A byte that never appears in UTF-8.
+constexpr std::string_view kNotUtf8 = "\xFF";
+
+// One line on standard error.
+void expectOneLine(const ProgramRun& run) {
+  ASSERT_FALSE(run.err.empty());
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+
+// The names of the files in `folder`.
+std::set<std::string> namesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
 
 std::vector<std::string> renderTo(const fs::path& out) {
   return {"render", "orvel.agenda", "--family", "small", "--out", out.string()};
@@ -58,6 +78,148 @@ TEST_F(HostProgram, RenderThroughALinkWritesTheLinksTarget) {
   }
   EXPECT_TRUE(folder.readFile("pictures/agenda.png").starts_with(kPngSignature));
   EXPECT_TRUE(folder.readFile("pictures/new.png").starts_with(kPngSignature));
+}
+
+// Each request is refused before anything is written, with one line that names what is wrong.
+TEST_F(HostProgram, RefusalsNameTheValueAtFaultAndWriteNothing) {
+  // A quick log with a page text that is not UTF-8 would write its action before the report.
+  const std::string badPage = "workspacePageID=" + std::string(kNotUtf8);
+  struct Row {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string named;
+  };
+  const Row rows[] = {
+      {"an unknown command", {"frobnicate"}, "\"frobnicate\""},
+      {"a parameter that is not UTF-8",
+       {"perform", "RecordQuickTemplateIntent", std::string("templateID=") + kTemplateID, badPage},
+       "not valid UTF-8"},
+      {"a repeated parameter",
+       {"perform", "ToggleWidgetTaskIntent", std::string("taskID=") + kTaskID, "isDone=true",
+        "isDone=false"},
+       "\"isDone\""},
+      {"a repeated configuration value",
+       {"timeline", "orvel.agenda", "--family", "small", "--config", "backgroundStyle=standard",
+        "--config", "backgroundStyle=transparent"},
+       "\"backgroundStyle\""},
+      {"an x that is no number",
+       {"tap", "orvel.agenda", "--family", "small", "--x", "NaN", "--y", "10"},
+       "--x nan"},
+      {"a y that is infinite",
+       {"tap", "orvel.agenda", "--family", "small", "--x", "10", "--y", "inf"},
+       "--y inf"},
+      {"a kind of 1000 characters",
+       {"timeline", std::string(1000, 'k'), "--family", "small"},
+       std::string(200, 'k') + "\u2026\""},
+  };
+  const auto tasks = namesIn(container() / "TaskCompletionInbox");
+  const auto actions = namesIn(container() / "QuickActionInbox");
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const ProgramRun refused = run(row.arguments);
+    expectRefusal(refused);
+    EXPECT_NE(refused.err.find(row.named), std::string::npos) << refused.err;
+    EXPECT_EQ(namesIn(container() / "TaskCompletionInbox"), tasks);
+    EXPECT_EQ(namesIn(container() / "QuickActionInbox"), actions);
+  }
+}
+
+// A path that is not UTF-8 is reported with replacement characters; it never ends the program
+// after its work is done.
+TEST_F(HostProgram, ReportsShowPathsThatAreNotUtf8WithReplacementCharacters) {
+  const fs::path picture = folder.path() / ("agenda" + std::string(kNotUtf8) + ".png");
+  const ProgramRun render = run(renderTo(picture));
+  ASSERT_EQ(render.status, 0) << render.err;
+  EXPECT_EQ(json::parse(render.out).at("file"), (folder.path() / "agenda\uFFFD.png").string());
+  EXPECT_TRUE(fileText(picture).starts_with(kPngSignature));
+
+  const fs::path odd = folder.path() / ("group" + std::string(kNotUtf8));
+  fs::rename(container(), odd);
+  const ProgramRun perform = runBare(
+      {"--container", odd.string(), "--at", "2026-12-21T09:30:00+08:00", "perform", "--no-wait",
+       "ToggleWidgetTaskIntent", std::string("taskID=") + kTaskID, "isDone=true"},
+      {});
+  ASSERT_EQ(perform.status, 0) << perform.err;
+  const json report = json::parse(perform.out);
+  ASSERT_FALSE(report.at("filesWritten").empty());
+  EXPECT_NE(report.at("filesWritten")[0].get<std::string>().find("group\uFFFD"), std::string::npos)
+      << perform.out;
+}
+
+// Settings that cannot be used as given fall back as documented, with one warning line that
+// names them, and the command does its work.
+TEST_F(HostProgram, UnusableSettingsFallBackWithOneWarningLine) {
+  const std::vector<std::string> agenda{"timeline", "orvel.agenda", "--family", "small"};
+  const ProgramRun plain = run(agenda);
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  const ProgramRun utc = runWith(agenda, {"TZ=UTC"});
+  ASSERT_EQ(utc.status, 0) << utc.err;
+  ASSERT_TRUE(utc.err.empty()) << utc.err;
+
+  struct Row {
+    const char* name;
+    std::string variable;
+    std::string named;
+    const ProgramRun* same;  // the run whose answer the fallback gives
+  };
+  const Row rows[] = {
+      {"an identifier of 242 bytes", "ORVEL_APP_GROUP_ID=" + std::string(242, 'g'),
+       "ORVEL_APP_GROUP_ID", &plain},
+      {"an identifier with a newline", "ORVEL_APP_GROUP_ID=group.orvel\nwidgets",
+       "ORVEL_APP_GROUP_ID", &plain},
+      {"an identifier that is not UTF-8", "ORVEL_APP_GROUP_ID=group." + std::string(kNotUtf8),
+       "ORVEL_APP_GROUP_ID", &plain},
+      {"a time zone given as a POSIX rule", "TZ=CST-8", "\"CST-8\"", &utc},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const ProgramRun warned = runWith(agenda, {row.variable});
+    ASSERT_EQ(warned.status, 0) << warned.err;
+    expectOneLine(warned);
+    EXPECT_NE(warned.err.find("warning"), std::string::npos) << warned.err;
+    EXPECT_NE(warned.err.find(row.named), std::string::npos) << warned.err;
+    EXPECT_EQ(warned.out, row.same->out);
+  }
+  // The longest identifier that still leaves room for its notification's name is taken.
+  const ProgramRun longest = runWith(agenda, {"ORVEL_APP_GROUP_ID=" + std::string(241, 'g')});
+  EXPECT_EQ(longest.status, 0);
+  EXPECT_TRUE(longest.err.empty()) << longest.err;
+}
+
+// Moments past the year 9999 are printed with an expanded year; one that no text can hold is
+// null, never an empty text.
+TEST_F(HostProgram, DatesBeyondTheYear9999AreExpandedOrNull) {
+  const ProgramRun late =
+      runBare({"--container", container().string(), "--at", "9999-12-31T23:59:59Z", "timeline",
+               "orvel.timeline", "--family", "large"},
+              {});
+  ASSERT_EQ(late.status, 0) << late.err;
+  const json answer = json::parse(late.out);
+  EXPECT_EQ(answer.at("entries")[0].at("date"), "9999-12-31T23:59:59.000Z");
+  EXPECT_EQ(answer.at("entries")[1].at("date"), "+010000-01-01T00:00:00.000Z");
+  EXPECT_TRUE(answer.at("reloadDate").get<std::string>().starts_with("+010000-01-01T"));
+
+  // A quick action dated 1e20 seconds after 2001.
+  const fs::path inbox = container() / "QuickActionInbox";
+  for (const auto& entry : fs::directory_iterator(inbox)) {
+    if (entry.path().extension() != ".json") continue;
+    json action = json::parse(fileText(entry.path()));
+    action["date"] = 1e20;
+    folder.writeFile(fs::relative(entry.path(), folder.path()), action.dump());
+  }
+  const ProgramRun far = run({"timeline", "orvel.quickRecordEntry", "--family", "small"});
+  ASSERT_EQ(far.status, 0) << far.err;
+  bool sawNull = false;
+  const json entries = json::parse(far.out).at("entries");
+  for (const auto& entry : entries) {
+    const json& date = entry.at("date");
+    if (date.is_null()) {
+      sawNull = true;
+    } else {
+      EXPECT_FALSE(date.get<std::string>().empty()) << far.out;
+    }
+  }
+  EXPECT_TRUE(sawNull) << far.out;
 }
 
 }  // namespace

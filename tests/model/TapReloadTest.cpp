@@ -79,6 +79,34 @@ TEST(TapReload, DueAtExactlyFourSecondsAndConsumedOnce) {
   EXPECT_EQ(defaults.data(kDefaultsKey), std::nullopt);
 }
 
+// A marker dated ahead of the clock (a tap at a later moment, a clock set back) keeps its date
+// when merged, but one more than the delay ahead is due at once, so it cannot swallow the
+// reloads of the taps that follow.
+TEST(TapReload, AMarkerFarAheadOfTheClockIsDue) {
+  struct Row {
+    const char* name;
+    double ahead;
+    bool due;
+  };
+  const Row rows[] = {
+      {"2 s ahead", 2, false},
+      {"exactly 4 s ahead", 4, false},
+      {"4.001 s ahead", 4.001, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    StoreFolder store;
+    const auto defaults = store.defaults();
+    markTapReloadPending({"orvel.agenda"}, at(100 + row.ahead), defaults);
+    markTapReloadPending({"orvel.checklist"}, at(100), defaults);
+    EXPECT_EQ(loadPending(defaults),
+              (Pending{{"orvel.agenda", "orvel.checklist"}, at(100 + row.ahead)}));
+    EXPECT_EQ(loadPending(defaults)->isDue(at(100)), row.due);
+    EXPECT_EQ(consumeDueKinds(at(100), defaults),
+              (row.due ? Kinds{"orvel.agenda", "orvel.checklist"} : Kinds{}));
+  }
+}
+
 TEST(TapReload, AStoredValueThatDoesNotDecodeIsIgnoredThenReplaced) {
   StoreFolder store;
   const auto defaults = store.defaults();

@@ -151,8 +151,15 @@ TEST(Iso8601, WritesMillisecondsRoundedDownAndNothingForMomentsItCannotName) {
       {"infinity", kInfinity, ""},
       {"minus infinity", -kInfinity, ""},
       {"huge", 1e300, ""},
-      {"a second before the first year", -63145526401.0, ""},
-      {"the year 10000", 252423993600.0, ""},
+      {"the last moment of the year 9999", 252423993599.999, "9999-12-31T23:59:59.999Z"},
+      {"the year 10000", 252423993600.0, "+010000-01-01T00:00:00.000Z"},
+      {"the first moment of the year 0", -63145526400.0, "0000-01-01T00:00:00.000Z"},
+      {"a second before the year 0", -63145526401.0, "-000001-12-31T23:59:59.000Z"},
+      {"the last second of the year 999999", 31493806473599.0, "+999999-12-31T23:59:59.000Z"},
+      {"the year 1000000", 31493806473600.0, ""},
+      {"the first second of the year -999999", -31620065904000.0, "-999999-01-01T00:00:00.000Z"},
+      {"a second before the year -999999", -31620065904001.0, ""},
+      {"1e20 seconds", 1e20, ""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
