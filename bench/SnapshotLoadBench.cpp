@@ -1,22 +1,28 @@
 // How long a widget waits for its data, against how fast the same bytes can be parsed at all.
 // For snapshots of about 100 KB, 1 MB and 2 MB: a bare nlohmann parse, a bare simdjson parse
-// (the reference for how fast parsing can be), `decodeSnapshot`, and the whole `loadSnapshot`
-// with 1,000 pending request files in the five inboxes (warm in the page cache after the first
-// round). The ratios and their targets are printed after the table.
+// (the reference for how fast parsing can be), `decodeSnapshot` (from bytes already in memory,
+// as the bare parses have them), the whole `loadSnapshot` with 1,000 pending request files in the
+// five inboxes (warm in the page cache after the first round), and a bare read of those 1,000
+// files (open, read, close: the floor of any load that reads them). The ratios and their
+// targets are printed after the table.
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
+#include <unistd.h>
 
 #include "bench/SnapshotGenerator.h"
 #include "model/OrvelWidgetSnapshot.h"
 #include "model/store/SnapshotStore.h"
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/JsonReader.h"
 
 namespace {
 
@@ -38,6 +44,8 @@ struct Workload {
   orvel::OrvelWidgetSnapshot snapshot;
   std::unique_ptr<BenchContainer> container;
   std::size_t publishedRecords = 0;
+  // Every pending request file, for the bare read.
+  std::vector<std::string> pendingFiles;
 };
 
 const Workload& workload(std::size_t bytes) {
@@ -51,6 +59,13 @@ const Workload& workload(std::size_t bytes) {
   w.container = std::make_unique<BenchContainer>();
   w.container->publishSnapshot(w.json);
   orvel::bench::writePendingRequests(w.container->group(), w.snapshot, kPendingFiles);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(w.container->path())) {
+    const auto& path = entry.path();
+    if (entry.is_regular_file() && path.extension() == ".json" &&
+        path.parent_path().filename().string().ends_with("Inbox")) {
+      w.pendingFiles.push_back(path.string());
+    }
+  }
   return cache.emplace(bytes, std::move(w)).first->second;
 }
 
@@ -80,8 +95,11 @@ void simdjsonParse(benchmark::State& state, std::size_t bytes) {
 
 void decode(benchmark::State& state, std::size_t bytes) {
   const auto& json = workload(bytes).json;
+  platform::foundation::json::Reader reader;
+  reader.buffer() = json;
+  reader.buffer().resize(json.size() + platform::foundation::json::kReadPadding);
   for (auto _ : state) {
-    auto snapshot = orvel::decodeSnapshot(json);
+    auto snapshot = orvel::decodeSnapshot(reader, json.size());
     if (!snapshot) {
       state.SkipWithError(snapshot.error().description().c_str());
       break;
@@ -104,6 +122,26 @@ void load(benchmark::State& state, std::size_t bytes) {
     benchmark::DoNotOptimize(snapshot);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * w.json.size()));
+}
+
+void readFiles(benchmark::State& state, std::size_t bytes) {
+  const auto& files = workload(bytes).pendingFiles;
+  if (files.size() != kPendingFiles) {
+    state.SkipWithError("the pending request files are not all there");
+    return;
+  }
+  static char buffer[64 * 1024];
+  for (auto _ : state) {
+    std::size_t total = 0;
+    for (const auto& file : files) {
+      const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0) continue;
+      const ssize_t got = ::read(fd, buffer, sizeof buffer);
+      if (got > 0) total += static_cast<std::size_t>(got);
+      ::close(fd);
+    }
+    benchmark::DoNotOptimize(total);
+  }
 }
 
 // Keeps the real time of every benchmark for the ratios: the median of the repetitions when
@@ -137,17 +175,23 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, std::pair<double, int>> means_;
 };
 
+// Prints the ratio of the time of `over` to the sum of the times of `under`.
 void printRatio(const RatioReporter& reporter, const std::string& label, const std::string& over,
-                const std::string& under, double target) {
+                const std::vector<std::string>& under, double target) {
   const double a = reporter.time(over);
-  const double b = reporter.time(under);
+  double b = 0;
+  for (const auto& name : under) {
+    const double t = reporter.time(name);
+    if (t < 0) return;
+    b += t;
+  }
   if (a < 0 || b <= 0) return;
   const double ratio = a / b;
   if (target > 0) {
-    std::printf("  %-34s %6.2fx  (target at most %.1fx: %s)\n", label.c_str(), ratio, target,
+    std::printf("  %-40s %6.2fx  (target at most %.1fx: %s)\n", label.c_str(), ratio, target,
                 ratio <= target ? "met" : "MISSED");
   } else {
-    std::printf("  %-34s %6.2fx\n", label.c_str(), ratio);
+    std::printf("  %-40s %6.2fx\n", label.c_str(), ratio);
   }
 }
 
@@ -159,7 +203,8 @@ int main(int argc, char** argv) {
     const std::size_t bytes = size.bytes;
     for (const auto& [name, function] :
          {std::pair{"nlohmann_parse", &nlohmannParse}, std::pair{"simdjson_parse", &simdjsonParse},
-          std::pair{"decode_snapshot", &decode}, std::pair{"load_snapshot_1000_files", &load}}) {
+          std::pair{"decode_snapshot", &decode}, std::pair{"load_snapshot_1000_files", &load},
+          std::pair{"read_1000_files", &readFiles}}) {
       benchmark::RegisterBenchmark((name + suffix).c_str(), function, bytes)
           ->Unit(benchmark::kMillisecond);
     }
@@ -177,15 +222,16 @@ int main(int argc, char** argv) {
     std::printf("%s snapshot (%zu bytes) with %zu pending files:\n", size.label, json.size(),
                 kPendingFiles);
     const bool isTarget = size.bytes == orvel::bench::kSnapshot1MB;
-    printRatio(reporter, "decode / nlohmann parse", "decode_snapshot" + s, "nlohmann_parse" + s,
-               2.0);
-    printRatio(reporter, "decode / simdjson parse", "decode_snapshot" + s, "simdjson_parse" + s, 0);
+    printRatio(reporter, "decode / nlohmann parse", "decode_snapshot" + s, {"nlohmann_parse" + s},
+               0);
+    printRatio(reporter, "decode / simdjson parse", "decode_snapshot" + s, {"simdjson_parse" + s},
+               isTarget ? 4.0 : 0);
     printRatio(reporter, "load / nlohmann parse", "load_snapshot_1000_files" + s,
-               "nlohmann_parse" + s, isTarget ? 3.0 : 0);
-    printRatio(reporter, "load / simdjson parse", "load_snapshot_1000_files" + s,
-               "simdjson_parse" + s, 0);
+               {"nlohmann_parse" + s}, 0);
+    printRatio(reporter, "load / (simdjson parse + file reads)", "load_snapshot_1000_files" + s,
+               {"simdjson_parse" + s, "read_1000_files" + s}, isTarget ? 1.5 : 0);
     printRatio(reporter, "nlohmann parse / simdjson parse", "nlohmann_parse" + s,
-               "simdjson_parse" + s, 0);
+               {"simdjson_parse" + s}, 0);
   }
   benchmark::Shutdown();
   return 0;
