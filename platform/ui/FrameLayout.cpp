@@ -27,25 +27,39 @@ double flexDimension(double child, std::optional<double> offered, std::optional<
   return result;
 }
 
-ProposedSize insetProposal(ProposedSize p, const EdgeInsets& e) {
-  const auto inset = [](std::optional<double> offered, double by) -> std::optional<double> {
-    if (!offered) return std::nullopt;
-    return std::max(0.0, *offered - by);
-  };
-  return {inset(p.width, e.horizontal()), inset(p.height, e.vertical())};
+std::optional<double> inset(std::optional<double> offered, double by) {
+  if (!offered) return std::nullopt;
+  return std::max(0.0, *offered - by);
 }
 
 }  // namespace
 
-ProposedSize LayoutEngine::flexChildProposal(const FlexibleFrame& f, ProposedSize p) const {
+// A fixed frame offers its own width and height where it sets them, the offer it got elsewhere.
+ProposedSize LayoutEngine::childProposal(const FrameNode& f, ProposedSize p) {
+  return {f.width ? f.width : p.width, f.height ? f.height : p.height};
+}
+
+ProposedSize LayoutEngine::childProposal(const FlexFrameNode& node, ProposedSize p) {
+  const FlexibleFrame& f = node.frame;
   return {clampProposal(p.width, f.minWidth, f.idealWidth, f.maxWidth),
           clampProposal(p.height, f.minHeight, f.idealHeight, f.maxHeight)};
+}
+
+// Padding offers what is left inside its insets, never less than nothing.
+ProposedSize LayoutEngine::childProposal(const PaddingNode& padding, ProposedSize p) {
+  const EdgeInsets& e = padding.insets;
+  return {inset(p.width, e.horizontal()), inset(p.height, e.vertical())};
+}
+
+// A fixed size leaves the fixed dimensions open, so the child takes its ideal size there.
+ProposedSize LayoutEngine::childProposal(const FixedSizeNode& fixed, ProposedSize p) {
+  return {fixed.horizontal ? std::nullopt : p.width, fixed.vertical ? std::nullopt : p.height};
 }
 
 Size LayoutEngine::sizeFlexFrame(const FlexFrameNode& node, ProposedSize p,
                                  const EnvironmentValues& env) {
   const FlexibleFrame& f = node.frame;
-  const Size child = size(node.child, flexChildProposal(f, p), env);
+  const Size child = size(node.child, childProposal(node, p), env);
   Size result{flexDimension(child.width, p.width, f.minWidth, f.idealWidth, f.maxWidth),
               flexDimension(child.height, p.height, f.minHeight, f.idealHeight, f.maxHeight)};
   // An infinite maximum left without an offer keeps the child's size rather than growing forever.
@@ -67,21 +81,17 @@ std::vector<LayoutNode> LayoutEngine::placeChildren(const Node& node, ProposedSi
   return std::visit(
       Overloaded{
           [&](const FrameNode& f) -> std::vector<LayoutNode> {
-            const ProposedSize inner{f.width ? f.width : p.width, f.height ? f.height : p.height};
-            return {placeAligned(f.child, inner, frame, f.alignment, env)};
+            return {placeAligned(f.child, childProposal(f, p), frame, f.alignment, env)};
           },
           [&](const FlexFrameNode& f) -> std::vector<LayoutNode> {
-            return {placeAligned(f.child, flexChildProposal(f.frame, p), frame, f.frame.alignment,
-                                 env)};
+            return {placeAligned(f.child, childProposal(f, p), frame, f.frame.alignment, env)};
           },
           [&](const PaddingNode& pad) -> std::vector<LayoutNode> {
             const Point origin = frame.origin.offsetBy(pad.insets.leading, pad.insets.top);
-            return {place(pad.child, insetProposal(p, pad.insets), origin, env)};
+            return {place(pad.child, childProposal(pad, p), origin, env)};
           },
           [&](const FixedSizeNode& fixed) -> std::vector<LayoutNode> {
-            const ProposedSize inner{fixed.horizontal ? std::nullopt : p.width,
-                                     fixed.vertical ? std::nullopt : p.height};
-            return {place(fixed.child, inner, frame.origin, env)};
+            return {place(fixed.child, childProposal(fixed, p), frame.origin, env)};
           },
           [&](const OffsetNode& offset) -> std::vector<LayoutNode> {
             return {place(offset.child, p, frame.origin.offsetBy(offset.x, offset.y), env)};
@@ -109,7 +119,7 @@ std::vector<LayoutNode> LayoutEngine::placeChildren(const Node& node, ProposedSi
             return {std::move(content), std::move(mask)};
           },
           [&](const AspectRatioNode& aspect) -> std::vector<LayoutNode> {
-            return {place(aspect.child, aspectProposal(aspect, p, env), frame.origin, env)};
+            return {place(aspect.child, childProposal(aspect, p, env), frame.origin, env)};
           },
           [&](const ViewThatFitsNode& fits) -> std::vector<LayoutNode> {
             const View* chosen = chooseFit(fits, p, env);
@@ -118,11 +128,7 @@ std::vector<LayoutNode> LayoutEngine::placeChildren(const Node& node, ProposedSi
           },
           [&](const GridNode& grid) { return placeGrid(grid, p, frame, env); },
           [&](const StackNode& stack) { return placeStack(stack, p, frame, env); },
-          [&](const GroupNode& group) {
-            return placeStack(
-                StackNode{StackAxis::Vertical, Alignment::center, std::nullopt, group.children}, p,
-                frame, env);
-          },
+          [&](const GroupNode& group) { return placeStack(groupAsStack(group), p, frame, env); },
           [](const auto&) { return std::vector<LayoutNode>{}; },
       },
       node.kind);

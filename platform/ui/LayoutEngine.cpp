@@ -33,11 +33,6 @@ Font environmentFont(const EnvironmentValues& env) {
   return env.get<FontKey>().value_or(Font::body()).resolved(env.get<DynamicTypeSizeKey>());
 }
 
-// A group on its own stacks its children vertically.
-StackNode groupAsStack(const GroupNode& group) {
-  return StackNode{StackAxis::Vertical, Alignment::center, std::nullopt, group.children};
-}
-
 // The child of a node that only wraps one, if it is such a node.
 const View* wrappedChild(const Node& node) {
   return std::visit(
@@ -118,30 +113,18 @@ Size LayoutEngine::computeSize(const View& view, ProposedSize p, const Environme
           [&](const StackNode& stack) { return planStack(stack, p, env).size; },
           [&](const GroupNode& group) { return planStack(groupAsStack(group), p, env).size; },
           [&](const FrameNode& frame) {
-            const Size child = size(
-                frame.child,
-                {frame.width ? frame.width : p.width, frame.height ? frame.height : p.height}, env);
+            const Size child = size(frame.child, childProposal(frame, p), env);
             return Size{frame.width.value_or(child.width), frame.height.value_or(child.height)};
           },
           [&](const FlexFrameNode& frame) { return sizeFlexFrame(frame, p, env); },
           [&](const PaddingNode& padding) {
-            const auto inset = [](std::optional<double> offered,
-                                  double by) -> std::optional<double> {
-              if (!offered) return std::nullopt;
-              return std::max(0.0, *offered - by);
-            };
             const EdgeInsets& e = padding.insets;
-            const Size child =
-                size(padding.child, {inset(p.width, e.horizontal()), inset(p.height, e.vertical())},
-                     env);
+            const Size child = size(padding.child, childProposal(padding, p), env);
             return Size{std::max(0.0, child.width + e.horizontal()),
                         std::max(0.0, child.height + e.vertical())};
           },
           [&](const FixedSizeNode& fixed) {
-            return size(fixed.child,
-                        {fixed.horizontal ? std::nullopt : p.width,
-                         fixed.vertical ? std::nullopt : p.height},
-                        env);
+            return size(fixed.child, childProposal(fixed, p), env);
           },
           [&](const EnvironmentNode& change) {
             return size(change.child, p, childEnvironment(node, env), axis);
@@ -168,7 +151,7 @@ Size LayoutEngine::computeSize(const View& view, ProposedSize p, const Environme
             return chosen ? size(*chosen, p, env, axis) : Size{};
           },
           [&](const AspectRatioNode& aspect) {
-            return size(aspect.child, aspectProposal(aspect, p, env), env);
+            return size(aspect.child, childProposal(aspect, p, env), env);
           },
           [&](const auto& wrapper) { return size(wrapper.child, p, env, axis); },
       },
@@ -214,8 +197,8 @@ const View* LayoutEngine::chooseFit(const ViewThatFitsNode& fits, ProposedSize p
   return &fits.children.back();
 }
 
-ProposedSize LayoutEngine::aspectProposal(const AspectRatioNode& aspect, ProposedSize p,
-                                          const EnvironmentValues& env) {
+ProposedSize LayoutEngine::childProposal(const AspectRatioNode& aspect, ProposedSize p,
+                                         const EnvironmentValues& env) {
   double ratio = aspect.ratio.value_or(0);
   if (!aspect.ratio) {
     const Size ideal = size(aspect.child, ProposedSize{}, env);

@@ -67,8 +67,6 @@ class LayoutEngine {
   [[nodiscard]] View timerView(const TimerTextNode& timer, const EnvironmentValues& env);
   [[nodiscard]] const View* chooseFit(const ViewThatFitsNode& fits, ProposedSize proposal,
                                       const EnvironmentValues& env);
-  [[nodiscard]] ProposedSize aspectProposal(const AspectRatioNode& aspect, ProposedSize proposal,
-                                            const EnvironmentValues& env);
   // GridLayout.cpp
   [[nodiscard]] GridPlan planGrid(const GridNode& grid, ProposedSize proposal,
                                   const EnvironmentValues& env);
@@ -89,11 +87,19 @@ class LayoutEngine {
   [[nodiscard]] std::vector<LayoutNode> placeLinear(const StackNode& stack, const StackPlan& plan,
                                                     Rect frame, const EnvironmentValues& env);
 
-  // FrameLayout.cpp
+  // FrameLayout.cpp. What each wrapper offers its child: one rule, used both to size the wrapper
+  // and to place its child.
+  [[nodiscard]] static ProposedSize childProposal(const FrameNode& frame, ProposedSize proposal);
+  [[nodiscard]] static ProposedSize childProposal(const FlexFrameNode& frame,
+                                                  ProposedSize proposal);
+  [[nodiscard]] static ProposedSize childProposal(const PaddingNode& padding,
+                                                  ProposedSize proposal);
+  [[nodiscard]] static ProposedSize childProposal(const FixedSizeNode& fixed,
+                                                  ProposedSize proposal);
+  [[nodiscard]] ProposedSize childProposal(const AspectRatioNode& aspect, ProposedSize proposal,
+                                           const EnvironmentValues& env);
   [[nodiscard]] Size sizeFlexFrame(const FlexFrameNode& frame, ProposedSize proposal,
                                    const EnvironmentValues& env);
-  [[nodiscard]] ProposedSize flexChildProposal(const FlexibleFrame& frame,
-                                               ProposedSize proposal) const;
   [[nodiscard]] LayoutNode placeAligned(const View& child, ProposedSize proposal, Rect frame,
                                         Alignment alignment, const EnvironmentValues& env);
   [[nodiscard]] std::vector<LayoutNode> placeChildren(const Node& node, ProposedSize proposal,
@@ -122,6 +128,9 @@ class LayoutEngine {
 // Children as a stack or grid lays them out: groups and ForEach joined child by child, empty
 // views left out.
 [[nodiscard]] std::vector<View> flattenedChildren(const std::vector<View>& views);
+
+// A group on its own stacks its children vertically.
+[[nodiscard]] StackNode groupAsStack(const GroupNode& group);
 
 // The environment a node's children see (the node's own overrides applied).
 [[nodiscard]] EnvironmentValues childEnvironment(const Node& node, const EnvironmentValues& env);

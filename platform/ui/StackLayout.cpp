@@ -68,6 +68,10 @@ std::vector<View> flattenedChildren(const std::vector<View>& views) {
   return children;
 }
 
+StackNode groupAsStack(const GroupNode& group) {
+  return StackNode{StackAxis::Vertical, Alignment::center, std::nullopt, group.children};
+}
+
 // Shares the main axis as the original does: every child is first sure of its minimum; then,
 // from the highest layout priority down, each group gets what is left minus the minimums of the
 // groups below it. Inside a group the least flexible child is offered its share first, so what a
