@@ -77,7 +77,8 @@ LayoutNode LayoutEngine::placeAligned(const View& child, ProposedSize proposal, 
 }
 
 std::vector<LayoutNode> LayoutEngine::placeChildren(const Node& node, ProposedSize p, Rect frame,
-                                                    const EnvironmentValues& env) {
+                                                    const EnvironmentValues& env,
+                                                    std::optional<StackAxis> axis) {
   return std::visit(
       Overloaded{
           [&](const FrameNode& f) -> std::vector<LayoutNode> {
@@ -129,7 +130,13 @@ std::vector<LayoutNode> LayoutEngine::placeChildren(const Node& node, ProposedSi
           [&](const GridNode& grid) { return placeGrid(grid, p, frame, env); },
           [&](const StackNode& stack) { return placeStack(stack, p, frame, env); },
           [&](const GroupNode& group) { return placeStack(groupAsStack(group), p, frame, env); },
-          [](const auto&) { return std::vector<LayoutNode>{}; },
+          // Any other modifier places its child where it stands itself, in the environment it
+          // sets; leaves have no children.
+          [&](const auto&) -> std::vector<LayoutNode> {
+            if (const View* child = wrappedChild(node))
+              return {place(*child, p, frame.origin, childEnvironment(node, env), axis)};
+            return {};
+          },
       },
       node.kind);
 }

@@ -33,19 +33,39 @@ Font environmentFont(const EnvironmentValues& env) {
   return env.get<FontKey>().value_or(Font::body()).resolved(env.get<DynamicTypeSizeKey>());
 }
 
-// The child of a node that only wraps one, if it is such a node.
+// A text's baselines are those of its lines (a symbol's glyph gives none); any other node takes
+// them from the first child that has them (the base of a decoration, the content of a wrapper,
+// the first text of a stack).
+void setBaselines(LayoutNode& placed) {
+  if (placed.text && !std::holds_alternative<SymbolNode>(placed.node->kind)) {
+    placed.firstBaseline = placed.text->firstBaseline();
+    placed.lastBaseline = placed.text->lastBaseline();
+    return;
+  }
+  for (const LayoutNode& child : placed.children) {
+    if (child.firstBaseline) {
+      const double top = child.frame.minY() - placed.frame.minY();
+      placed.firstBaseline = top + *child.firstBaseline;
+      placed.lastBaseline = top + *child.lastBaseline;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
 const View* wrappedChild(const Node& node) {
   return std::visit(
       [](const auto& kind) -> const View* {
         if constexpr (requires { kind.child; })
           return &kind.child;
+        else if constexpr (requires { kind.base; })
+          return &kind.base;
         else
           return nullptr;
       },
       node.kind);
 }
-
-}  // namespace
 
 EnvironmentValues childEnvironment(const Node& node, const EnvironmentValues& env) {
   if (const auto* change = std::get_if<EnvironmentNode>(&node.kind)) {
@@ -242,60 +262,35 @@ LayoutNode LayoutEngine::place(const View& view, ProposedSize proposal, Point or
   result.frame = {origin, size(view, proposal, env, axis)};
   result.node = view.nodePointer();
   result.environment = env;
-  if (const auto* text = std::get_if<TextNode>(&node.kind)) {
-    result.text = fitText(*text, proposal, env);
-    result.firstBaseline = result.text->firstBaseline();
-    result.lastBaseline = result.text->lastBaseline();
-    return result;
-  }
-  if (const auto* runs = std::get_if<TextRunsNode>(&node.kind)) {
-    FittedRuns fitted = fitRuns(*runs, proposal, env);
-    result.text = std::move(fitted.block);
-    result.runs = std::move(fitted.runs);
-    result.firstBaseline = result.text->firstBaseline();
-    result.lastBaseline = result.text->lastBaseline();
-    return result;
-  }
-  if (const auto* timer = std::get_if<TimerTextNode>(&node.kind)) {
-    const View text = timerView(*timer, env);
-    result.text = fitText(std::get<TextNode>(text.node().kind), proposal, env);
-    result.firstBaseline = result.text->firstBaseline();
-    result.lastBaseline = result.text->lastBaseline();
-    return result;
-  }
-  if (const auto* symbol = std::get_if<SymbolNode>(&node.kind)) {
-    if (const auto glyph = systemSymbolText(symbol->name)) result.text = symbolGlyph(*glyph, env);
-    return result;
-  }
-  if (const auto* reader = std::get_if<EnvironmentReaderNode>(&node.kind)) {
-    result.children.push_back(
-        place(resolveReader(view, *reader, env), proposal, origin, env, axis));
-  } else if (const auto* control = std::get_if<ControlNode>(&node.kind)) {
-    result.children.push_back(place(controlBody(*control, env), proposal, origin, env, axis));
-  } else if (wrappedChild(node) && !std::holds_alternative<FrameNode>(node.kind) &&
-             !std::holds_alternative<FlexFrameNode>(node.kind) &&
-             !std::holds_alternative<PaddingNode>(node.kind) &&
-             !std::holds_alternative<FixedSizeNode>(node.kind) &&
-             !std::holds_alternative<OffsetNode>(node.kind) &&
-             !std::holds_alternative<ContainerBackgroundNode>(node.kind) &&
-             !std::holds_alternative<MaskNode>(node.kind) &&
-             !std::holds_alternative<AspectRatioNode>(node.kind)) {
-    result.children.push_back(
-        place(*wrappedChild(node), proposal, origin, childEnvironment(node, env), axis));
-  } else {
-    result.children = placeChildren(node, proposal, result.frame, env);
-  }
-  // Baselines come from the first child that has them (the base of a decoration, the content
-  // of a wrapper); stacks set their own.
-  if (!result.firstBaseline) {
-    for (const LayoutNode& child : result.children) {
-      if (child.firstBaseline) {
-        result.firstBaseline = child.frame.minY() - origin.y + *child.firstBaseline;
-        result.lastBaseline = child.frame.minY() - origin.y + *child.lastBaseline;
-        break;
-      }
-    }
-  }
+  std::visit(Overloaded{
+                 [&](const TextNode& text) { result.text = fitText(text, proposal, env); },
+                 [&](const TextRunsNode& runs) {
+                   FittedRuns fitted = fitRuns(runs, proposal, env);
+                   result.text = std::move(fitted.block);
+                   result.runs = std::move(fitted.runs);
+                 },
+                 [&](const TimerTextNode& timer) {
+                   const View text = timerView(timer, env);
+                   result.text = fitText(std::get<TextNode>(text.node().kind), proposal, env);
+                 },
+                 [&](const SymbolNode& symbol) {
+                   if (const auto glyph = systemSymbolText(symbol.name))
+                     result.text = symbolGlyph(*glyph, env);
+                 },
+                 [&](const EnvironmentReaderNode& reader) {
+                   result.children.push_back(
+                       place(resolveReader(view, reader, env), proposal, origin, env, axis));
+                 },
+                 [&](const ControlNode& control) {
+                   result.children.push_back(
+                       place(controlBody(control, env), proposal, origin, env, axis));
+                 },
+                 [&](const auto&) {
+                   result.children = placeChildren(node, proposal, result.frame, env, axis);
+                 },
+             },
+             node.kind);
+  setBaselines(result);
   return result;
 }
 

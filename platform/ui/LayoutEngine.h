@@ -103,7 +103,8 @@ class LayoutEngine {
   [[nodiscard]] LayoutNode placeAligned(const View& child, ProposedSize proposal, Rect frame,
                                         Alignment alignment, const EnvironmentValues& env);
   [[nodiscard]] std::vector<LayoutNode> placeChildren(const Node& node, ProposedSize proposal,
-                                                      Rect frame, const EnvironmentValues& env);
+                                                      Rect frame, const EnvironmentValues& env,
+                                                      std::optional<StackAxis> axis);
 
   const TextMeasurer& measurer_;
   Rect canvas_;
@@ -131,6 +132,9 @@ class LayoutEngine {
 
 // A group on its own stacks its children vertically.
 [[nodiscard]] StackNode groupAsStack(const GroupNode& group);
+
+// The view a node wraps (a modifier's child, a decoration's base), if it wraps one.
+[[nodiscard]] const View* wrappedChild(const Node& node);
 
 // The environment a node's children see (the node's own overrides applied).
 [[nodiscard]] EnvironmentValues childEnvironment(const Node& node, const EnvironmentValues& env);

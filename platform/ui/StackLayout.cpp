@@ -25,16 +25,7 @@ double layoutPriority(const View& view) {
   const Node* node = &view.node();
   while (true) {
     if (const auto* p = std::get_if<LayoutPriorityNode>(&node->kind)) return p->priority;
-    const View* next = std::visit(
-        [](const auto& kind) -> const View* {
-          if constexpr (requires { kind.child; })
-            return &kind.child;
-          else if constexpr (requires { kind.base; })
-            return &kind.base;
-          else
-            return nullptr;
-        },
-        node->kind);
+    const View* next = wrappedChild(*node);
     if (!next) return 0;
     node = &next->node();
   }
