@@ -29,8 +29,10 @@ Size imageSize(const ImageNode& image, ProposedSize p) {
   return p.replacingUnspecified(natural.width, natural.height);
 }
 
-Font environmentFont(const EnvironmentValues& env) {
-  return env.get<FontKey>().value_or(Font::body()).resolved(env.get<DynamicTypeSizeKey>());
+// A text is never wider than a finite width it is offered (what does not fit is cut).
+Size withinOfferedWidth(Size text, ProposedSize p) {
+  const bool bounded = p.width && std::isfinite(*p.width);
+  return {bounded ? std::min(text.width, *p.width) : text.width, text.height};
 }
 
 // A text's baselines are those of its lines (a symbol's glyph gives none); any other node takes
@@ -53,6 +55,10 @@ void setBaselines(LayoutNode& placed) {
 }
 
 }  // namespace
+
+Font environmentFont(const EnvironmentValues& env) {
+  return env.get<FontKey>().value_or(Font::body()).resolved(env.get<DynamicTypeSizeKey>());
+}
 
 const View* wrappedChild(const Node& node) {
   return std::visit(
@@ -118,11 +124,7 @@ Size LayoutEngine::computeSize(const View& view, ProposedSize p, const Environme
   return std::visit(
       Overloaded{
           [](const EmptyNode&) { return Size{}; },
-          [&](const TextNode& text) {
-            const Size s = fitText(text, p, env).size;
-            const bool bounded = p.width && std::isfinite(*p.width);
-            return Size{bounded ? std::min(s.width, *p.width) : s.width, s.height};
-          },
+          [&](const TextNode& text) { return withinOfferedWidth(fitText(text, p, env).size, p); },
           [&](const ShapeNode&) {
             return p.replacingUnspecified(kUnspecifiedFill, kUnspecifiedFill);
           },
@@ -160,9 +162,7 @@ Size LayoutEngine::computeSize(const View& view, ProposedSize p, const Environme
           },
           [&](const ControlNode& control) { return size(controlBody(control, env), p, env, axis); },
           [&](const TextRunsNode& runs) {
-            const Size s = fitRuns(runs, p, env).block.size;
-            const bool bounded = p.width && std::isfinite(*p.width);
-            return Size{bounded ? std::min(s.width, *p.width) : s.width, s.height};
+            return withinOfferedWidth(fitRuns(runs, p, env).block.size, p);
           },
           [&](const TimerTextNode& timer) { return size(timerView(timer, env), p, env, axis); },
           [&](const GridNode& grid) { return planGrid(grid, p, env).size; },

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/ui/Font.h"
 #include "platform/ui/LayoutNode.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/ProposedSize.h"
@@ -132,6 +133,10 @@ class LayoutEngine {
 
 // A group on its own stacks its children vertically.
 [[nodiscard]] StackNode groupAsStack(const GroupNode& group);
+
+// The font texts and symbols are set in: the environment's, or the body font, at the
+// environment's type size.
+[[nodiscard]] Font environmentFont(const EnvironmentValues& env);
 
 // The view a node wraps (a modifier's child, a decoration's base), if it wraps one.
 [[nodiscard]] const View* wrappedChild(const Node& node);

@@ -124,15 +124,18 @@ SetRuns setRunsOnOneLine(const TextMeasurer& measurer, const std::vector<TextRun
   return out;
 }
 
+// The width lines are set in: the offered one where it is finite, else as wide as they run.
+std::optional<double> lineWidth(ProposedSize p) {
+  if (!p.width || !std::isfinite(*p.width)) return std::nullopt;
+  return std::max(0.0, *p.width);
+}
+
 }  // namespace
 
 LayoutEngine::FittedRuns LayoutEngine::fitRuns(const TextRunsNode& node, ProposedSize p,
                                                const EnvironmentValues& env) {
-  const Font font =
-      env.get<FontKey>().value_or(Font::body()).resolved(env.get<DynamicTypeSizeKey>());
-  const std::optional<double> width = p.width && std::isfinite(*p.width)
-                                          ? std::optional<double>(std::max(0.0, *p.width))
-                                          : std::nullopt;
+  const Font font = environmentFont(env);
+  const std::optional<double> width = lineWidth(p);
   const double minimumScale = std::clamp(env.get<MinimumScaleFactorKey>(), 0.01, 1.0);
   SetRuns set = shrunkToFit(
       [&](double scale) {
@@ -145,11 +148,8 @@ LayoutEngine::FittedRuns LayoutEngine::fitRuns(const TextRunsNode& node, Propose
 
 TextBlock LayoutEngine::fitText(const TextNode& node, ProposedSize p,
                                 const EnvironmentValues& env) {
-  const Font font =
-      env.get<FontKey>().value_or(Font::body()).resolved(env.get<DynamicTypeSizeKey>());
-  const std::optional<double> width = p.width && std::isfinite(*p.width)
-                                          ? std::optional<double>(std::max(0.0, *p.width))
-                                          : std::nullopt;
+  const Font font = environmentFont(env);
+  const std::optional<double> width = lineWidth(p);
   const auto lineLimit = env.get<LineLimitKey>();
   const auto setAt = [&](double scale) {
     const Font scaled = scale == 1 ? font : font.scaledBy(scale);
