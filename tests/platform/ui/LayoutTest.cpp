@@ -52,12 +52,25 @@ void expectFrame(const Rect& actual, const Rect& expected) {
   EXPECT_NEAR(actual.height(), expected.height(), kTolerance);
 }
 
-// Invariants of every linear stack: children in order along the axis without overlapping, and
-// their sizes plus the spacing between them add up to the stack's size.
+bool contains(const Rect& outer, const Rect& inner) {
+  return inner.minX() >= outer.minX() - kTolerance && inner.minY() >= outer.minY() - kTolerance &&
+         inner.maxX() <= outer.maxX() + kTolerance && inner.maxY() <= outer.maxY() + kTolerance;
+}
+
+// Invariants of every stack: its children lie inside it. Of every linear stack besides: children
+// in order along the axis without overlapping, and their sizes plus the spacing between them add
+// up to the stack's size.
 void checkStacks(const LayoutNode& node) {
   for (const LayoutNode& child : node.children) checkStacks(child);
   const auto* stack = std::get_if<StackNode>(&node.node->kind);
-  if (!stack || stack->axis == StackAxis::Depth || node.children.empty()) return;
+  if (!stack) return;
+  for (const LayoutNode& child : node.children) {
+    EXPECT_TRUE(contains(node.frame, child.frame))
+        << "child " << child.frame.minX() << "," << child.frame.minY() << " " << child.frame.width()
+        << "x" << child.frame.height() << " outside stack " << node.frame.minX() << ","
+        << node.frame.minY() << " " << node.frame.width() << "x" << node.frame.height();
+  }
+  if (stack->axis == StackAxis::Depth || node.children.empty()) return;
   const bool horizontal = stack->axis == StackAxis::Horizontal;
   const double spacing = stack->spacing.value_or(kDefaultStackSpacing);
   double total = spacing * double(node.children.size() - 1);
