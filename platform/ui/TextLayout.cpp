@@ -21,10 +21,13 @@ std::optional<std::int64_t> linesForHeight(std::optional<double> height, double 
   return lineLimit ? std::min(*lineLimit, fitting) : fitting;
 }
 
-// Shrink first: the largest scale down to `minimumScale` at which nothing is cut (found by
-// halving); only at the minimum scale is the text cut. `setAt` sets the text at a scale.
-template <class SetAt>
-auto shrunkToFit(SetAt setAt, double minimumScale) {
+// Shrink first: the largest scale of `font` down to the environment's minimum scale factor at
+// which nothing is cut (found by halving); only at the minimum scale is the text cut. `setIn`
+// sets the text in a font.
+template <class SetIn>
+auto shrunkToFit(const Font& font, const EnvironmentValues& env, SetIn setIn) {
+  const double minimumScale = std::clamp(env.get<MinimumScaleFactorKey>(), 0.01, 1.0);
+  const auto setAt = [&](double scale) { return setIn(scale == 1 ? font : font.scaledBy(scale)); };
   auto block = setAt(1.0);
   if (!block.truncated || minimumScale >= 1) return block;
   auto smallest = setAt(minimumScale);
@@ -134,29 +137,21 @@ std::optional<double> lineWidth(ProposedSize p) {
 
 LayoutEngine::FittedRuns LayoutEngine::fitRuns(const TextRunsNode& node, ProposedSize p,
                                                const EnvironmentValues& env) {
-  const Font font = environmentFont(env);
   const std::optional<double> width = lineWidth(p);
-  const double minimumScale = std::clamp(env.get<MinimumScaleFactorKey>(), 0.01, 1.0);
-  SetRuns set = shrunkToFit(
-      [&](double scale) {
-        return setRunsOnOneLine(measurer_, node.runs, scale == 1 ? font : font.scaledBy(scale),
-                                width);
-      },
-      minimumScale);
+  SetRuns set = shrunkToFit(environmentFont(env), env, [&](const Font& font) {
+    return setRunsOnOneLine(measurer_, node.runs, font, width);
+  });
   return FittedRuns{std::move(set.block), std::move(set.runs), set.truncated};
 }
 
 TextBlock LayoutEngine::fitText(const TextNode& node, ProposedSize p,
                                 const EnvironmentValues& env) {
-  const Font font = environmentFont(env);
   const std::optional<double> width = lineWidth(p);
   const auto lineLimit = env.get<LineLimitKey>();
-  const auto setAt = [&](double scale) {
-    const Font scaled = scale == 1 ? font : font.scaledBy(scale);
-    const auto limit = linesForHeight(p.height, measurer_.metrics(scaled).lineHeight(), lineLimit);
-    return layoutText(measurer_, node.content, scaled, width, limit);
-  };
-  return shrunkToFit(setAt, std::clamp(env.get<MinimumScaleFactorKey>(), 0.01, 1.0));
+  return shrunkToFit(environmentFont(env), env, [&](const Font& font) {
+    const auto limit = linesForHeight(p.height, measurer_.metrics(font).lineHeight(), lineLimit);
+    return layoutText(measurer_, node.content, font, width, limit);
+  });
 }
 
 }  // namespace platform::ui
