@@ -76,6 +76,14 @@ LayoutNode LayoutEngine::placeAligned(const View& child, ProposedSize proposal, 
   return place(child, proposal, origin, env);
 }
 
+std::vector<LayoutNode> LayoutEngine::placeOverlaid(const View& content, const View& overlay,
+                                                    Alignment alignment, ProposedSize p, Rect frame,
+                                                    const EnvironmentValues& env) {
+  LayoutNode placed = place(content, p, frame.origin, env);
+  LayoutNode over = placeAligned(overlay, ProposedSize::of(frame.size), frame, alignment, env);
+  return {std::move(placed), std::move(over)};
+}
+
 std::vector<LayoutNode> LayoutEngine::placeChildren(const Node& node, ProposedSize p, Rect frame,
                                                     const EnvironmentValues& env,
                                                     std::optional<StackAxis> axis) {
@@ -97,11 +105,8 @@ std::vector<LayoutNode> LayoutEngine::placeChildren(const Node& node, ProposedSi
           [&](const OffsetNode& offset) -> std::vector<LayoutNode> {
             return {place(offset.child, p, frame.origin.offsetBy(offset.x, offset.y), env)};
           },
-          [&](const DecorationNode& d) -> std::vector<LayoutNode> {
-            LayoutNode base = place(d.base, p, frame.origin, env);
-            LayoutNode decoration =
-                placeAligned(d.decoration, ProposedSize::of(frame.size), frame, d.alignment, env);
-            return {std::move(base), std::move(decoration)};
+          [&](const DecorationNode& d) {
+            return placeOverlaid(d.base, d.decoration, d.alignment, p, frame, env);
           },
           [&](const ContainerBackgroundNode& c) -> std::vector<LayoutNode> {
             LayoutNode content = place(c.child, p, frame.origin, env);
@@ -113,11 +118,8 @@ std::vector<LayoutNode> LayoutEngine::placeChildren(const Node& node, ProposedSi
             return {
                 place(reader.content(frame.size), ProposedSize::of(frame.size), frame.origin, env)};
           },
-          [&](const MaskNode& m) -> std::vector<LayoutNode> {
-            LayoutNode content = place(m.child, p, frame.origin, env);
-            LayoutNode mask =
-                placeAligned(m.mask, ProposedSize::of(frame.size), frame, m.alignment, env);
-            return {std::move(content), std::move(mask)};
+          [&](const MaskNode& m) {
+            return placeOverlaid(m.child, m.mask, m.alignment, p, frame, env);
           },
           [&](const AspectRatioNode& aspect) -> std::vector<LayoutNode> {
             return {place(aspect.child, childProposal(aspect, p, env), frame.origin, env)};

@@ -103,6 +103,10 @@ class LayoutEngine {
                                    const EnvironmentValues& env);
   [[nodiscard]] LayoutNode placeAligned(const View& child, ProposedSize proposal, Rect frame,
                                         Alignment alignment, const EnvironmentValues& env);
+  // A content placed as offered, and a view over it (a decoration, a mask) offered its frame.
+  [[nodiscard]] std::vector<LayoutNode> placeOverlaid(const View& content, const View& overlay,
+                                                      Alignment alignment, ProposedSize proposal,
+                                                      Rect frame, const EnvironmentValues& env);
   [[nodiscard]] std::vector<LayoutNode> placeChildren(const Node& node, ProposedSize proposal,
                                                       Rect frame, const EnvironmentValues& env,
                                                       std::optional<StackAxis> axis);
