@@ -1,5 +1,6 @@
 #include "platform/ui/AccessibilityElement.h"
 
+#include "platform/foundation/Fatal.h"
 #include "platform/ui/Node.h"
 
 namespace platform::ui {
@@ -26,7 +27,7 @@ AccessibilityElement::Role roleOf(const ControlNode& control) {
     case ControlNode::Kind::Toggle:
       return AccessibilityElement::Role::Toggle;
   }
-  return AccessibilityElement::Role::Button;
+  foundation::fatal("roleOf: a control kind outside its cases");
 }
 
 void collect(const LayoutNode& node, Elements& out);

@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include "platform/foundation/Fatal.h"
 #include "platform/ui/ImagePixels.h"
 #include "platform/ui/PngDecoder.h"
 
@@ -39,7 +40,7 @@ StoredPosition storedPosition(ImageOrientation orientation, std::int64_t x, std:
     case ImageOrientation::left:
       return {width - 1 - y, x};
   }
-  return {x, y};
+  foundation::fatal("an image orientation outside its cases");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/foundation/Fatal.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/SystemSymbol.h"
 
@@ -91,7 +92,7 @@ double alignedOffset(HorizontalAlignment alignment, double container, double chi
     case HorizontalAlignment::Trailing:
       return container - child;
   }
-  return 0;
+  foundation::fatal("alignedOffset: a horizontal alignment outside its cases");
 }
 
 double alignedOffset(VerticalAlignment alignment, double container, double child) {
@@ -105,7 +106,7 @@ double alignedOffset(VerticalAlignment alignment, double container, double child
     case VerticalAlignment::LastTextBaseline:
       return container - child;
   }
-  return 0;
+  foundation::fatal("alignedOffset: a vertical alignment outside its cases");
 }
 
 Size LayoutEngine::size(const View& view, ProposedSize proposal, const EnvironmentValues& env,

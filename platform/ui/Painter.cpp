@@ -1,8 +1,10 @@
 #include "platform/ui/Painter.h"
 
 #include <algorithm>
+#include <string>
 #include <type_traits>
 
+#include "platform/foundation/Fatal.h"
 #include "platform/ui/Node.h"
 
 namespace platform::ui {
@@ -101,6 +103,14 @@ void paintImage(const ImageNode& image, const LayoutNode& node, const PaintState
 
 void paintNode(const LayoutNode& node, PaintState state, DrawList& list);
 
+// Layout gives a decoration, a mask and a container background two children: the content and
+// what goes over, under or around it.
+void requireTwoChildren(const LayoutNode& node, const char* kind) {
+  if (node.children.size() != 2)
+    foundation::fatal(std::string(kind) + " laid out with " + std::to_string(node.children.size()) +
+                      " children instead of two");
+}
+
 // The node's children drawn into one layer with `effect`; a mask's second child into its mask.
 template <class Effect>
 void paintLayer(const LayoutNode& node, const PaintState& state, DrawList& list, Effect effect) {
@@ -108,7 +118,7 @@ void paintLayer(const LayoutNode& node, const PaintState& state, DrawList& list,
   PaintState inside = state;
   inside.into = &layer.content;
   if constexpr (std::is_same_v<Effect, MaskEffect>) {
-    if (node.children.size() != 2) return;
+    requireTwoChildren(node, "a mask");
     paintNode(node.children[0], inside, list);
     PaintState mask{.opacity = 1, .accentable = false, .into = &layer.mask};
     paintNode(node.children[1], mask, list);
@@ -156,13 +166,13 @@ void paintNode(const LayoutNode& node, PaintState state, DrawList& list) {
             paintChildren(node, state, list);
           },
           [&](const DecorationNode& d) {
-            if (node.children.size() != 2) return;
+            requireTwoChildren(node, "a decoration");
             const bool behind = d.layer == DecorationNode::Layer::Background;
             paintNode(node.children[behind ? 1 : 0], state, list);
             paintNode(node.children[behind ? 0 : 1], state, list);
           },
           [&](const ContainerBackgroundNode&) {
-            if (node.children.size() != 2) return;
+            requireTwoChildren(node, "a container background");
             paintNode(node.children[0], state, list);
             PaintState background = state;
             background.into = &list.background;

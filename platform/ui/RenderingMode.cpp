@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/foundation/Fatal.h"
 #include "platform/ui/Node.h"
 
 namespace platform::ui {
@@ -75,7 +76,7 @@ Color renderingModeColor(Color color, bool accentable, WidgetRenderingMode mode,
       return Color{1, 1, 1, std::clamp(color.alpha * luminance, 0.0, 1.0)};
     }
   }
-  return color;
+  foundation::fatal("renderingModeColor: a rendering mode outside its cases");
 }
 
 DrawList renderedForMode(const DrawList& list, WidgetRenderingMode mode,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/foundation/Fatal.h"
 #include "platform/ui/Node.h"
 
 namespace platform::ui {
@@ -91,7 +92,7 @@ bool TapTarget::contains(Point p) const {
       return dx * dx + dy * dy <= radius * radius;
     }
   }
-  return true;
+  foundation::fatal("TapTarget::contains: a shape kind outside its cases");
 }
 
 std::vector<TapTarget> tapTargets(const LayoutNode& root) {

@@ -7,6 +7,8 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include "platform/foundation/Fatal.h"
+
 namespace platform::ui {
 namespace {
 
@@ -25,7 +27,7 @@ PangoWeight pangoWeight(FontWeight weight) {
     case FontWeight::Bold:
       return PANGO_WEIGHT_BOLD;
   }
-  return PANGO_WEIGHT_NORMAL;
+  foundation::fatal("pangoWeight: a font weight outside its cases");
 }
 
 std::string familyOf(const Font& font) {

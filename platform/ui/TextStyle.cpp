@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/foundation/Fatal.h"
+
 namespace platform::ui {
 
 double baseSize(TextStyle style) {
@@ -30,7 +32,7 @@ double baseSize(TextStyle style) {
     case TextStyle::Caption2:
       return 10;
   }
-  return 13;
+  foundation::fatal("a text style outside its cases");
 }
 
 double scaleFactor(TextStyle, DynamicTypeSize size) {
