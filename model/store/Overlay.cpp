@@ -303,10 +303,9 @@ void stopRunningTimer(OrvelWidgetSnapshot& snapshot, const Uuid& recordID, Date 
   snapshot.runningTimer.reset();
 }
 
-OrvelWidgetSnapshot finishDueCountdown(const OrvelWidgetSnapshot& snapshot, Date moment) {
-  OrvelWidgetSnapshot copy = snapshot;
-  stopEndedCountdown(copy, moment);
-  return copy;
+OrvelWidgetSnapshot finishDueCountdown(OrvelWidgetSnapshot snapshot, Date moment) {
+  stopEndedCountdown(snapshot, moment);
+  return snapshot;
 }
 
 }  // namespace orvel

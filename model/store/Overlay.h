@@ -81,7 +81,7 @@ void stopRunningTimer(OrvelWidgetSnapshot& snapshot, const platform::foundation:
                       platform::foundation::Date stop);
 
 // A copy in which a countdown whose end is at or before `moment` is stopped at that end.
-[[nodiscard]] OrvelWidgetSnapshot finishDueCountdown(const OrvelWidgetSnapshot& snapshot,
+[[nodiscard]] OrvelWidgetSnapshot finishDueCountdown(OrvelWidgetSnapshot snapshot,
                                                      platform::foundation::Date moment);
 
 }  // namespace orvel

@@ -51,7 +51,8 @@ OrvelWidgetSnapshot loadSnapshotMergingInboxes(const AppGroup& group, const Cloc
   // The pending files replace whatever the host app published as quick actions.
   snapshot.quickActions = pendingQuickActions(group, reader);
   applyQuickActions(snapshot, *snapshot.quickActions);
-  return finishDueCountdown(snapshot, clock.now());
+  // Moved, not copied: a load holds one snapshot at a time.
+  return finishDueCountdown(std::move(snapshot), clock.now());
 }
 
 Result<OrvelWidgetSnapshot> loadSnapshotUnderJournalLock(const AppGroup& group,
