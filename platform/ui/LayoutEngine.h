@@ -20,6 +20,13 @@ namespace platform::ui {
 // LayoutEngine.cpp (dispatch and leaves), StackLayout.cpp, FrameLayout.cpp, TextLayout.cpp.
 class LayoutEngine {
  public:
+  // A text of runs set on its one line: the line, each run on it, and whether it was cut.
+  struct FittedRuns {
+    TextBlock block;
+    std::vector<PlacedTextRun> runs;
+    bool truncated = false;
+  };
+
   LayoutEngine(const TextMeasurer& measurer, Rect canvas) : measurer_(measurer), canvas_(canvas) {}
 
   // `axis` is the axis of the stack the view sits in directly, if any (spacers grow along it).
@@ -48,11 +55,6 @@ class LayoutEngine {
   [[nodiscard]] View resolveReader(const View& view, const EnvironmentReaderNode& reader,
                                    const EnvironmentValues& env);
   // A text of runs fitted to `proposal` (TextLayout.cpp).
-  struct FittedRuns {
-    TextBlock block;
-    std::vector<PlacedTextRun> runs;
-    bool truncated = false;
-  };
   [[nodiscard]] FittedRuns fitRuns(const TextRunsNode& node, ProposedSize proposal,
                                    const EnvironmentValues& env);
 

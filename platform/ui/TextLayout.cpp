@@ -78,15 +78,10 @@ std::string cutToFit(const TextMeasurer& measurer, std::string_view text, const 
   return candidate(low);
 }
 
-struct SetRuns {
-  TextBlock block;
-  std::vector<PlacedTextRun> runs;
-  bool truncated = false;
-};
-
-SetRuns setRunsOnOneLine(const TextMeasurer& measurer, const std::vector<TextRun>& runs,
-                         const Font& font, std::optional<double> maxWidth) {
-  SetRuns out;
+LayoutEngine::FittedRuns setRunsOnOneLine(const TextMeasurer& measurer,
+                                          const std::vector<TextRun>& runs, const Font& font,
+                                          std::optional<double> maxWidth) {
+  LayoutEngine::FittedRuns out;
   out.block.font = font;
   out.block.metrics = measurer.metrics(font);
   double x = 0;
@@ -138,10 +133,9 @@ std::optional<double> lineWidth(ProposedSize p) {
 LayoutEngine::FittedRuns LayoutEngine::fitRuns(const TextRunsNode& node, ProposedSize p,
                                                const EnvironmentValues& env) {
   const std::optional<double> width = lineWidth(p);
-  SetRuns set = shrunkToFit(environmentFont(env), env, [&](const Font& font) {
+  return shrunkToFit(environmentFont(env), env, [&](const Font& font) {
     return setRunsOnOneLine(measurer_, node.runs, font, width);
   });
-  return FittedRuns{std::move(set.block), std::move(set.runs), set.truncated};
 }
 
 TextBlock LayoutEngine::fitText(const TextNode& node, ProposedSize p,
