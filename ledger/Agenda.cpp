@@ -14,10 +14,9 @@ namespace {
 
 using platform::foundation::Calendar;
 using platform::foundation::Date;
+using platform::foundation::kSecondsPerDay;
 using platform::foundation::Uuid;
 using AgendaItem = OrvelWidgetSnapshot::AgendaItem;
-
-constexpr double kSecondsPerDay = 86400.0;
 
 // The end by which an item is due: its end, or its start when it has no length.
 Date dueEnd(const AgendaItem& item) {
@@ -80,21 +79,16 @@ AgendaState agendaDaySummary(const OrvelWidgetSnapshot& snapshot, Date now,
   // Sorted by `agendaOrder` with each item's position; the keys travel with the pointers, so
   // that comparing reads no item.
   struct Keyed {
-    std::size_t position;
+    AgendaOrderKey key;
     const AgendaItem* item;
-    bool isAllDay;
-    Date start;
   };
   std::vector<Keyed> keyed;
   keyed.reserve(remaining.size());
   for (const AgendaItem* item : remaining) {
-    keyed.push_back({keyed.size(), item, item->isAllDay, item->scheduledAt});
+    keyed.push_back({agendaOrderKey(*item, keyed.size()), item});
   }
-  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-    if (a.isAllDay != b.isAllDay) return a.isAllDay;
-    if (a.start == b.start) return a.position < b.position;
-    return a.start < b.start;
-  });
+  std::sort(keyed.begin(), keyed.end(),
+            [](const Keyed& a, const Keyed& b) { return agendaOrder(a.key, b.key); });
   for (std::size_t i = 0; i < keyed.size(); ++i) remaining[i] = keyed[i].item;
   if (showCompleted) {
     std::copy_if(day.begin(), day.end(), std::back_inserter(remaining),
@@ -113,13 +107,6 @@ AgendaState agendaDaySummary(const OrvelWidgetSnapshot& snapshot, Date now,
   }
   state.totalCount = static_cast<std::int64_t>(day.size());
   return state;
-}
-
-bool agendaOrder(std::size_t positionA, const AgendaItem& a, std::size_t positionB,
-                 const AgendaItem& b) {
-  if (a.isAllDay != b.isAllDay) return a.isAllDay;
-  if (a.scheduledAt == b.scheduledAt) return positionA < positionB;
-  return a.scheduledAt < b.scheduledAt;
 }
 
 std::vector<Date> agendaReloadDates(const OrvelWidgetSnapshot& snapshot, Date now,

@@ -29,10 +29,26 @@ namespace orvel {
                                            const platform::foundation::Calendar& calendar,
                                            bool showCompleted);
 
-// Whether item `a` at `positionA` comes before item `b` at `positionB` in the list of items
-// still to do: all-day items first, then by start, equal starts by position.
-[[nodiscard]] bool agendaOrder(std::size_t positionA, const OrvelWidgetSnapshot::AgendaItem& a,
-                               std::size_t positionB, const OrvelWidgetSnapshot::AgendaItem& b);
+// What places an item in the list of items still to do: all-day items first, then by start,
+// equal starts by the item's position in the day's list.
+struct AgendaOrderKey {
+  bool isAllDay = false;
+  platform::foundation::Date start;
+  std::size_t position = 0;
+};
+
+// The key of `item` at `position`.
+[[nodiscard]] inline AgendaOrderKey agendaOrderKey(const OrvelWidgetSnapshot::AgendaItem& item,
+                                                   std::size_t position) {
+  return {.isAllDay = item.isAllDay, .start = item.scheduledAt, .position = position};
+}
+
+// Whether the item keyed `a` comes before the item keyed `b` in the list of items still to do.
+[[nodiscard]] inline bool agendaOrder(const AgendaOrderKey& a, const AgendaOrderKey& b) {
+  if (a.isAllDay != b.isAllDay) return a.isAllDay;
+  if (a.start == b.start) return a.position < b.position;
+  return a.start < b.start;
+}
 
 // The moments at which the agenda changes by itself: now, the start of the next calendar day,
 // and the starts, ends and linger ends of today's items between them; ascending, each once.

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "ledger/LedgerDay.h"
+#include "ledger/MomentList.h"
 #include "model/ItemRules.h"
 #include "model/ZeroUUID.h"
 
@@ -126,6 +127,27 @@ std::vector<Date> checklistItemReloadDates(const ChecklistItem& item, bool shows
     }
   }
   return out;
+}
+
+std::vector<Date> checklistReloadDates(const OrvelWidgetSnapshot& snapshot,
+                                       const std::optional<std::string>& selection,
+                                       const std::optional<Uuid>& page,
+                                       WidgetChecklistTimeRange range, bool showsCompleted,
+                                       Date now, const Calendar& calendar) {
+  const Date ledgerEnd = ledgerDayEnd(now, snapshot.ledgerDayStartHour.value_or(0), calendar);
+  std::vector<Date> moments{now};
+  // When the calendar cannot give the next midnight, the ledger end stands alone.
+  const std::optional<Date> today = calendar.startOfDay(now);
+  const std::optional<Date> midnight = today ? calendar.addingDays(*today, 1) : std::nullopt;
+  moments.push_back(midnight && *midnight < ledgerEnd ? *midnight : ledgerEnd);
+  moments.push_back(ledgerEnd);
+  for (const ChecklistItem& item :
+       checklistItems(snapshot, selection, page, range, now, calendar)) {
+    for (const Date moment : checklistItemReloadDates(item, showsCompleted)) {
+      if (moment > now && moment < ledgerEnd) moments.push_back(moment);
+    }
+  }
+  return ascendingUnique(std::move(moments));
 }
 
 }  // namespace orvel

@@ -44,4 +44,13 @@ namespace orvel {
 [[nodiscard]] std::vector<platform::foundation::Date> checklistItemReloadDates(
     const OrvelWidgetSnapshot::ChecklistItem& item, bool showsCompleted);
 
+// The moments at which the checklist widget changes by itself: now, the next midnight when it
+// comes before the end of now's ledger day, that ledger day's end, and the moments of
+// `checklistItemReloadDates` of the shown to-dos between now and that end; ascending, each once.
+[[nodiscard]] std::vector<platform::foundation::Date> checklistReloadDates(
+    const OrvelWidgetSnapshot& snapshot, const std::optional<std::string>& selection,
+    const std::optional<platform::foundation::Uuid>& page, WidgetChecklistTimeRange range,
+    bool showsCompleted, platform::foundation::Date now,
+    const platform::foundation::Calendar& calendar);
+
 }  // namespace orvel

@@ -12,11 +12,11 @@ namespace {
 using platform::foundation::Calendar;
 using platform::foundation::CalendarUnit;
 using platform::foundation::Date;
+using platform::foundation::kSecondsPerDay;
 using platform::foundation::Uuid;
 using AgendaItem = OrvelWidgetSnapshot::AgendaItem;
 
 constexpr std::int64_t kLatestClampedHour = 8;
-constexpr double kSecondsPerDay = 86400.0;
 
 std::int64_t clampedHour(std::int64_t hour) {
   return std::clamp<std::int64_t>(hour, 0, kLatestClampedHour);

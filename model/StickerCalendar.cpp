@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/Json.h"
-#include "platform/foundation/UrlComponents.h"
 
 namespace orvel {
 
@@ -57,17 +55,6 @@ std::optional<snapshot::QuickTemplate> defaultStickerTemplate(
   }
   if (found == templates.end()) return std::nullopt;
   return *found;
-}
-
-std::string recordHistoryURL(const Uuid& templateID, Date day, const Calendar& current) {
-  const platform::foundation::UrlComponents components{
-      .scheme = "orvel",
-      .host = "record-history",
-      .queryItems = {
-          {.name = "id", .value = templateID.uuidString()},
-          {.name = "day",
-           .value = platform::foundation::DateFormatter::posixDay(current).string(day)}}};
-  return components.string();
 }
 
 std::optional<Choice> stickerMonthChoice(Date requestedMonth, Date now, const Calendar& calendar) {

@@ -34,12 +34,6 @@ namespace orvel {
 [[nodiscard]] std::optional<snapshot::QuickTemplate> defaultStickerTemplate(
     const std::vector<snapshot::QuickTemplate>& templates);
 
-// "orvel://record-history?id=<template>&day=yyyy-MM-dd", the day written by POSIX rules in the
-// time zone of `current` (the current calendar).
-[[nodiscard]] std::string recordHistoryURL(const platform::foundation::Uuid& templateID,
-                                           platform::foundation::Date day,
-                                           const platform::foundation::Calendar& current);
-
 // The choice to store when the user asks for the month of `requestedMonth` at `now`: its month
 // start, chosen now. None when the request lies after the start of the current month.
 [[nodiscard]] std::optional<OrvelStickerCalendarSelection::Value> stickerMonthChoice(

@@ -1,7 +1,6 @@
 #include "widgets/ChecklistWidgetProvider.h"
 
 #include "ledger/Checklists.h"
-#include "ledger/LedgerDay.h"
 #include "widgets/ProviderSupport.h"
 #include "widgets/RefreshDate.h"
 
@@ -42,30 +41,16 @@ Timeline<OrvelWidgetEntry> ChecklistWidgetProvider::timeline(const Intent& inten
                                                              const Services& services) const {
   const Date now = fireDueTapReload(services);
   const auto snapshot = loadSharedSnapshot(services);
-  const auto& calendar = services.calendar;
   const std::optional<std::string> selection =
       intent.checklist ? std::optional(intent.checklist->id) : std::nullopt;
   const std::optional<platform::foundation::Uuid> page =
       intent.page ? std::optional(intent.page->id) : std::nullopt;
-
-  const Date ledgerEnd = ledgerDayEnd(now, snapshot->ledgerDayStartHour.value_or(0), calendar);
-  std::vector<Date> moments{now};
-  // When the calendar cannot give the next midnight, the ledger end stands alone.
-  const std::optional<Date> today = calendar.startOfDay(now);
-  const std::optional<Date> midnight = today ? calendar.addingDays(*today, 1) : std::nullopt;
-  moments.push_back(midnight && *midnight < ledgerEnd ? *midnight : ledgerEnd);
-  moments.push_back(ledgerEnd);
-  for (const auto& item :
-       checklistItems(*snapshot, selection, page, intent.timeRange, now, calendar)) {
-    for (const Date moment : checklistItemReloadDates(item, intent.showCompleted)) {
-      if (moment > now && moment < ledgerEnd) moments.push_back(moment);
-    }
-  }
-  sortUnique(moments);
+  const std::vector<Date> moments = checklistReloadDates(
+      *snapshot, selection, page, intent.timeRange, intent.showCompleted, now, services.calendar);
 
   return Timeline<OrvelWidgetEntry>(
       entriesAt(moments, [&](Date moment) { return entry(intent, moment, snapshot); }),
-      TimelineReloadPolicy::after(nextRefreshDate(now, calendar)));
+      TimelineReloadPolicy::after(nextRefreshDate(now, services.calendar)));
 }
 
 }  // namespace orvel

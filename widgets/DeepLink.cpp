@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ledger/CalendarDays.h"
 #include "model/ZeroUUID.h"
 #include "platform/foundation/UrlComponents.h"
 
@@ -43,6 +44,12 @@ std::string deepLink(std::string_view host, const std::optional<Uuid>& id,
   if (page && *page != zeroUUID()) items.push_back({"page", page->uuidString()});
   if (auto formed = url(host, std::move(items))) return *std::move(formed);
   return todayLink();
+}
+
+std::string recordHistoryURL(const Uuid& templateID, platform::foundation::Date day,
+                             const platform::foundation::Calendar& current) {
+  return *url("record-history",
+              {{"id", templateID.uuidString()}, {"day", makeDayFormatter(current).string(day)}});
 }
 
 const std::string& todayLink() {

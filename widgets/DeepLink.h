@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/foundation/Calendar.h"
+#include "platform/foundation/Date.h"
 #include "platform/foundation/Uuid.h"
 
 namespace orvel {
@@ -20,6 +22,12 @@ namespace orvel {
     std::string_view host, const std::optional<platform::foundation::Uuid>& id = std::nullopt,
     const std::optional<platform::foundation::Uuid>& plan = std::nullopt,
     const std::optional<platform::foundation::Uuid>& page = std::nullopt);
+
+// "orvel://record-history?id=<template>&day=yyyy-MM-dd", the day written by `makeDayFormatter`
+// in the time zone of `current` (the current calendar).
+[[nodiscard]] std::string recordHistoryURL(const platform::foundation::Uuid& templateID,
+                                           platform::foundation::Date day,
+                                           const platform::foundation::Calendar& current);
 
 // "orvel://today", built once.
 [[nodiscard]] const std::string& todayLink();

@@ -18,9 +18,4 @@ Date fireDueTapReload(const Services& services) {
   return services.clock.now();
 }
 
-void sortUnique(std::vector<Date>& moments) {
-  std::sort(moments.begin(), moments.end());
-  moments.erase(std::unique(moments.begin(), moments.end()), moments.end());
-}
-
 }  // namespace orvel

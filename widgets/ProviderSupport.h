@@ -3,7 +3,6 @@
 // What the providers of `OrvelWidgetEntry` share: one snapshot load per request, the tap-reload
 // step of the planning timelines, and turning a list of moments into entries.
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -20,9 +19,6 @@ namespace orvel {
 // Lets a due tap-reload marker fire (reloading the kinds it names, in stored order), then reads
 // the clock again: the moment the timeline is built for.
 [[nodiscard]] platform::foundation::Date fireDueTapReload(const Services& services);
-
-// The moments ascending, each once.
-void sortUnique(std::vector<platform::foundation::Date>& moments);
 
 // One entry per moment, in order, each from `build(moment)`.
 template <class Build>

@@ -1,5 +1,6 @@
 #include "widgets/QuickRecordProviders.h"
 
+#include "ledger/MomentList.h"
 #include "ledger/RecordPages.h"
 #include "model/store/Overlay.h"
 #include "widgets/ProviderSupport.h"
@@ -59,7 +60,7 @@ Timeline<OrvelWidgetEntry> quickRecordTimeline(const std::optional<Uuid>& page,
   const std::optional<Date> countdownEnd =
       snapshot->runningTimer ? snapshot->runningTimer->countdownEnd() : std::nullopt;
   if (countdownEnd && *countdownEnd > now) moments.push_back(*countdownEnd);
-  sortUnique(moments);
+  moments = ascendingUnique(std::move(moments));
 
   // The one changed copy, shared by every entry from the countdown's end on.
   std::shared_ptr<const OrvelWidgetSnapshot> stopped;

@@ -1,6 +1,7 @@
 #include "widgets/TimelineWidgetProvider.h"
 
 #include "ledger/LedgerDay.h"
+#include "ledger/MomentList.h"
 #include "ledger/TimelineReloadDates.h"
 #include "widgets/ProviderSupport.h"
 #include "widgets/RefreshDate.h"
@@ -80,7 +81,7 @@ Timeline<OrvelWidgetEntry> TimelineWidgetProvider::timeline(const Intent& intent
                                      services.calendar);
   if (end && *end > now && (!large || *end < refresh)) {
     moments.push_back(*end);
-    sortUnique(moments);
+    moments = ascendingUnique(std::move(moments));
   }
   if (large && moments.size() > kLargeEntryLimit) moments.resize(kLargeEntryLimit);
 

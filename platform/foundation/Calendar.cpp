@@ -20,7 +20,7 @@ namespace platform::foundation {
 namespace {
 
 constexpr std::int64_t kMillisPerHour = 3'600'000;
-constexpr std::int64_t kMillisPerDay = 86'400'000;
+constexpr std::int64_t kMillisPerDay = kSecondsPerDay * 1000;
 // ICU's Julian day of 1970-01-01, and the supported span of about 100,000 years either side.
 constexpr std::int64_t kUnixEpochJulianDay = 2'440'588;
 constexpr std::int64_t kSupportedDays = 36'524'250;

@@ -6,6 +6,9 @@
 
 namespace platform::foundation {
 
+// The seconds of a day of 24 hours, the step between days where a calendar cannot give one.
+inline constexpr std::int64_t kSecondsPerDay = 86'400;
+
 // A moment in time: seconds since 2001-01-01 00:00:00 UTC. The double is kept exactly as it was
 // read or computed, so a date decoded from JSON is written back bit for bit.
 class Date {

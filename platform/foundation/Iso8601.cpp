@@ -7,7 +7,6 @@
 namespace platform::foundation {
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 86400;
 // Days from 1970-01-01 to 2001-01-01.
 constexpr std::int64_t kReferenceDayFromUnix = 11323;
 // The widest year that can be written, with a sign and six digits.

@@ -144,11 +144,11 @@ TEST(Agenda, OrderPutsAllDayFirstThenStartThenPosition) {
   const auto allDayNoon = agendaItem(1, "2026-03-05T17:00:00Z", std::nullopt, true);
   const auto eight = agendaItem(2, "2026-03-05T13:00:00Z");
   const auto nine = agendaItem(3, "2026-03-05T14:00:00Z");
-  EXPECT_TRUE(agendaOrder(5, allDayNoon, 0, eight));
-  EXPECT_FALSE(agendaOrder(0, eight, 5, allDayNoon));
-  EXPECT_TRUE(agendaOrder(4, eight, 1, nine));
-  EXPECT_TRUE(agendaOrder(1, nine, 2, nine));
-  EXPECT_FALSE(agendaOrder(2, nine, 1, nine));
+  EXPECT_TRUE(agendaOrder(agendaOrderKey(allDayNoon, 5), agendaOrderKey(eight, 0)));
+  EXPECT_FALSE(agendaOrder(agendaOrderKey(eight, 0), agendaOrderKey(allDayNoon, 5)));
+  EXPECT_TRUE(agendaOrder(agendaOrderKey(eight, 4), agendaOrderKey(nine, 1)));
+  EXPECT_TRUE(agendaOrder(agendaOrderKey(nine, 1), agendaOrderKey(nine, 2)));
+  EXPECT_FALSE(agendaOrder(agendaOrderKey(nine, 2), agendaOrderKey(nine, 1)));
 }
 
 TEST(Agenda, ReloadDatesRunFromNowToTheNextDaysStart) {

@@ -196,15 +196,5 @@ TEST(StickerCalendar, DefaultTemplatePrefersTheBuiltInNote) {
   }
 }
 
-TEST(StickerCalendar, RecordHistoryLinkWritesTheDayByPosixRules) {
-  // 5 March 2026, 23:30 in Tokyo.
-  const Date day = utcDate("2026-03-05T14:30:00Z");
-  for (const char* locale : {"en_US", "ar_EG", "th_TH@calendar=buddhist"}) {
-    SCOPED_TRACE(locale);
-    EXPECT_EQ(recordHistoryURL(kTemplate, day, Calendar("Asia/Tokyo", locale)),
-              "orvel://record-history?id=0F8FAD5B-D9CB-469F-A165-70867728950E&day=2026-03-05");
-  }
-}
-
 }  // namespace
 }  // namespace orvel

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "model/ZeroUUID.h"
+#include "tests/support/UtcDate.h"
 #include "widgets/DeepLink.h"
 
 namespace orvel {
 namespace {
 
+using platform::foundation::Calendar;
+using platform::foundation::Date;
 using platform::foundation::Uuid;
+using testing::utcDate;
 
 Uuid uuid(const char* text) { return *Uuid::parse(text); }
 
@@ -63,6 +67,16 @@ TEST(DeepLink, HostThatFormsNoUrlGivesTheTodayLink) {
        {"", "task/../x", "task?id=1", "task#x", "a b", "t\xC3\xA4sk", "user@host"}) {
     SCOPED_TRACE(host);
     EXPECT_EQ(deepLink(host, kTask, kPlan, kPage), todayLink());
+  }
+}
+
+TEST(DeepLink, RecordHistoryLinkWritesTheDayByPosixRules) {
+  // 5 March 2026, 23:30 in Tokyo.
+  const Date day = utcDate("2026-03-05T14:30:00Z");
+  for (const char* locale : {"en_US", "ar_EG", "th_TH@calendar=buddhist"}) {
+    SCOPED_TRACE(locale);
+    EXPECT_EQ(recordHistoryURL(kTask, day, Calendar("Asia/Tokyo", locale)),
+              "orvel://record-history?id=3F2A9C4E-1B7D-4E8A-9C0F-5D6E7F8A9B0C&day=2026-03-05");
   }
 }
 

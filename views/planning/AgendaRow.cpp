@@ -24,7 +24,7 @@ View AgendaRow::body() const {
         row.item.isDone ? muted
                         : roleColor(palette, palette.theme.ink, WidgetPalette::kPrimaryTextOpacity);
     const View title = Text(row.item.title)
-                           .font(Font::system(row.titleSize, FontWeight::Medium))
+                           .font(agendaTitleFont(row.titleSize))
                            .lineLimit(1)
                            .foregroundStyle(titleColor);
     const View repeatMark = If(row.item.repeats.value_or(false), [&] {
