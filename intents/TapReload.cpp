@@ -24,9 +24,15 @@ void markTapReloadAndNotify(const std::vector<std::string>& kinds, const Service
       [services] { delayedTapReload(services); });
 }
 
+void reloadTappedKinds(platform::foundation::Date now, const platform::foundation::AppGroup& group,
+                       platform::widgetkit::WidgetCenter& center) {
+  for (const auto& kind : OrvelWidgetTapReload::consumeDueKinds(now, group.sharedDefaults())) {
+    center.reloadTimelines(kind);
+  }
+}
+
 void delayedTapReload(const Services& services) {
-  OrvelWidgetTapReload::reloadTappedKinds(services.clock.now(), services.appGroup,
-                                          services.widgetCenter);
+  reloadTappedKinds(services.clock.now(), services.appGroup, services.widgetCenter);
 }
 
 }  // namespace orvel

@@ -9,6 +9,8 @@
 
 #include "intents/Services.h"
 #include "platform/foundation/AppGroup.h"
+#include "platform/foundation/Date.h"
+#include "platform/widgetkit/WidgetCenter.h"
 
 namespace orvel {
 
@@ -26,6 +28,11 @@ void postWidgetActionNotification(const Services& services);
 // seconds on. Every call schedules a task of its own, which nothing replaces: a later tap's
 // marker simply makes an earlier task find the marker not yet due. Cannot fail.
 void markTapReloadAndNotify(const std::vector<std::string>& kinds, const Services& services);
+
+// Consumes the due kinds of the group's tap-reload marker at `now` and reloads each, one call per
+// kind, in stored order.
+void reloadTappedKinds(platform::foundation::Date now, const platform::foundation::AppGroup& group,
+                       platform::widgetkit::WidgetCenter& center);
 
 // Reloads the kinds of the tap-reload marker when it is due at the present moment, removing it.
 void delayedTapReload(const Services& services);

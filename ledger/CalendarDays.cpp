@@ -12,7 +12,6 @@ using platform::foundation::CalendarComponent;
 using platform::foundation::CalendarUnit;
 using platform::foundation::Date;
 using platform::foundation::DateFormatter;
-using platform::foundation::SharedDefaults;
 
 namespace {
 
@@ -30,12 +29,6 @@ std::optional<std::string> firstLanguage(const LanguagePreferences& languages) {
   return std::nullopt;
 }
 
-std::optional<bool> storedSwitch(const std::optional<SharedDefaults>& defaults,
-                                 std::string_view key) {
-  if (!defaults) return std::nullopt;
-  return defaults->boolean(key);
-}
-
 bool isSimplifiedChineseOfTheMainland(std::string_view language) {
   // The script and the regions that write traditional characters.
   constexpr std::array<std::string_view, 4> kTraditional = {"hant", "-tw", "-hk", "-mo"};
@@ -48,13 +41,12 @@ bool isSimplifiedChineseOfTheMainland(std::string_view language) {
 
 }  // namespace
 
-std::string calendarDayKey(Date date, const Calendar& calendar) {
+std::optional<std::string> calendarDayKey(Date date, const Calendar& calendar) {
   const auto parts = calendar.dateComponents(date);
+  if (!parts.year || !parts.month || !parts.day) return std::nullopt;
   char text[64];
-  std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld",
-                static_cast<long long>(parts.year.value_or(2000)),
-                static_cast<long long>(parts.month.value_or(1)),
-                static_cast<long long>(parts.day.value_or(1)));
+  std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld", static_cast<long long>(*parts.year),
+                static_cast<long long>(*parts.month), static_cast<long long>(*parts.day));
   return text;
 }
 
@@ -63,20 +55,16 @@ bool prefersChineseLanguage(const LanguagePreferences& languages) {
   return lowercased(language).starts_with("zh");
 }
 
-bool resolvedShowsLunarCalendar(const OrvelWidgetSnapshot& snapshot,
-                                const std::optional<SharedDefaults>& defaults,
+bool resolvedShowsLunarCalendar(const OrvelWidgetSnapshot& snapshot, std::optional<bool> stored,
                                 const LanguagePreferences& languages) {
-  if (const auto stored = storedSwitch(defaults, kShowLunarDefaultsKey)) return *stored;
+  if (stored) return *stored;
   if (snapshot.showsLunarCalendar) return *snapshot.showsLunarCalendar;
   return prefersChineseLanguage(languages);
 }
 
-bool resolvedShowsStatutoryHolidays(const OrvelWidgetSnapshot& snapshot,
-                                    const std::optional<SharedDefaults>& defaults,
+bool resolvedShowsStatutoryHolidays(const OrvelWidgetSnapshot& snapshot, std::optional<bool> stored,
                                     const LanguagePreferences& languages) {
-  if (const auto stored = storedSwitch(defaults, kShowStatutoryHolidaysDefaultsKey)) {
-    return *stored;
-  }
+  if (stored) return *stored;
   if (snapshot.showsStatutoryHolidays) return *snapshot.showsStatutoryHolidays;
   return isSimplifiedChineseOfTheMainland(firstLanguage(languages).value_or("en"));
 }

@@ -1,6 +1,6 @@
 #include "widgets/ProviderSupport.h"
 
-#include "model/store/OrvelWidgetTapReload.h"
+#include "intents/TapReload.h"
 #include "model/store/SnapshotStore.h"
 
 namespace orvel {
@@ -13,8 +13,7 @@ std::shared_ptr<const OrvelWidgetSnapshot> loadSharedSnapshot(const Services& se
 }
 
 Date fireDueTapReload(const Services& services) {
-  OrvelWidgetTapReload::reloadTappedKinds(services.clock.now(), services.appGroup,
-                                          services.widgetCenter);
+  reloadTappedKinds(services.clock.now(), services.appGroup, services.widgetCenter);
   return services.clock.now();
 }
 

@@ -92,11 +92,4 @@ std::vector<std::string> consumeDueKinds(Date now, const std::optional<SharedDef
   });
 }
 
-void reloadTappedKinds(Date now, const platform::foundation::AppGroup& group,
-                       platform::widgetkit::WidgetCenter& center) {
-  for (const auto& kind : consumeDueKinds(now, group.sharedDefaults())) {
-    center.reloadTimelines(kind);
-  }
-}
-
 }  // namespace orvel::OrvelWidgetTapReload

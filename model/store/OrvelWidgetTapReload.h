@@ -62,8 +62,4 @@ void markTapReloadPending(const std::vector<std::string>& kinds,
     platform::foundation::Date now,
     const std::optional<platform::foundation::SharedDefaults>& defaults);
 
-// Consumes the due kinds of the group's defaults and reloads each, one call per kind, in order.
-void reloadTappedKinds(platform::foundation::Date now, const platform::foundation::AppGroup& group,
-                       platform::widgetkit::WidgetCenter& center);
-
 }  // namespace orvel::OrvelWidgetTapReload

@@ -5,14 +5,12 @@
 #include "ledger/CalendarDays.h"
 #include "tests/ledger/LedgerTestSupport.h"
 #include "tests/support/FakeEnvironment.h"
-#include "tests/support/TemporaryFolder.h"
 
 namespace orvel {
 namespace {
 
 using platform::foundation::Calendar;
 using platform::foundation::Date;
-using platform::foundation::SharedDefaults;
 using testing::fakeEnvironment;
 using testing::utcDate;
 
@@ -21,7 +19,7 @@ TEST(CalendarDays, DayKeysFollowTheCalendarsTimeZone) {
     const char* name;
     Date date;
     const char* zone;
-    const char* expected;
+    std::optional<std::string> expected;
   };
   const Row rows[] = {
       {"a plain day", utcDate("2026-03-05T12:00:00Z"), "Europe/Berlin", "2026-03-05"},
@@ -31,7 +29,7 @@ TEST(CalendarDays, DayKeysFollowTheCalendarsTimeZone) {
        "2027-01-01"},
       {"a year below 1000 keeps four digits",
        *Calendar("UTC", "en_US").dateFromComponents(987, 6, 1, 12), "UTC", "0987-06-01"},
-      {"no components", Date(std::nan("")), "UTC", "2000-01-01"},
+      {"no components: no day", Date(std::nan("")), "UTC", std::nullopt},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -102,49 +100,30 @@ TEST(CalendarDays, LanguageDefaultsFromTheEnvironment) {
   }
 }
 
-// The stored switch wins, then the snapshot, then the language; a stored value that is no
-// Boolean counts as none.
-TEST(CalendarDays, SwitchesPreferTheSharedDefaults) {
+// The stored switch wins, then the snapshot, then the language.
+TEST(CalendarDays, SwitchesPreferTheStoredBoolean) {
   struct Row {
     const char* name;
-    std::optional<const char*> stored;
+    std::optional<bool> stored;
     std::optional<bool> snapshotSays;
     bool chinese;
     bool expected;
   };
   const Row rows[] = {
-      {"stored false over the snapshot's true", "false", true, true, false},
-      {"stored true over the snapshot's false", "true", false, false, true},
-      {"stored as a number", "0", true, true, false},
-      {"a stored text is ignored: the snapshot", "yes", false, true, false},
-      {"a stored text is ignored: the language", "yes", std::nullopt, true, true},
+      {"stored false over the snapshot's true", false, true, true, false},
+      {"stored true over the snapshot's false", true, false, false, true},
       {"nothing stored: the snapshot", std::nullopt, true, false, true},
-      {"nothing at all: the language", std::nullopt, std::nullopt, false, false},
+      {"nothing at all: the language", std::nullopt, std::nullopt, true, true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const testing::TemporaryFolder folder;
-    const SharedDefaults defaults(folder.path());
-    if (row.stored) {
-      ASSERT_TRUE(defaults.setData(kShowLunarDefaultsKey, *row.stored));
-      ASSERT_TRUE(defaults.setData(kShowStatutoryHolidaysDefaultsKey, *row.stored));
-    }
     OrvelWidgetSnapshot snapshot = OrvelWidgetSnapshot::empty();
     snapshot.showsLunarCalendar = row.snapshotSays;
     snapshot.showsStatutoryHolidays = row.snapshotSays;
     const auto languages = speaking({row.chinese ? "zh-Hans-CN" : "en-US"});
-    EXPECT_EQ(resolvedShowsLunarCalendar(snapshot, defaults, languages), row.expected);
-    EXPECT_EQ(resolvedShowsStatutoryHolidays(snapshot, defaults, languages), row.expected);
+    EXPECT_EQ(resolvedShowsLunarCalendar(snapshot, row.stored, languages), row.expected);
+    EXPECT_EQ(resolvedShowsStatutoryHolidays(snapshot, row.stored, languages), row.expected);
   }
-}
-
-TEST(CalendarDays, SwitchesAreReadApart) {
-  const testing::TemporaryFolder folder;
-  const SharedDefaults defaults(folder.path());
-  ASSERT_TRUE(defaults.setBoolean(kShowLunarDefaultsKey, true));
-  const auto english = speaking({"en-US"});
-  EXPECT_TRUE(resolvedShowsLunarCalendar(OrvelWidgetSnapshot::empty(), defaults, english));
-  EXPECT_FALSE(resolvedShowsStatutoryHolidays(OrvelWidgetSnapshot::empty(), defaults, english));
 }
 
 TEST(CalendarDays, MonthGrids) {

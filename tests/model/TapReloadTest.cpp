@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "intents/TapReload.h"
 #include "model/store/OrvelWidgetTapReload.h"
 #include "tests/model/StoreTestSupport.h"
 #include "tests/support/ChildProcess.h"

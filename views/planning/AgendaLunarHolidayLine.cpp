@@ -10,6 +10,7 @@ namespace orvel {
 using namespace platform::ui;
 using platform::foundation::Calendar;
 using platform::foundation::Date;
+using platform::foundation::SharedDefaults;
 using Segment = AgendaLunarHolidayLine::Segment;
 
 namespace {
@@ -33,7 +34,9 @@ Segment holidaySegment(const std::string& status, bool afterLunar) {
 std::vector<Segment> lunarHolidaySegments(Date date, const OrvelWidgetSnapshot& snapshot,
                                           const Calendar& calendar, LunarHolidaySwitches switches) {
   if (!snapshot.calendarDays) return {};
-  const auto found = snapshot.calendarDays->find(calendarDayKey(date, calendar));
+  const std::optional<std::string> key = calendarDayKey(date, calendar);
+  if (!key) return {};
+  const auto found = snapshot.calendarDays->find(*key);
   if (found == snapshot.calendarDays->end()) return {};
   const OrvelWidgetSnapshot::CalendarDayDecoration& day = found->second;
 
@@ -71,13 +74,22 @@ std::vector<TextRun> lunarHolidayRuns(const std::vector<Segment>& segments,
   return runs;
 }
 
+LunarHolidaySwitches lunarHolidaySwitches(const OrvelWidgetSnapshot& snapshot,
+                                          const std::optional<SharedDefaults>& defaults,
+                                          const LanguagePreferences& languages) {
+  const auto stored = [&](std::string_view key) {
+    return defaults ? defaults->boolean(key) : std::nullopt;
+  };
+  return {
+      .showsLunar = resolvedShowsLunarCalendar(snapshot, stored(kShowLunarDefaultsKey), languages),
+      .showsHolidays = resolvedShowsStatutoryHolidays(
+          snapshot, stored(kShowStatutoryHolidaysDefaultsKey), languages)};
+}
+
 View AgendaLunarHolidayLine::body(const EnvironmentValues& env) const {
   const OrvelWidgetSnapshot& snapshot = *this->snapshot;
-  const auto& defaults = env.get<SharedDefaultsKey>();
-  const auto& languages = env.get<LanguagePreferencesKey>();
-  const LunarHolidaySwitches switches{
-      .showsLunar = resolvedShowsLunarCalendar(snapshot, defaults, languages),
-      .showsHolidays = resolvedShowsStatutoryHolidays(snapshot, defaults, languages)};
+  const LunarHolidaySwitches switches = lunarHolidaySwitches(snapshot, env.get<SharedDefaultsKey>(),
+                                                             env.get<LanguagePreferencesKey>());
   const auto segments = lunarHolidaySegments(date, snapshot, env.get<CalendarKey>(), switches);
   if (segments.empty()) return EmptyView();
   // One text of plain runs: snapshot texts never pass through markup. Read aloud it is the

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ledger/LanguagePreferences.h"
 #include "model/OrvelWidgetSnapshot.h"
 #include "platform/foundation/Calendar.h"
 #include "platform/foundation/Date.h"
+#include "platform/foundation/SharedDefaults.h"
 #include "platform/ui/TextRun.h"
 #include "platform/ui/View.h"
 #include "widgets/WidgetPalette.h"
@@ -46,10 +49,24 @@ struct LunarHolidaySwitches {
   bool operator==(const LunarHolidaySwitches&) const = default;
 };
 
+// The host app's switches in the shared defaults; they win over the snapshot's settings.
+inline constexpr std::string_view kShowLunarDefaultsKey = "orvel.ledgerCalendar.showLunar.v1";
+inline constexpr std::string_view kShowStatutoryHolidaysDefaultsKey =
+    "orvel.ledgerCalendar.showStatutoryHolidays.v1";
+
+// The switches: each the Boolean stored under its key in `defaults` (absent when the suite
+// cannot be opened; a stored value that is no Boolean counts as none), resolved by
+// `resolvedShowsLunarCalendar` and `resolvedShowsStatutoryHolidays`.
+[[nodiscard]] LunarHolidaySwitches lunarHolidaySwitches(
+    const OrvelWidgetSnapshot& snapshot,
+    const std::optional<platform::foundation::SharedDefaults>& defaults,
+    const LanguagePreferences& languages);
+
 // The segments of the day of `date` in `calendar`: the festivals (coral, emphasized), then the
 // solar term (emphasized), or, with neither, the lunar month and day (plain); then a holiday
 // mark (emphasized; coral for "holiday"), short ("休"/"班") after a lunar segment, long
-// ("放假"/"调休上班") alone. None for a day missing from `calendarDays`.
+// ("放假"/"调休上班") alone. None for a day missing from `calendarDays`, and none for a
+// moment that names no day (`calendarDayKey` is absent).
 [[nodiscard]] std::vector<AgendaLunarHolidayLine::Segment> lunarHolidaySegments(
     platform::foundation::Date date, const OrvelWidgetSnapshot& snapshot,
     const platform::foundation::Calendar& calendar, LunarHolidaySwitches switches);

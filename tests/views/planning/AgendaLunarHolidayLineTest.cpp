@@ -1,3 +1,5 @@
+#include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -188,6 +190,67 @@ TEST(AgendaLunarHolidayLineTest, TheSharedDefaultsOverrideTheSnapshotsSwitches) 
     EXPECT_EQ(testing::textsOf(layout(line.body(row.env), {170, 20}, row.env, measurer)),
               row.texts);
   }
+}
+
+// The Boolean stored in the shared defaults wins, then the snapshot, then the language; a stored
+// value that is no Boolean counts as none.
+TEST(AgendaLunarHolidayLineTest, SwitchesPreferTheSharedDefaults) {
+  struct Row {
+    const char* name;
+    std::optional<const char*> stored;
+    std::optional<bool> snapshotSays;
+    bool chinese;
+    bool expected;
+  };
+  const Row rows[] = {
+      {"stored false over the snapshot's true", "false", true, true, false},
+      {"stored true over the snapshot's false", "true", false, false, true},
+      {"stored as a number", "0", true, true, false},
+      {"a stored text is ignored: the snapshot", "yes", false, true, false},
+      {"a stored text is ignored: the language", "yes", std::nullopt, true, true},
+      {"nothing stored: the snapshot", std::nullopt, true, false, true},
+      {"nothing at all: the language", std::nullopt, std::nullopt, false, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const orvel::testing::TemporaryFolder folder;
+    const platform::foundation::SharedDefaults defaults(folder.path());
+    if (row.stored) {
+      ASSERT_TRUE(defaults.setData(kShowLunarDefaultsKey, *row.stored));
+      ASSERT_TRUE(defaults.setData(kShowStatutoryHolidaysDefaultsKey, *row.stored));
+    }
+    OrvelWidgetSnapshot snapshot = OrvelWidgetSnapshot::empty();
+    snapshot.showsLunarCalendar = row.snapshotSays;
+    snapshot.showsStatutoryHolidays = row.snapshotSays;
+    const LanguagePreferences languages{
+        .preferredLanguages = {row.chinese ? "zh-Hans-CN" : "en-US"}};
+    EXPECT_EQ(lunarHolidaySwitches(snapshot, defaults, languages),
+              (LunarHolidaySwitches{.showsLunar = row.expected, .showsHolidays = row.expected}));
+  }
+}
+
+TEST(AgendaLunarHolidayLineTest, SwitchesAreReadApart) {
+  const orvel::testing::TemporaryFolder folder;
+  const platform::foundation::SharedDefaults defaults(folder.path());
+  ASSERT_TRUE(defaults.setBoolean(kShowLunarDefaultsKey, true));
+  const LanguagePreferences english{.preferredLanguages = {"en-US"}};
+  EXPECT_EQ(lunarHolidaySwitches(OrvelWidgetSnapshot::empty(), defaults, english),
+            (LunarHolidaySwitches{.showsLunar = true, .showsHolidays = false}));
+  EXPECT_EQ(lunarHolidaySwitches(OrvelWidgetSnapshot::empty(), std::nullopt, english),
+            (LunarHolidaySwitches{.showsLunar = false, .showsHolidays = false}));
+}
+
+// A moment the calendar cannot place names no day, so it picks up no day's marks (not even those
+// of the first day of 2000, which once stood in for a missing component).
+TEST(AgendaLunarHolidayLineTest, AMomentThatNamesNoDayHasNoMarks) {
+  OrvelWidgetSnapshot snapshot;
+  snapshot.calendarDays = std::map<std::string, Decoration>{{"2000-01-01", kLunarHoliday}};
+  const LunarHolidaySwitches on{.showsLunar = true, .showsHolidays = true};
+  EXPECT_EQ(lunarHolidaySegments(platform::foundation::Date(std::nan("")), snapshot, kUtc, on),
+            std::vector<Segment>{});
+  EXPECT_EQ(
+      lunarHolidaySegments(testing::utcDate("2000-01-01T12:00:00Z"), snapshot, kUtc, on).size(),
+      2u);
 }
 
 TEST(AgendaLunarHolidayLineTest, ADayWithoutMarksTakesNoSpace) {
