@@ -11,10 +11,9 @@ FileListing FileListing::of(const std::vector<fs::path>& roots) {
   for (const fs::path& root : roots) {
     std::error_code error;
     if (!fs::is_directory(root, error)) continue;
-    for (fs::recursive_directory_iterator it(root, error), end; !error && it != end;
-         it.increment(error)) {
+    for (fs::directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
       std::error_code statError;
-      if (!it->is_regular_file(statError)) continue;
+      if (!fs::is_regular_file(it->symlink_status(statError))) continue;
       const fs::path path = it->path().lexically_normal();
       Stamp stamp{.size = it->file_size(statError), .modified = it->last_write_time(statError)};
       if (!statError) out.files_.try_emplace(path, stamp);

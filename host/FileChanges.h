@@ -7,11 +7,12 @@
 
 namespace orvel::host {
 
-// The regular files below some folders, with what tells a changed file from an unchanged one.
+// The regular files in some folders, with what tells a changed file from an unchanged one.
 class FileListing {
  public:
-  // Every regular file below each of `roots` that exists (folders that do not exist add
-  // nothing; a root inside another is listed once).
+  // Every regular file directly in each of `roots`: a root that is a link to a folder is
+  // followed, a link inside one is not; a root that does not exist or cannot be read adds
+  // nothing and the others are still listed.
   [[nodiscard]] static FileListing of(const std::vector<std::filesystem::path>& roots);
 
   // The files of this listing that are new or changed since `earlier`, sorted.

@@ -82,8 +82,8 @@ int renderCommand(const RenderRequest& request, const CommandContext& context) {
     return kExitIntentFailed;
   }
   writeJson(context.out, {{"file", request.out.string()},
-                          {"width", laidOut->size.width * request.scale},
-                          {"height", laidOut->size.height * request.scale}});
+                          {"width", renderer.pixelSize().width},
+                          {"height", renderer.pixelSize().height}});
   return kExitDone;
 }
 

@@ -7,7 +7,9 @@
 #include "host/FileChanges.h"
 #include "host/TapTargetsJson.h"
 #include "host/WidgetEntries.h"
+#include "model/inbox/Inbox.h"
 #include "platform/appintents/IntentContext.h"
+#include "platform/darwin/Notifier.h"
 #include "platform/ui/TapTarget.h"
 
 namespace orvel::host {
@@ -16,11 +18,20 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-// The container and the shared defaults: where a tap's effects land.
+// The folders the widgets write into, where a tap's effects land: the five inboxes, the
+// notifications and the shared defaults.
 std::vector<std::filesystem::path> watchedFolders(const Services& services) {
+  const auto& group = services.appGroup;
   std::vector<std::filesystem::path> out;
-  if (auto container = services.appGroup.containerURL()) out.push_back(*container);
-  if (auto defaults = services.appGroup.sharedDefaults()) out.push_back(defaults->folder());
+  for (const auto& inbox :
+       {quickRecordInboxURL(group), quickTimerInboxURL(group), taskCompletionInboxURL(group),
+        stepCompletionInboxURL(group), quickActionInboxURL(group)}) {
+    if (inbox) out.push_back(*inbox);
+  }
+  if (auto container = group.containerURL()) {
+    out.push_back(*container / platform::darwin::ContainerNotifier::kFolderName);
+  }
+  if (auto defaults = group.sharedDefaults()) out.push_back(defaults->folder());
   return out;
 }
 

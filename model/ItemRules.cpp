@@ -80,10 +80,10 @@ bool lastsDayOrMore(const AgendaItem& item, const Calendar& calendar) {
 std::string dateRangeText(const AgendaItem& item, const Calendar& calendar) {
   const DateFormatter formatter = DateFormatter::withPattern("M/d", calendar);
   std::string text = formatter.string(item.scheduledAt);
-  if (const std::optional<Date> end = itemEnd(item)) {
-    text += kRangeSeparator;
-    text += formatter.string(*end);
-  }
+  // An end the calendar cannot write (beyond its range) leaves the start alone.
+  const std::optional<Date> end = itemEnd(item);
+  const std::string endText = end ? formatter.string(*end) : std::string();
+  if (!endText.empty()) text.append(kRangeSeparator).append(endText);
   return text;
 }
 
@@ -92,8 +92,8 @@ std::string timeRangeText(const AgendaItem& item, const Calendar& calendar) {
   const std::optional<Date> end = itemEnd(item);
   if (!end) return text;
   const char* endPattern = calendar.isSameDay(item.scheduledAt, *end) ? "HH:mm" : "M/d HH:mm";
-  text += kRangeSeparator;
-  text += DateFormatter::withPattern(endPattern, calendar).string(*end);
+  const std::string endText = DateFormatter::withPattern(endPattern, calendar).string(*end);
+  if (!endText.empty()) text.append(kRangeSeparator).append(endText);
   return text;
 }
 

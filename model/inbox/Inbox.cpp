@@ -20,6 +20,10 @@ namespace json = platform::foundation::json;
 
 namespace {
 
+constexpr const char* kTaskCompletionInbox = "TaskCompletionInbox";
+constexpr const char* kStepCompletionInbox = "StepCompletionInbox";
+constexpr const char* kQuickActionInbox = "QuickActionInbox";
+
 std::optional<std::filesystem::path> inboxFolder(const AppGroup& group, const char* name) {
   auto container = group.containerURL();
   if (!container) return std::nullopt;
@@ -82,21 +86,21 @@ std::optional<std::filesystem::path> quickTimerInboxURL(const AppGroup& group) {
 }
 
 std::optional<std::filesystem::path> taskCompletionInboxURL(const AppGroup& group) {
-  return inboxFolder(group, "TaskCompletionInbox");
+  return inboxFolder(group, kTaskCompletionInbox);
 }
 
 std::optional<std::filesystem::path> stepCompletionInboxURL(const AppGroup& group) {
-  return inboxFolder(group, "StepCompletionInbox");
+  return inboxFolder(group, kStepCompletionInbox);
 }
 
 std::optional<std::filesystem::path> quickActionInboxURL(const AppGroup& group) {
-  return inboxFolder(group, "QuickActionInbox");
+  return inboxFolder(group, kQuickActionInbox);
 }
 
 Status writeTaskCompletion(const AppGroup& group, const Uuid& taskID, bool isDone, Date requestedAt,
                            const std::optional<snapshot::RecurringOccurrence>& occurrence) {
   const auto folder = taskCompletionInboxURL(group);
-  if (!folder) return FileError::noSuchFile();
+  if (!folder) return group.noContainerError(kTaskCompletionInbox);
   if (auto status = fs::createDirectories(*folder); !status) return status;
   const OrvelWidgetTaskCompletionRequest request{
       .taskID = taskID, .isDone = isDone, .requestedAt = requestedAt, .occurrence = occurrence};
@@ -106,7 +110,7 @@ Status writeTaskCompletion(const AppGroup& group, const Uuid& taskID, bool isDon
 Status writeStepCompletion(const AppGroup& group, const Uuid& taskID, const Uuid& stepID,
                            bool isDone, Date requestedAt) {
   const auto folder = stepCompletionInboxURL(group);
-  if (!folder) return FileError::noSuchFile();
+  if (!folder) return group.noContainerError(kStepCompletionInbox);
   if (auto status = fs::createDirectories(*folder); !status) return status;
   const OrvelWidgetStepCompletionRequest request{
       .taskID = taskID, .stepID = stepID, .isDone = isDone, .requestedAt = requestedAt};
@@ -115,7 +119,7 @@ Status writeStepCompletion(const AppGroup& group, const Uuid& taskID, const Uuid
 
 Status writeQuickAction(const AppGroup& group, const OrvelWidgetQuickAction& action) {
   const auto folder = quickActionInboxURL(group);
-  if (!folder) return FileError::noSuchFile();
+  if (!folder) return group.noContainerError(kQuickActionInbox);
   return writeRecord(*folder, action.id, action);
 }
 

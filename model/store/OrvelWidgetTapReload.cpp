@@ -1,6 +1,7 @@
 #include "model/store/OrvelWidgetTapReload.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/darwin/FileLock.h"
 #include "platform/foundation/Json.h"
@@ -22,12 +23,17 @@ std::vector<std::string> sortedUnique(std::vector<std::string> kinds) {
 // Marking and consuming are each a read followed by a write or a removal, and several
 // processes (every widget command is one) may do them at once. An flock on a lock file of the
 // key's own keeps a tap merged between another caller's read and its write from being lost.
-// When the lock cannot be had the work runs unguarded: a reload is better late than never.
+// When the lock cannot be had the work runs unguarded: a reload is better late than never. The
+// lock is this program's own and is held only for a read and a write, so a holder that keeps it
+// for a second is taken for a stuck one and waited for no longer.
 template <class Body>
 auto withMarkerLock(const SharedDefaults& defaults, Body&& body) {
+  constexpr auto kMostWait = std::chrono::seconds(1);
   std::optional<platform::darwin::FileLock> lock;
   if (const auto path = defaults.prepareLockFile(kDefaultsKey)) {
-    if (auto taken = platform::darwin::FileLock::acquire(*path)) lock.emplace(std::move(*taken));
+    if (auto taken = platform::darwin::FileLock::acquireWithin(*path, kMostWait)) {
+      lock.emplace(std::move(*taken));
+    }
   }
   return body();
 }

@@ -33,7 +33,7 @@ OrvelWidgetSnapshot publishedSnapshot(const AppGroup& group, Reader& reader) {
 
 Result<platform::darwin::FileLock> takeJournalLock(const AppGroup& group) {
   const auto folder = quickActionInboxURL(group);
-  if (!folder) return FileError::noSuchFile();
+  if (!folder) return group.noContainerError("QuickActionInbox");
   if (auto status = platform::foundation::createDirectories(*folder); !status) {
     return status.error();
   }

@@ -1,5 +1,7 @@
 #include "platform/darwin/FileLock.h"
 
+#include <cerrno>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
@@ -11,12 +13,36 @@ namespace platform::darwin {
 using platform::foundation::FileError;
 using platform::foundation::Result;
 
+namespace {
+
+int openLockFile(const std::filesystem::path& path) {
+  return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+}
+
+}  // namespace
+
 Result<FileLock> FileLock::acquire(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return FileError::writeUnknown();
+  const int fd = openLockFile(path);
+  if (fd < 0) return FileError::writeUnknown().at(path);
   if (::flock(fd, LOCK_EX) != 0) {
     ::close(fd);
-    return FileError::writeUnknown();
+    return FileError::writeUnknown().at(path);
+  }
+  return FileLock(fd);
+}
+
+Result<FileLock> FileLock::acquireWithin(const std::filesystem::path& path,
+                                         std::chrono::milliseconds maxWait) {
+  constexpr auto kPoll = std::chrono::milliseconds(10);
+  const int fd = openLockFile(path);
+  if (fd < 0) return FileError::writeUnknown().at(path);
+  const auto deadline = std::chrono::steady_clock::now() + maxWait;
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline) {
+      ::close(fd);
+      return FileError::writeUnknown().at(path);
+    }
+    std::this_thread::sleep_for(kPoll);
   }
   return FileLock(fd);
 }

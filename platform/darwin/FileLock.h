@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 
 #include "platform/foundation/FileError.h"
@@ -11,7 +12,9 @@ namespace platform::darwin {
 // The lock belongs to the open file description, so every `acquire` competes with every other,
 // in this process as well as in others: two acquisitions of one path never overlap, and taking
 // it again while holding it waits forever. The file is created empty (mode 0600, less the
-// process's umask) when missing; nothing is ever written to it.
+// process's umask) when missing; nothing is ever written to it. A symbolic link at the path is
+// never followed (a link planted there could make the lock create a file elsewhere): it fails
+// like any other open.
 class FileLock {
  public:
   // Opens (creating) `path` and waits, without a time limit, for the exclusive lock. An open
@@ -19,6 +22,10 @@ class FileLock {
   // fails (an interrupted wait) gives `FileError::writeUnknown()`; there is no retry.
   [[nodiscard]] static platform::foundation::Result<FileLock> acquire(
       const std::filesystem::path& path);
+  // The same, waiting at most `maxWait`: a lock that another holder keeps longer gives
+  // `FileError::writeUnknown()` too.
+  [[nodiscard]] static platform::foundation::Result<FileLock> acquireWithin(
+      const std::filesystem::path& path, std::chrono::milliseconds maxWait);
 
   FileLock(FileLock&& other) noexcept;
   FileLock& operator=(FileLock&& other) noexcept;

@@ -43,6 +43,11 @@ AppGroup AppGroup::fromEnvironment(const EnvironmentLookup& lookup) {
 
 AppGroup AppGroup::fromProcessEnvironment() { return fromEnvironment(processEnvironment()); }
 
+FileError AppGroup::noContainerError(std::string_view name) const {
+  if (!containerFolder_) return FileError::noSuchFile();
+  return FileError::noSuchFile().at(*containerFolder_ / std::string(name));
+}
+
 std::optional<std::filesystem::path> AppGroup::containerURL() const {
   if (!containerFolder_ || !isDirectory(*containerFolder_)) return std::nullopt;
   return containerFolder_;

@@ -46,6 +46,13 @@ class AppGroup {
   [[nodiscard]] static AppGroup fromProcessEnvironment();
 
   [[nodiscard]] const std::string& identifier() const { return identifier_; }
+  // The container folder as configured, whether or not it exists; for messages.
+  [[nodiscard]] const std::optional<std::filesystem::path>& configuredContainer() const {
+    return containerFolder_;
+  }
+  // The file-not-found error of a missing container, naming `name` inside the configured folder
+  // (nothing when none is configured).
+  [[nodiscard]] FileError noContainerError(std::string_view name) const;
   // The container folder when it exists now; asked afresh on every call.
   [[nodiscard]] std::optional<std::filesystem::path> containerURL() const;
   // The shared defaults of the suite named by the identifier, when there is a place for them.

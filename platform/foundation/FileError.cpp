@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/foundation/Utf8.h"
+
 namespace platform::foundation {
 
 FileError FileError::fromErrno(int errnoValue) {
@@ -9,16 +11,26 @@ FileError FileError::fromErrno(int errnoValue) {
   return FileError(Code::posix, errnoValue);
 }
 
+FileError FileError::at(const std::filesystem::path& path) const {
+  FileError out = *this;
+  out.path_ = path;
+  return out;
+}
+
 std::string FileError::description() const {
-  switch (code_) {
-    case Code::fileNoSuchFile:
-      return "fileNoSuchFile";
-    case Code::fileWriteUnknown:
-      return "fileWriteUnknown";
-    case Code::posix:
-      return std::strerror(errno_);
-  }
-  return "fileWriteUnknown";
+  std::string text = [&]() -> std::string {
+    switch (code_) {
+      case Code::fileNoSuchFile:
+        return "fileNoSuchFile";
+      case Code::fileWriteUnknown:
+        return "fileWriteUnknown";
+      case Code::posix:
+        return std::strerror(errno_);
+    }
+    return "fileWriteUnknown";
+  }();
+  if (!path_.empty()) text.append(": ").append(shownText(path_.string()));
+  return text;
 }
 
 }  // namespace platform::foundation

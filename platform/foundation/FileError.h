@@ -1,12 +1,15 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "platform/foundation/Expected.h"
 
 namespace platform::foundation {
 
-// The file errors that may leave an entry point, as the platform reports them.
+// The file errors that may leave an entry point, as the platform reports them, with the path
+// they concern when it is known. Two errors are equal when their codes are: the path only tells
+// a person where to look.
 class FileError {
  public:
   enum class Code {
@@ -18,24 +21,31 @@ class FileError {
     posix,
   };
 
-  constexpr FileError() = default;
-  static constexpr FileError noSuchFile() { return FileError(Code::fileNoSuchFile, 0); }
-  static constexpr FileError writeUnknown() { return FileError(Code::fileWriteUnknown, 0); }
+  FileError() = default;
+  static FileError noSuchFile() { return FileError(Code::fileNoSuchFile, 0); }
+  static FileError writeUnknown() { return FileError(Code::fileWriteUnknown, 0); }
   // The one place where errno values become file errors.
   static FileError fromErrno(int errnoValue);
+  // The same error, said of `path`.
+  [[nodiscard]] FileError at(const std::filesystem::path& path) const;
 
-  [[nodiscard]] constexpr Code code() const { return code_; }
-  [[nodiscard]] constexpr int errnoValue() const { return errno_; }
-  // The platform's name for the error: "fileNoSuchFile", "fileWriteUnknown" or the system's
-  // error text.
+  [[nodiscard]] Code code() const { return code_; }
+  [[nodiscard]] int errnoValue() const { return errno_; }
+  // The path the error concerns; empty when not known.
+  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+  // The platform's name for the error ("fileNoSuchFile", "fileWriteUnknown" or the system's
+  // error text), then ": " and the path when there is one (cut to 200 characters).
   [[nodiscard]] std::string description() const;
 
-  friend constexpr bool operator==(const FileError&, const FileError&) = default;
+  friend bool operator==(const FileError& a, const FileError& b) {
+    return a.code_ == b.code_ && a.errno_ == b.errno_;
+  }
 
  private:
-  constexpr FileError(Code code, int errnoValue) : code_(code), errno_(errnoValue) {}
+  FileError(Code code, int errnoValue) : code_(code), errno_(errnoValue) {}
   Code code_ = Code::fileWriteUnknown;
   int errno_ = 0;
+  std::filesystem::path path_;
 };
 
 template <class T>

@@ -43,7 +43,7 @@ Status makeOneDirectory(const std::filesystem::path& folder) {
     struct stat info {};
     if (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return ok();
   }
-  return FileError::fromErrno(error);
+  return FileError::fromErrno(error).at(folder);
 }
 
 Status writeAll(int fd, std::string_view bytes) {
@@ -135,7 +135,7 @@ Result<std::size_t> readFileInto(int folder, const char* name, std::string& buff
 Result<std::string> readFile(const std::filesystem::path& path, std::size_t maxBytes) {
   std::string bytes;
   const auto size = readFileInto(AT_FDCWD, path.c_str(), bytes, 0, maxBytes);
-  if (!size) return size.error();
+  if (!size) return size.error().at(path);
   return bytes;
 }
 
@@ -143,7 +143,7 @@ void Folder::Closer::operator()(DIR* dir) const { ::closedir(dir); }
 
 Result<Folder> Folder::open(const std::filesystem::path& path) {
   DIR* dir = ::opendir(path.c_str());
-  if (dir == nullptr) return FileError::fromErrno(errno);
+  if (dir == nullptr) return FileError::fromErrno(errno).at(path);
   return Folder(dir);
 }
 
@@ -179,15 +179,15 @@ Result<std::size_t> Folder::readFileInto(const char* name, std::string& buffer, 
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
   const std::filesystem::path temporary = temporarySibling(path);
   Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-  if (fd.get() < 0) return FileError::fromErrno(errno);
+  if (fd.get() < 0) return FileError::fromErrno(errno).at(path);
 
   auto fail = [&](int error) -> Status {
     ::unlink(temporary.c_str());
-    return FileError::fromErrno(error);
+    return FileError::fromErrno(error).at(path);
   };
   if (auto status = writeAll(fd.get(), bytes); !status) {
     ::unlink(temporary.c_str());
-    return status;
+    return status.error().at(path);
   }
   if (::fsync(fd.get()) != 0) return fail(errno);
   if (fd.close() != 0) return fail(errno);
@@ -208,21 +208,21 @@ Result<std::filesystem::path> regularFileTarget(const std::filesystem::path& pat
     struct stat info {};
     if (::lstat(current.c_str(), &info) != 0) {
       if (errno == ENOENT) return current;
-      return FileError::fromErrno(errno);
+      return FileError::fromErrno(errno).at(current);
     }
     if (S_ISREG(info.st_mode)) return current;
-    if (S_ISDIR(info.st_mode)) return FileError::fromErrno(EISDIR);
-    if (!S_ISLNK(info.st_mode)) return FileError::fromErrno(EINVAL);
+    if (S_ISDIR(info.st_mode)) return FileError::fromErrno(EISDIR).at(current);
+    if (!S_ISLNK(info.st_mode)) return FileError::fromErrno(EINVAL).at(current);
     std::error_code error;
     const std::filesystem::path next = std::filesystem::read_symlink(current, error);
-    if (error) return FileError::fromErrno(error.value());
+    if (error) return FileError::fromErrno(error.value()).at(current);
     current = next.is_absolute() ? next : current.parent_path() / next;
   }
-  return FileError::fromErrno(ELOOP);
+  return FileError::fromErrno(ELOOP).at(path);
 }
 
 Status removeFile(const std::filesystem::path& path) {
-  if (::unlink(path.c_str()) != 0) return FileError::fromErrno(errno);
+  if (::unlink(path.c_str()) != 0) return FileError::fromErrno(errno).at(path);
   return ok();
 }
 

@@ -437,11 +437,16 @@ bool Renderer::canvasIsDrawable() const {
          h <= kMaximumPixels;
 }
 
+Renderer::PixelSize Renderer::pixelSize() const {
+  return {.width = std::max(1, static_cast<int>(std::ceil(size_.width * scale_))),
+          .height = std::max(1, static_cast<int>(std::ceil(size_.height * scale_)))};
+}
+
 std::string Renderer::png(const DrawList& list, Layers layers) const {
   if (!canvasIsDrawable()) return {};
-  const int width = std::max(1, static_cast<int>(std::ceil(size_.width * scale_)));
-  const int height = std::max(1, static_cast<int>(std::ceil(size_.height * scale_)));
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  const PixelSize pixels = pixelSize();
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels.width, pixels.height);
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, scale_, scale_);
   draw(cr, list, layers);

@@ -27,6 +27,14 @@ class Renderer {
   Renderer(const TextService& text, Size size, double scale)
       : text_(text), size_(size), scale_(scale) {}
 
+  // The PNG picture's width and height in pixels: the canvas at the scale, rounded up, and at
+  // least one pixel each.
+  struct PixelSize {
+    int width = 0;
+    int height = 0;
+  };
+  [[nodiscard]] PixelSize pixelSize() const;
+
   // The picture as PNG bytes (transparent where nothing is drawn).
   [[nodiscard]] std::string png(const DrawList& list, Layers layers) const;
   // The picture as an SVG document.

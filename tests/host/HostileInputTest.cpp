@@ -1,6 +1,7 @@
 // Bad arguments, bad environment and odd files at the paths the program writes to: each gets a
 // clear error or the documented fallback, and nothing at a path is destroyed.
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -220,6 +221,77 @@ TEST_F(HostProgram, DatesBeyondTheYear9999AreExpandedOrNull) {
     }
   }
   EXPECT_TRUE(sawNull) << far.out;
+}
+
+// A failed intent's line names the path at fault; a link planted at the journal lock is never
+// followed, so the quick log fails as it does with a folder there.
+TEST_F(HostProgram, FailedIntentsNameThePathAtFault) {
+  const std::vector<std::string> toggle{"perform", "--no-wait", "ToggleWidgetTaskIntent",
+                                        std::string("taskID=") + kTaskID, "isDone=true"};
+  const std::vector<std::string> quickLog{"perform", "--no-wait", "RecordQuickTemplateIntent",
+                                          std::string("templateID=") + kTemplateID};
+  const fs::path target = folder.path() / "made-by-the-lock";
+
+  fs::remove_all(container() / "TaskCompletionInbox");
+  folder.writeFile(fs::relative(container() / "TaskCompletionInbox", folder.path()), "a file");
+  fs::remove(container() / "QuickActionInbox" / "journal.lock");
+  fs::create_symlink(target, container() / "QuickActionInbox" / "journal.lock");
+  const fs::path missing = folder.path() / "no-container";
+
+  struct Row {
+    const char* name;
+    ProgramRun failed;
+    fs::path named;
+  };
+  const Row rows[] = {
+      {"a file in place of the inbox folder", run(toggle), container() / "TaskCompletionInbox"},
+      {"a link at the journal lock", run(quickLog),
+       container() / "QuickActionInbox" / "journal.lock"},
+      {"no container",
+       runBare(
+           [&] {
+             std::vector<std::string> arguments{"--container", missing.string()};
+             arguments.insert(arguments.end(), toggle.begin(), toggle.end());
+             return arguments;
+           }(),
+           {}),
+       missing / "TaskCompletionInbox"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(row.failed.status, 1);
+    expectOneLine(row.failed);
+    EXPECT_NE(row.failed.err.find(row.named.string()), std::string::npos) << row.failed.err;
+  }
+  EXPECT_FALSE(fs::exists(target));
+}
+
+// The files written are listed from the folders the widgets write into, through a link at such
+// a folder too.
+TEST_F(HostProgram, FilesWrittenThroughALinkedInboxAreReported) {
+  const fs::path elsewhere = folder.path() / "inbox-elsewhere";
+  fs::rename(container() / "TaskCompletionInbox", elsewhere);
+  fs::create_directory_symlink(elsewhere, container() / "TaskCompletionInbox");
+  const ProgramRun perform = run({"perform", "--no-wait", "ToggleWidgetTaskIntent",
+                                  std::string("taskID=") + kTaskID, "isDone=true"});
+  ASSERT_EQ(perform.status, 0) << perform.err;
+  const json written = json::parse(perform.out).at("filesWritten");
+  const std::string request =
+      (container() / "TaskCompletionInbox" / (std::string(kTaskID) + ".json")).string();
+  EXPECT_NE(std::find(written.begin(), written.end(), request), written.end()) << written;
+  EXPECT_TRUE(fs::exists(elsewhere / (std::string(kTaskID) + ".json")));
+}
+
+// The size reported is the picture's own, even when the scale leaves a single pixel.
+TEST_F(HostProgram, RenderReportsThePicturesOwnSize) {
+  const fs::path picture = folder.path() / "tiny.png";
+  std::vector<std::string> arguments = renderTo(picture);
+  arguments.insert(arguments.end(), {"--scale", "1e-300"});
+  const ProgramRun render = run(arguments);
+  ASSERT_EQ(render.status, 0) << render.err;
+  const json answer = json::parse(render.out);
+  EXPECT_EQ(answer.at("width"), 1);
+  EXPECT_EQ(answer.at("height"), 1);
 }
 
 }  // namespace

@@ -139,6 +139,8 @@ TEST(ItemRules, RangeTextsWriteBothEndsOnlyForTimedItemsWithALength) {
       {"no duration", "America/Sao_Paulo", "2018-03-05T12:00:00Z", std::nullopt, false, "09:00",
        "3/5"},
       {"zero duration", "America/Santiago", "2026-03-05T12:00:00Z", 0, false, "09:00", "3/5"},
+      {"an end beyond the calendar's range", "Asia/Shanghai", "2026-03-05T02:30:00Z",
+       9'000'000'000'000, false, "10:30", "3/5"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

@@ -177,13 +177,29 @@ TEST_F(SnapshotStore, TheFirstLockedLoadCreatesThePrivateLockFileAndReleasesIt) 
   EXPECT_TRUE(lockIsFree(lockPath()));
 }
 
-TEST_F(SnapshotStore, AFolderInPlaceOfTheLockFileFallsBackToTheUnlockedLoad) {
-  std::filesystem::create_directories(lockPath());
-  store.writeFile("QuickRecordInbox/r.json", encoded(recordRequest(1, 50)));
-  const auto locked = loadSnapshotUnderJournalLock(store.group, clock);
-  ASSERT_FALSE(locked);
-  EXPECT_EQ(locked.error(), FileError::writeUnknown());
-  EXPECT_EQ(loadSnapshot(store.group, clock).records.size(), 1u);
+TEST_F(SnapshotStore, AFolderOrALinkInPlaceOfTheLockFileFallsBackToTheUnlockedLoad) {
+  const auto target = store.tmp.path() / "made-by-the-lock";
+  struct Row {
+    const char* name;
+    bool link;
+  };
+  for (const Row& row : {Row{"a folder", false}, Row{"a link to a missing file", true}}) {
+    SCOPED_TRACE(row.name);
+    StoreFolder fresh;
+    const auto lock = fresh.tmp.path() / "QuickActionInbox" / "journal.lock";
+    if (row.link) {
+      std::filesystem::create_directories(lock.parent_path());
+      std::filesystem::create_symlink(target, lock);
+    } else {
+      std::filesystem::create_directories(lock);
+    }
+    fresh.writeFile("QuickRecordInbox/r.json", encoded(recordRequest(1, 50)));
+    const auto locked = loadSnapshotUnderJournalLock(fresh.group, clock);
+    ASSERT_FALSE(locked);
+    EXPECT_EQ(locked.error(), FileError::writeUnknown());
+    EXPECT_EQ(loadSnapshot(fresh.group, clock).records.size(), 1u);
+  }
+  EXPECT_FALSE(std::filesystem::exists(target));
 }
 
 TEST_F(SnapshotStore, WithJournalLockHoldsTheLockForTheBodyAndReturnsItsErrorAfterRelease) {

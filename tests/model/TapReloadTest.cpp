@@ -1,9 +1,12 @@
+#include <chrono>
+#include <filesystem>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "intents/TapReload.h"
 #include "model/store/OrvelWidgetTapReload.h"
+#include "platform/darwin/FileLock.h"
 #include "tests/model/StoreTestSupport.h"
 #include "tests/support/ChildProcess.h"
 
@@ -139,6 +142,28 @@ TEST(TapReload, ReloadTappedKindsReloadsEachKindInStoredOrder) {
   EXPECT_EQ(center.reloadedKinds(), (Kinds{"orvel.agenda", "orvel.checklist", "orvel.timeline"}));
   reloadTappedKinds(at(15), store.group, center);
   EXPECT_EQ(center.reloadedKinds().size(), 3u);
+}
+
+// The marker's lock is this program's own: a link planted there is not followed, and a holder
+// that keeps it is waited for at most a second, after which the marker is changed unguarded.
+TEST(TapReload, AHeldOrLinkedMarkerLockDelaysMarkingAtMostASecond) {
+  StoreFolder store;
+  const auto defaults = store.defaults();
+  const auto lockFile = *defaults.prepareLockFile(kDefaultsKey);
+  {
+    const auto held = platform::darwin::FileLock::acquire(lockFile);
+    ASSERT_TRUE(held);
+    const auto start = std::chrono::steady_clock::now();
+    markTapReloadPending({"orvel.agenda"}, at(10), defaults);
+    EXPECT_EQ(consumeDueKinds(at(14), defaults), Kinds{"orvel.agenda"});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  }
+  std::filesystem::remove(lockFile);
+  const auto target = store.tmp.path() / "made-by-the-lock";
+  std::filesystem::create_symlink(target, lockFile);
+  markTapReloadPending({"orvel.checklist"}, at(20), defaults);
+  EXPECT_EQ(loadPending(defaults), (Pending{{"orvel.checklist"}, at(20)}));
+  EXPECT_FALSE(std::filesystem::exists(target));
 }
 
 // Many processes marking at once: each read-merge-write is guarded, so no tap is lost.

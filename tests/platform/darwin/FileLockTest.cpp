@@ -38,6 +38,10 @@ TEST(FileLock, CreatesAnEmptyPrivateFileAndExcludesOtherOpensInTheSameProcess) {
 TEST(FileLock, OpenFailuresAreWriteUnknown) {
   TemporaryFolder tmp;
   std::filesystem::create_directory(tmp.path() / "journal.lock");
+  tmp.writeFile("elsewhere", "");
+  // Links planted at a lock file are never followed: no file is made at their targets.
+  std::filesystem::create_symlink(tmp.path() / "made-by-the-lock", tmp.path() / "dangling.lock");
+  std::filesystem::create_symlink(tmp.path() / "elsewhere", tmp.path() / "linked.lock");
   struct Row {
     const char* name;
     std::filesystem::path path;
@@ -45,13 +49,33 @@ TEST(FileLock, OpenFailuresAreWriteUnknown) {
   const Row rows[] = {
       {"a folder of that name", tmp.path() / "journal.lock"},
       {"a missing parent folder", tmp.path() / "missing" / "journal.lock"},
+      {"a link to a file that does not exist", tmp.path() / "dangling.lock"},
+      {"a link to a file", tmp.path() / "linked.lock"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const auto lock = FileLock::acquire(row.path);
-    ASSERT_FALSE(lock);
-    EXPECT_EQ(lock.error(), FileError::writeUnknown());
+    for (const bool bounded : {false, true}) {
+      const auto lock = bounded ? FileLock::acquireWithin(row.path, std::chrono::seconds(1))
+                                : FileLock::acquire(row.path);
+      ASSERT_FALSE(lock);
+      EXPECT_EQ(lock.error(), FileError::writeUnknown());
+      EXPECT_EQ(lock.error().path(), row.path);
+    }
   }
+  EXPECT_FALSE(std::filesystem::exists(tmp.path() / "made-by-the-lock"));
+}
+
+TEST(FileLock, ABoundedWaitGivesUpOnAHeldLockAndTakesAFreeOne) {
+  TemporaryFolder tmp;
+  const auto path = tmp.path() / ".key.lock";
+  {
+    const auto held = FileLock::acquire(path);
+    ASSERT_TRUE(held);
+    const auto waited = FileLock::acquireWithin(path, std::chrono::milliseconds(200));
+    ASSERT_FALSE(waited);
+    EXPECT_EQ(waited.error(), FileError::writeUnknown());
+  }
+  EXPECT_TRUE(FileLock::acquireWithin(path, std::chrono::milliseconds(200)));
 }
 
 }  // namespace

@@ -133,7 +133,10 @@ TEST(FileSystem, FailedAtomicWriteKeepsTheEarlierFile) {
 
   const auto noFolder = writeFileAtomically(tmp.path() / "missing" / "B.json", "new");
   ASSERT_FALSE(noFolder);
+  // Equal by code; the description names the file.
   EXPECT_EQ(noFolder.error(), FileError::fromErrno(ENOENT));
+  EXPECT_EQ(noFolder.error().description(), FileError::fromErrno(ENOENT).description() + ": " +
+                                                (tmp.path() / "missing" / "B.json").string());
 }
 
 // A write through a link lands on the link's target; nothing that is not a regular file is ever
