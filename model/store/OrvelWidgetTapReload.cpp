@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/darwin/FileLock.h"
 #include "platform/foundation/Json.h"
@@ -24,15 +26,28 @@ std::vector<std::string> sortedUnique(std::vector<std::string> kinds) {
 // processes (every widget command is one) may do them at once. An flock on a lock file of the
 // key's own keeps a tap merged between another caller's read and its write from being lost.
 // When the lock cannot be had the work runs unguarded: a reload is better late than never. The
-// lock is this program's own and is held only for a read and a write, so a holder that keeps it
-// for a second is taken for a stuck one and waited for no longer.
+// lock is this program's own and each holder keeps it for one read and one write, so the wait
+// goes on in rounds of a second only while the marker keeps changing (others taking their
+// turns); a holder that keeps it a whole second while the marker stays as it is is taken for a
+// stuck one and waited for no longer.
 template <class Body>
 auto withMarkerLock(const SharedDefaults& defaults, Body&& body) {
-  constexpr auto kMostWait = std::chrono::seconds(1);
+  constexpr auto kRound = std::chrono::seconds(1);
+  const std::filesystem::path marker = defaults.folder() / std::string(kDefaultsKey);
+  const auto markerStamp = [&] {
+    std::error_code error;
+    const auto modified = std::filesystem::last_write_time(marker, error);
+    return error ? std::filesystem::file_time_type::min() : modified;
+  };
   std::optional<platform::darwin::FileLock> lock;
   if (const auto path = defaults.prepareLockFile(kDefaultsKey)) {
-    if (auto taken = platform::darwin::FileLock::acquireWithin(*path, kMostWait)) {
-      lock.emplace(std::move(*taken));
+    while (true) {
+      const auto before = markerStamp();
+      if (auto taken = platform::darwin::FileLock::acquireWithin(*path, kRound)) {
+        lock.emplace(std::move(*taken));
+        break;
+      }
+      if (markerStamp() == before) break;
     }
   }
   return body();
