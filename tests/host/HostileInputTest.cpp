@@ -282,6 +282,25 @@ TEST_F(HostProgram, FilesWrittenThroughALinkedInboxAreReported) {
   EXPECT_TRUE(fs::exists(elsewhere / (std::string(kTaskID) + ".json")));
 }
 
+// A folder that cannot be read (a link that leads back to itself, which stops root as well)
+// adds nothing, and the folders listed after it are still listed.
+TEST_F(HostProgram, FilesWrittenGoOnPastAFolderThatCannotBeRead) {
+  // The quick-record inbox is the first folder listed.
+  fs::remove_all(container() / "QuickRecordInbox");
+  fs::create_directory_symlink("QuickRecordInbox", container() / "QuickRecordInbox");
+  const ProgramRun perform = run({"perform", "--no-wait", "ToggleWidgetTaskIntent",
+                                  std::string("taskID=") + kTaskID, "isDone=true"});
+  ASSERT_EQ(perform.status, 0) << perform.err;
+  const json written = json::parse(perform.out).at("filesWritten");
+  const std::string request =
+      (container() / "TaskCompletionInbox" / (std::string(kTaskID) + ".json")).string();
+  const std::string marker =
+      (container() / "Library/Preferences/group.orvel.widgets/orvel.widget.tapReload.pending.v1")
+          .string();
+  EXPECT_NE(std::find(written.begin(), written.end(), request), written.end()) << written;
+  EXPECT_NE(std::find(written.begin(), written.end(), marker), written.end()) << written;
+}
+
 // The size reported is the picture's own, even when the scale leaves a single pixel.
 TEST_F(HostProgram, RenderReportsThePicturesOwnSize) {
   const fs::path picture = folder.path() / "tiny.png";
