@@ -12,12 +12,14 @@
 #include "host/CommandContext.h"
 #include "host/Commands.h"
 #include "host/WidgetEntries.h"
+#include "model/store/SnapshotStore.h"
 #include "platform/darwin/Notifier.h"
 #include "platform/foundation/AppGroup.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Calendar.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Environment.h"
+#include "platform/foundation/Fatal.h"
 #include "platform/foundation/Iso8601.h"
 #include "platform/foundation/Scheduler.h"
 #include "platform/foundation/Utf8.h"
@@ -67,6 +69,20 @@ void warnAboutSettings(const EnvironmentLookup& lookup, std::ostream& err) {
   }
 }
 
+// What is wrong with a published snapshot that a load could not use.
+std::string snapshotFault(const SnapshotProblem& problem) {
+  using platform::foundation::shownText;
+  switch (problem.kind) {
+    case SnapshotProblem::Kind::unreadable:
+      return "cannot be read (" + shownText(problem.reason) + ")";
+    case SnapshotProblem::Kind::undecodable:
+      return "does not decode (" + shownText(problem.reason) + ")";
+    case SnapshotProblem::Kind::tooLarge:
+      return "is larger than " + std::to_string(kMaxSnapshotBytes) + " bytes";
+  }
+  platform::foundation::fatal("snapshotFault: a problem of no known kind");
+}
+
 // The text service of the bundle's fonts configuration, else of the source tree's; loaded once,
 // on first use.
 std::function<const platform::ui::TextService*()> textServiceLoader(
@@ -113,10 +129,20 @@ class HostWorld {
                   .appGroup = appGroup_,
                   .notifier = notifier_,
                   .widgetCenter = widgetCenter_,
-                  .scheduler = scheduler_},
+                  .scheduler = scheduler_,
+                  .snapshotDiagnostics = &snapshotDiagnostics_},
         bundle_(platform::foundation::Bundle::fromEnvironment(lookup_, "/proc/self/exe")) {}
 
   void warnAboutSettings(std::ostream& err) const { host::warnAboutSettings(lookup_, err); }
+  // Once, after the command: every load of a run meets the same published snapshot.
+  void warnAboutSnapshot(std::ostream& err) const {
+    if (const auto& problem = snapshotDiagnostics_.problem) {
+      err << "orvel-widgets: warning: the published snapshot "
+          << platform::foundation::shownText(problem->path.string()) << " "
+          << snapshotFault(*problem)
+          << "; using the empty snapshot with the pending requests laid over it\n";
+    }
+  }
 
   [[nodiscard]] CommandContext context(std::ostream& out, std::ostream& err) {
     return CommandContext{.services = services_,
@@ -136,6 +162,7 @@ class HostWorld {
   platform::darwin::ContainerNotifier notifier_;
   platform::widgetkit::RecordingWidgetCenter widgetCenter_;
   platform::foundation::WaitingScheduler scheduler_;
+  SnapshotDiagnostics snapshotDiagnostics_;
   Services services_;
   platform::foundation::Bundle bundle_;
 };
@@ -256,21 +283,25 @@ int runCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
   world.warnAboutSettings(err);
   const CommandContext context = world.context(out, err);
 
-  if (*list) return listCommand(context);
-  if (*timeline) {
-    const EntryRequest kind = placeholder ? EntryRequest::placeholder
-                              : snapshot  ? EntryRequest::snapshot
-                                          : EntryRequest::timeline;
-    return timelineCommand(timelineRequest, kind, context);
-  }
-  if (*render) {
-    renderRequest.out = renderOut;
-    return renderCommand(renderRequest, context);
-  }
-  if (*targets) return targetsCommand(targetsRequest, context);
-  if (*tap) return tapCommand(tapRequest, x, y, !noWait, context);
-  if (*perform) return performCommand(intentName, assignments, !performNoWait, context);
-  return optionsCommand(optionsKind, optionsParameter, optionsConfiguration, search, context);
+  const int status = [&] {
+    if (*list) return listCommand(context);
+    if (*timeline) {
+      const EntryRequest kind = placeholder ? EntryRequest::placeholder
+                                : snapshot  ? EntryRequest::snapshot
+                                            : EntryRequest::timeline;
+      return timelineCommand(timelineRequest, kind, context);
+    }
+    if (*render) {
+      renderRequest.out = renderOut;
+      return renderCommand(renderRequest, context);
+    }
+    if (*targets) return targetsCommand(targetsRequest, context);
+    if (*tap) return tapCommand(tapRequest, x, y, !noWait, context);
+    if (*perform) return performCommand(intentName, assignments, !performNoWait, context);
+    return optionsCommand(optionsKind, optionsParameter, optionsConfiguration, search, context);
+  }();
+  world.warnAboutSnapshot(err);
+  return status;
 }
 
 }  // namespace orvel::host

@@ -71,8 +71,7 @@ Status handleQuickRecordTap(const std::optional<std::string>& templateID,
                             const std::optional<std::string>& workspacePageID,
                             const Services& services) {
   const Date now = services.clock.now();
-  const OrvelWidgetSnapshot snapshot =
-      loadSnapshotMergingInboxes(services.appGroup, services.clock);
+  const OrvelWidgetSnapshot snapshot = loadSnapshotMergingInboxes(services);
   const std::optional<Uuid> id = parsedIdentifier(templateID);
   if (!id) return platform::foundation::ok();
   const auto found = std::find_if(snapshot.templates.begin(), snapshot.templates.end(),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/OrvelWidgetSnapshot.h"
+#include "model/store/SnapshotStore.h"
 #include "platform/darwin/Notifier.h"
 #include "platform/foundation/AppGroup.h"
 #include "platform/foundation/Calendar.h"
@@ -25,6 +27,15 @@ struct Services {
   platform::widgetkit::WidgetCenter& widgetCenter;
   // Runs the delayed reload that follows a to-do or step tap.
   platform::foundation::Scheduler& scheduler;
+  // Where the loads say why a published snapshot was not used, for a host that reports it;
+  // none: nobody asks.
+  SnapshotDiagnostics* snapshotDiagnostics = nullptr;
 };
+
+// The store's loads with the services' app group and clock, noting their problems in the
+// services' diagnostics: every provider, query and intent loads through these.
+[[nodiscard]] OrvelWidgetSnapshot loadSnapshot(const Services& services);
+// For code that holds the journal lock (see `loadSnapshotMergingInboxes`).
+[[nodiscard]] OrvelWidgetSnapshot loadSnapshotMergingInboxes(const Services& services);
 
 }  // namespace orvel

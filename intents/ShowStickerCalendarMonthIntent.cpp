@@ -17,7 +17,7 @@ ShowStickerCalendarMonthIntent::ShowStickerCalendarMonthIntent(Date month, const
     : month(month), recordID(templateID.uuidString()) {}
 
 IntentResult ShowStickerCalendarMonthIntent::perform(const Services& services) const {
-  const OrvelWidgetSnapshot snapshot = loadSnapshot(services.appGroup, services.clock);
+  const OrvelWidgetSnapshot snapshot = loadSnapshot(services);
   const std::optional<Uuid> id = recordID ? Uuid::parse(*recordID) : std::nullopt;
   if (!id || !month) return emptyResult();
   const bool known =

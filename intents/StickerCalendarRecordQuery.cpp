@@ -43,7 +43,7 @@ std::vector<WidgetRecordEntity> StickerCalendarRecordQuery::entitiesMatching(
 
 std::optional<WidgetRecordEntity> StickerCalendarRecordQuery::defaultResult(
     const Services& services) const {
-  const auto snapshot = loadSnapshot(services.appGroup, services.clock);
+  const auto snapshot = loadSnapshot(services);
   const auto found = defaultStickerTemplate(snapshot.templates);
   if (!found) return std::nullopt;
   return WidgetRecordEntity{.id = found->id, .title = found->title, .inputMode = found->inputMode};

@@ -65,7 +65,7 @@ platform::appintents::IntentResult ToggleWidgetTaskIntent::perform(const Service
   const std::optional<Uuid> id = parsedIdentifier(taskID);
   if (!id || !isDone) return platform::appintents::emptyResult();
 
-  const OrvelWidgetSnapshot snapshot = loadSnapshot(services.appGroup, services.clock);
+  const OrvelWidgetSnapshot snapshot = loadSnapshot(services);
   const auto occurrence = taskOccurrence(snapshot, *id);
   const Date now = services.clock.now();
   if (occurrence) {

@@ -66,7 +66,7 @@ std::vector<WidgetChecklistEntity> checklistEntities(const OrvelWidgetSnapshot& 
 }
 
 std::vector<WidgetChecklistEntity> allChecklistEntities(const Services& services) {
-  return checklistEntities(loadSnapshot(services.appGroup, services.clock));
+  return checklistEntities(loadSnapshot(services));
 }
 
 std::vector<WidgetChecklistEntity> checklistChoicesOnPage(

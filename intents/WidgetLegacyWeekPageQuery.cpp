@@ -22,7 +22,7 @@ std::vector<WidgetPageEntity> WidgetLegacyWeekPageQuery::suggestedEntities(const
 
 std::vector<WidgetPageEntity> WidgetLegacyWeekPageQuery::entitiesFor(
     const std::vector<Uuid>& ids, const Services& services) const {
-  const OrvelWidgetSnapshot snapshot = loadSnapshot(services.appGroup, services.clock);
+  const OrvelWidgetSnapshot snapshot = loadSnapshot(services);
   const auto pages = snapshot.pages.value_or(std::vector<OrvelWidgetSnapshot::Page>{});
   std::vector<WidgetPageEntity> out;
   out.reserve(ids.size());

@@ -30,7 +30,7 @@ std::vector<WidgetPageEntity> pageEntities(const OrvelWidgetSnapshot& snapshot) 
 }
 
 std::vector<WidgetPageEntity> allPageEntities(const Services& services) {
-  return pageEntities(loadSnapshot(services.appGroup, services.clock));
+  return pageEntities(loadSnapshot(services));
 }
 
 std::vector<WidgetPageEntity> WidgetPageQuery::suggestedEntities(const Services& services) const {

@@ -42,7 +42,7 @@ std::vector<WidgetRecordEntity> recordEntities(const OrvelWidgetSnapshot& snapsh
 }
 
 std::vector<WidgetRecordEntity> allRecordEntities(const Services& services) {
-  return recordEntities(loadSnapshot(services.appGroup, services.clock));
+  return recordEntities(loadSnapshot(services));
 }
 
 std::vector<WidgetRecordEntity> WidgetRecordQuery::suggestedEntities(

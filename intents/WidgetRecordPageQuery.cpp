@@ -36,7 +36,7 @@ std::vector<WidgetPageEntity> recordPageEntities(const OrvelWidgetSnapshot& snap
 }
 
 std::vector<WidgetPageEntity> recordPageEntities(std::int64_t capacity, const Services& services) {
-  return recordPageEntities(loadSnapshot(services.appGroup, services.clock), capacity);
+  return recordPageEntities(loadSnapshot(services), capacity);
 }
 
 std::vector<WidgetPageEntity> WidgetRecordPageQuery::suggestedEntities(

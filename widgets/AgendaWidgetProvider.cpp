@@ -24,7 +24,7 @@ OrvelWidgetEntry AgendaWidgetProvider::entry(const Intent& intent, Date date,
 
 OrvelWidgetEntry AgendaWidgetProvider::placeholder(const TimelineContext&,
                                                    const Services& services) const {
-  return placeholderEntry(services.appGroup, services.clock);
+  return placeholderEntry(services);
 }
 
 OrvelWidgetEntry AgendaWidgetProvider::snapshot(const Intent& intent, const TimelineContext&,

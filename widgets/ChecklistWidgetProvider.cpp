@@ -27,7 +27,7 @@ OrvelWidgetEntry ChecklistWidgetProvider::entry(
 
 OrvelWidgetEntry ChecklistWidgetProvider::placeholder(const TimelineContext&,
                                                       const Services& services) const {
-  return placeholderEntry(services.appGroup, services.clock);
+  return placeholderEntry(services);
 }
 
 OrvelWidgetEntry ChecklistWidgetProvider::snapshot(const Intent& intent, const TimelineContext&,

@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "model/store/SnapshotStore.h"
+#include "widgets/ProviderSupport.h"
 
 namespace orvel {
 
@@ -32,11 +32,10 @@ bool OrvelWidgetEntry::operator==(const OrvelWidgetEntry& other) const {
   return settings(*this) == settings(other) && sameSnapshot(snapshot, other.snapshot);
 }
 
-OrvelWidgetEntry placeholderEntry(const platform::foundation::AppGroup& group,
-                                  const platform::foundation::Clock& clock) {
+OrvelWidgetEntry placeholderEntry(const Services& services) {
   OrvelWidgetEntry entry;
-  entry.date = clock.now();
-  entry.snapshot = std::make_shared<const OrvelWidgetSnapshot>(loadSnapshot(group, clock));
+  entry.date = services.clock.now();
+  entry.snapshot = loadSharedSnapshot(services);
   return entry;
 }
 

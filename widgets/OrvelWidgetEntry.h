@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "intents/Services.h"
 #include "model/OrvelWidgetSnapshot.h"
 #include "model/WidgetOptions.h"
-#include "platform/foundation/AppGroup.h"
-#include "platform/foundation/Clock.h"
 #include "platform/foundation/Date.h"
 #include "platform/foundation/Uuid.h"
 #include "widgets/WidgetAppearance.h"
@@ -55,7 +54,6 @@ struct OrvelWidgetEntry {
 // The entry every provider of `OrvelWidgetEntry` shows before it has a configuration: dated now,
 // with the snapshot as `loadSnapshot` gives it (never failing) and every other field at its
 // default, so no page and the default appearance.
-[[nodiscard]] OrvelWidgetEntry placeholderEntry(const platform::foundation::AppGroup& group,
-                                                const platform::foundation::Clock& clock);
+[[nodiscard]] OrvelWidgetEntry placeholderEntry(const Services& services);
 
 }  // namespace orvel

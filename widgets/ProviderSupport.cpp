@@ -1,15 +1,13 @@
 #include "widgets/ProviderSupport.h"
 
 #include "intents/TapReload.h"
-#include "model/store/SnapshotStore.h"
 
 namespace orvel {
 
 using platform::foundation::Date;
 
 std::shared_ptr<const OrvelWidgetSnapshot> loadSharedSnapshot(const Services& services) {
-  return std::make_shared<const OrvelWidgetSnapshot>(
-      loadSnapshot(services.appGroup, services.clock));
+  return std::make_shared<const OrvelWidgetSnapshot>(loadSnapshot(services));
 }
 
 Date fireDueTapReload(const Services& services) {

@@ -88,7 +88,7 @@ Timeline<OrvelWidgetEntry> quickRecordTimeline(const std::optional<Uuid>& page,
 
 OrvelWidgetEntry QuickRecordWidgetProvider::placeholder(const TimelineContext&,
                                                         const Services& services) const {
-  return placeholderEntry(services.appGroup, services.clock);
+  return placeholderEntry(services);
 }
 
 OrvelWidgetEntry QuickRecordWidgetProvider::snapshot(const Intent& intent,
@@ -113,7 +113,7 @@ Timeline<OrvelWidgetEntry> QuickRecordWidgetProvider::timeline(const Intent& int
 
 OrvelWidgetEntry QuickRecordWeekWidgetProvider::placeholder(const TimelineContext&,
                                                             const Services& services) const {
-  return placeholderEntry(services.appGroup, services.clock);
+  return placeholderEntry(services);
 }
 
 OrvelWidgetEntry QuickRecordWeekWidgetProvider::snapshot(const Intent& intent,

@@ -53,7 +53,7 @@ Date TimelineWidgetProvider::selectionEnd(const TimelineDaySelection::Value& sel
 
 OrvelWidgetEntry TimelineWidgetProvider::placeholder(const TimelineContext&,
                                                      const Services& services) const {
-  return placeholderEntry(services.appGroup, services.clock);
+  return placeholderEntry(services);
 }
 
 OrvelWidgetEntry TimelineWidgetProvider::snapshot(const Intent& intent, const TimelineContext&,

@@ -4,6 +4,9 @@
 // reads and quick-action writes against the host app.
 
 #include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -61,12 +64,44 @@ auto withJournalLock(const platform::foundation::AppGroup& group, Body&& body) {
   }
 }
 
+// Why a load took the empty snapshot although a published one exists.
+struct SnapshotProblem {
+  enum class Kind {
+    // Reading it failed: a folder or a link loop at its path, an I/O error.
+    unreadable,
+    // Its bytes are no snapshot.
+    undecodable,
+    // It holds more than `kMaxSnapshotBytes`, so none of it was read.
+    tooLarge,
+  };
+  Kind kind = Kind::unreadable;
+  // The published snapshot's file.
+  std::filesystem::path path;
+  // For `unreadable` the system's error text, for `undecodable` the first broken rule
+  // ("/templates/0/id: expected a string"); empty for `tooLarge`.
+  std::string reason;
+
+  bool operator==(const SnapshotProblem&) const = default;
+};
+
+// The store logs nothing: a caller that wants to tell why a load drew nothing hands this to the
+// loads and reads it afterwards. It keeps the first problem met, so the several loads of one
+// request (which meet the same file) leave one; it stays empty while the loads find no
+// container, no published snapshot or a good one.
+struct SnapshotDiagnostics {
+  std::optional<SnapshotProblem> problem;
+};
+
 // The published snapshot (or `OrvelWidgetSnapshot::empty()` when there is none, it cannot be
 // read, it is larger than `kMaxSnapshotBytes` or it does not decode) with every pending request
 // laid over it, in the overlay's fixed order, and a countdown that has ended by `clock.now()`
 // stopped. Takes no lock and never fails.
 [[nodiscard]] OrvelWidgetSnapshot loadSnapshotMergingInboxes(
     const platform::foundation::AppGroup& group, const platform::foundation::Clock& clock);
+// The same, noting in `diagnostics` (when given) why a published snapshot was not used.
+[[nodiscard]] OrvelWidgetSnapshot loadSnapshotMergingInboxes(
+    const platform::foundation::AppGroup& group, const platform::foundation::Clock& clock,
+    SnapshotDiagnostics* diagnostics);
 
 // `loadSnapshotMergingInboxes` under the journal lock; fails with the lock's errors.
 [[nodiscard]] platform::foundation::Result<OrvelWidgetSnapshot> loadSnapshotUnderJournalLock(
@@ -76,5 +111,9 @@ auto withJournalLock(const platform::foundation::AppGroup& group, Body&& body) {
 // Code that already holds the journal lock must call `loadSnapshotMergingInboxes` instead.
 [[nodiscard]] OrvelWidgetSnapshot loadSnapshot(const platform::foundation::AppGroup& group,
                                                const platform::foundation::Clock& clock);
+// The same, noting in `diagnostics` (when given) why a published snapshot was not used.
+[[nodiscard]] OrvelWidgetSnapshot loadSnapshot(const platform::foundation::AppGroup& group,
+                                               const platform::foundation::Clock& clock,
+                                               SnapshotDiagnostics* diagnostics);
 
 }  // namespace orvel

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -221,6 +222,53 @@ TEST_F(HostProgram, DatesBeyondTheYear9999AreExpandedOrNull) {
     }
   }
   EXPECT_TRUE(sawNull) << far.out;
+}
+
+// A published snapshot that cannot be used draws what no snapshot draws, with exit status 0 and
+// one warning line that names it and why, even from a command that loads it twice; without a
+// snapshot nothing is said.
+TEST_F(HostProgram, ASnapshotThatCannotBeUsedIsNamedInOneWarningLine) {
+  const fs::path key =
+      container() / "Library/Preferences/group.orvel.widgets/orvel.widgets.snapshot.v1";
+  std::string padded = fileText(key);
+  padded.resize(32 * 1024 * 1024 + 1, ' ');
+  // Resolving the page loads the snapshot, and so does the timeline.
+  const std::vector<std::string> agenda{"timeline", "orvel.agenda",
+                                        "--family", "small",
+                                        "--config", "page=00000000-0000-0000-0000-000000000000"};
+  fs::remove(key);
+  const ProgramRun missing = run(agenda);
+  ASSERT_EQ(missing.status, 0) << missing.err;
+  EXPECT_TRUE(missing.err.empty()) << missing.err;
+
+  struct Row {
+    const char* name;
+    std::function<void()> place;
+    std::string reason;
+  };
+  const Row rows[] = {
+      {"a folder at its path", [&] { fs::create_directory(key); },
+       "cannot be read (Is a directory)"},
+      {"a link that leads to itself", [&] { fs::create_symlink(key.filename(), key); },
+       "cannot be read (Too many levels of symbolic links)"},
+      {"bytes that do not decode", [&] { folder.writeFile(fs::relative(key, folder.path()), "{"); },
+       "does not decode (invalid JSON"},
+      {"a valid snapshot padded past the bound",
+       [&] { folder.writeFile(fs::relative(key, folder.path()), padded); },
+       "is larger than 33554432 bytes"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    fs::remove_all(key);
+    row.place();
+    const ProgramRun warned = run(agenda);
+    ASSERT_EQ(warned.status, 0) << warned.err;
+    expectOneLine(warned);
+    EXPECT_TRUE(warned.err.starts_with("orvel-widgets: warning: the published snapshot " +
+                                       key.string() + " " + row.reason))
+        << warned.err;
+    EXPECT_EQ(warned.out, missing.out);
+  }
 }
 
 // A failed intent's line names the path at fault; a link planted at the journal lock is never

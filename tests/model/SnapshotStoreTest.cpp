@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -110,6 +114,70 @@ TEST_F(SnapshotStore, AMissingOrBrokenDocumentGivesTheEmptySnapshotWithThePendin
     EXPECT_EQ(loadSnapshotMergingInboxes(store.group, clock), expected);
     EXPECT_EQ(loadSnapshot(store.group, clock), expected);
   }
+}
+
+// The store logs nothing; the diagnostics handed to a load say why a published snapshot was not
+// used, and stay empty when there is none to use.
+TEST_F(SnapshotStore, DiagnosticsSayWhyAPublishedSnapshotWasNotUsed) {
+  namespace fs = std::filesystem;
+  const fs::path key = store.defaults().folder() / std::string(kSnapshotDefaultsKey);
+  std::string padded = encoded(publishedWithCountdown());
+  padded.resize(kMaxSnapshotBytes + 1, ' ');
+  using Kind = SnapshotProblem::Kind;
+  struct Row {
+    const char* name;
+    std::function<void()> place;
+    std::optional<SnapshotProblem> problem;
+  };
+  const Row rows[] = {
+      {"nothing stored", [] {}, std::nullopt},
+      {"a good snapshot", [&] { store.publish(publishedWithCountdown()); }, std::nullopt},
+      {"a folder at the key", [&] { fs::create_directories(key); },
+       SnapshotProblem{.kind = Kind::unreadable, .path = key, .reason = "Is a directory"}},
+      {"a link that leads to itself", [&] { fs::create_symlink(kSnapshotDefaultsKey, key); },
+       SnapshotProblem{
+           .kind = Kind::unreadable, .path = key, .reason = "Too many levels of symbolic links"}},
+      {"no checklistTitle",
+       [&] {
+         ASSERT_TRUE(store.defaults().setData(
+             kSnapshotDefaultsKey, R"({"templates":[],"records":[],"agenda":[],"checklist":[]})"));
+       },
+       SnapshotProblem{.kind = Kind::undecodable,
+                       .path = key,
+                       .reason = "/checklistTitle: missing required field"}},
+      {"larger than the bound",
+       [&] { ASSERT_TRUE(store.defaults().setData(kSnapshotDefaultsKey, padded)); },
+       SnapshotProblem{.kind = Kind::tooLarge, .path = key, .reason = ""}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    fs::create_directories(key.parent_path());
+    fs::remove_all(key);
+    row.place();
+    SnapshotDiagnostics locked;
+    (void)loadSnapshot(store.group, clock, &locked);
+    EXPECT_EQ(locked.problem, row.problem);
+    SnapshotDiagnostics unlocked;
+    (void)loadSnapshotMergingInboxes(store.group, clock, &unlocked);
+    EXPECT_EQ(unlocked.problem, row.problem);
+  }
+}
+
+TEST_F(SnapshotStore, DiagnosticsKeepTheFirstProblemAndNothingWithoutDefaults) {
+  ASSERT_TRUE(store.defaults().setData(kSnapshotDefaultsKey, "{not json"));
+  SnapshotDiagnostics diagnostics;
+  (void)loadSnapshot(store.group, clock, &diagnostics);
+  ASSERT_TRUE(diagnostics.problem);
+  const SnapshotProblem first = *diagnostics.problem;
+  ASSERT_TRUE(store.defaults().setData(kSnapshotDefaultsKey, "true"));
+  (void)loadSnapshot(store.group, clock, &diagnostics);
+  store.publish(publishedWithCountdown());
+  (void)loadSnapshot(store.group, clock, &diagnostics);
+  EXPECT_EQ(diagnostics.problem, first);
+
+  SnapshotDiagnostics none;
+  (void)loadSnapshot(AppGroup{}, clock, &none);
+  EXPECT_EQ(none.problem, std::nullopt);
 }
 
 TEST_F(SnapshotStore, ASnapshotOfExactlyTheBoundIsRead) {

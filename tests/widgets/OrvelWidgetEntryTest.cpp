@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/store/SnapshotStore.h"
-#include "platform/foundation/Json.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/intents/IntentsTestSupport.h"
 #include "widgets/OrvelWidgetEntry.h"
 
 namespace orvel {
@@ -13,7 +11,6 @@ namespace {
 
 using platform::foundation::AppGroup;
 using platform::foundation::Date;
-using platform::foundation::ManualClock;
 
 // The empty snapshot, as a load without a published one gives it: the pending quick actions
 // (none) are laid over it, and an absent list reads the same as an empty one.
@@ -25,20 +22,12 @@ void expectEmptySnapshot(const OrvelWidgetSnapshot& loaded) {
 }
 
 struct PlaceholderFixture : ::testing::Test {
-  orvel::testing::TemporaryFolder tmp;
-  AppGroup group{tmp.path()};
-  ManualClock clock{Date(790000000)};
-
-  void publish(const OrvelWidgetSnapshot& snapshot) {
-    const auto bytes = platform::foundation::json::encodeDocument(snapshot);
-    ASSERT_TRUE(bytes);
-    ASSERT_TRUE(group.sharedDefaults()->setData(kSnapshotDefaultsKey, *bytes));
-  }
+  orvel::testing::IntentWorld world{Date(790000000)};
 };
 
 TEST_F(PlaceholderFixture, WithoutASnapshotCarriesTheEmptySnapshotAndEveryDefault) {
-  const OrvelWidgetEntry entry = placeholderEntry(group, clock);
-  EXPECT_EQ(entry.date, clock.now());
+  const OrvelWidgetEntry entry = placeholderEntry(world.services());
+  EXPECT_EQ(entry.date, world.clock.now());
   ASSERT_TRUE(entry.snapshot);
   expectEmptySnapshot(*entry.snapshot);
   EXPECT_FALSE(entry.pageID);
@@ -61,15 +50,15 @@ TEST_F(PlaceholderFixture, CarriesThePublishedSnapshot) {
   OrvelWidgetSnapshot published = OrvelWidgetSnapshot::empty();
   published.checklistTitle = "Errands";
   published.ledgerDayStartHour = 4;
-  publish(published);
-  const OrvelWidgetEntry entry = placeholderEntry(group, clock);
+  world.store.publish(published);
+  const OrvelWidgetEntry entry = placeholderEntry(world.services());
   EXPECT_EQ(entry.snapshot->checklistTitle, "Errands");
   EXPECT_EQ(entry.snapshot->ledgerDayStartHour, 4);
 }
 
 TEST(PlaceholderEntry, WithoutAContainerStillGivesAnEntry) {
-  const ManualClock clock{Date(790000000)};
-  const OrvelWidgetEntry entry = placeholderEntry(AppGroup{}, clock);
+  orvel::testing::IntentWorld world{Date(790000000)};
+  const OrvelWidgetEntry entry = placeholderEntry(world.services(AppGroup{}));
   expectEmptySnapshot(*entry.snapshot);
 }
 
