@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "widgets/WidgetRegistry.h"
+#include "widgets/AnyWidget.h"
 
 namespace orvel {
 

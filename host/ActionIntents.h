@@ -6,8 +6,8 @@
 
 #include "intents/Services.h"
 #include "platform/appintents/AnyIntent.h"
+#include "widgets/AnyWidget.h"
 #include "widgets/IntentValues.h"
-#include "widgets/WidgetRegistry.h"
 
 namespace orvel::host {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "host/CommandContext.h"
-#include "widgets/WidgetRegistry.h"
+#include "widgets/AnyWidget.h"
 
 namespace orvel::host {
 

@@ -18,8 +18,8 @@
 #include "platform/widgetkit/ColorScheme.h"
 #include "platform/widgetkit/WidgetFamily.h"
 #include "platform/widgetkit/WidgetRenderingMode.h"
+#include "widgets/AnyWidget.h"
 #include "widgets/IntentValues.h"
-#include "widgets/WidgetRegistry.h"
 
 namespace orvel::host {
 

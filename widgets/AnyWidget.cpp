@@ -1,4 +1,4 @@
-#include "widgets/WidgetRegistry.h"
+#include "widgets/AnyWidget.h"
 
 namespace orvel {
 
