@@ -9,7 +9,7 @@
 #include "platform/ui/EnvironmentValues.h"
 #include "platform/ui/Layout.h"
 #include "widgets/MingcuteCatalog.h"
-#include "widgets/RenderContextKeys.h"
+#include "widgets/WidgetEnvironmentKeys.h"
 
 namespace orvel::host {
 

@@ -2,8 +2,8 @@
 
 #include "ledger/CalendarDays.h"
 #include "platform/ui/EnvironmentKeys.h"
-#include "widgets/RenderContextKeys.h"
 #include "widgets/RoleColor.h"
+#include "widgets/WidgetEnvironmentKeys.h"
 
 namespace orvel {
 

@@ -18,7 +18,7 @@
 #include "tests/support/UtcDate.h"
 #include "views/planning/AgendaLunarHolidayLine.h"
 #include "views/planning/AgendaWidgetView.h"
-#include "widgets/RenderContextKeys.h"
+#include "widgets/WidgetEnvironmentKeys.h"
 
 namespace orvel {
 namespace {

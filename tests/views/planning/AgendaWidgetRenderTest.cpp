@@ -10,7 +10,7 @@
 #include "platform/ui/Renderer.h"
 #include "tests/support/UtcDate.h"
 #include "views/planning/AgendaWidgetView.h"
-#include "widgets/RenderContextKeys.h"
+#include "widgets/WidgetEnvironmentKeys.h"
 
 namespace orvel {
 namespace {
