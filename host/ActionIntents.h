@@ -7,7 +7,7 @@
 #include "intents/Services.h"
 #include "platform/appintents/AnyIntent.h"
 #include "widgets/AnyWidget.h"
-#include "widgets/IntentValues.h"
+#include "widgets/ConfigurationParsing.h"
 
 namespace orvel::host {
 

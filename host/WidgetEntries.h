@@ -19,7 +19,7 @@
 #include "platform/widgetkit/WidgetFamily.h"
 #include "platform/widgetkit/WidgetRenderingMode.h"
 #include "widgets/AnyWidget.h"
-#include "widgets/IntentValues.h"
+#include "widgets/ConfigurationParsing.h"
 
 namespace orvel::host {
 

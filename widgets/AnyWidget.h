@@ -20,7 +20,7 @@
 #include "platform/widgetkit/TimelineContext.h"
 #include "platform/widgetkit/TimelineReloadPolicy.h"
 #include "platform/widgetkit/WidgetDescription.h"
-#include "widgets/IntentValues.h"
+#include "widgets/ConfigurationParsing.h"
 #include "widgets/OrvelWidgetEntryFields.h"
 #include "widgets/WidgetDeclaration.h"
 #include "widgets/WidgetRequestError.h"

@@ -1,4 +1,4 @@
-#include "widgets/IntentValues.h"
+#include "widgets/ConfigurationParsing.h"
 
 #include <cstdlib>
 
