@@ -4,9 +4,9 @@
 #include <iterator>
 #include <unordered_set>
 
+#include "ledger/AscendingUnique.h"
 #include "ledger/ItemsByStart.h"
 #include "ledger/LedgerDay.h"
-#include "ledger/MomentList.h"
 #include "model/ItemRules.h"
 
 namespace orvel {

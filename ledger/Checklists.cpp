@@ -4,8 +4,8 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "ledger/AscendingUnique.h"
 #include "ledger/LedgerDay.h"
-#include "ledger/MomentList.h"
 #include "model/ItemRules.h"
 #include "model/ZeroUUID.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "ledger/AscendingUnique.h"
 #include "ledger/LedgerDay.h"
-#include "ledger/MomentList.h"
 #include "model/ItemRules.h"
 
 namespace orvel {

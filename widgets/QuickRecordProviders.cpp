@@ -1,6 +1,6 @@
 #include "widgets/QuickRecordProviders.h"
 
-#include "ledger/MomentList.h"
+#include "ledger/AscendingUnique.h"
 #include "ledger/RecordPages.h"
 #include "model/store/Overlay.h"
 #include "widgets/ProviderSupport.h"

@@ -1,7 +1,7 @@
 #include "widgets/TimelineWidgetProvider.h"
 
+#include "ledger/AscendingUnique.h"
 #include "ledger/LedgerDay.h"
-#include "ledger/MomentList.h"
 #include "ledger/TimelineReloadDates.h"
 #include "widgets/ProviderSupport.h"
 #include "widgets/RefreshDate.h"

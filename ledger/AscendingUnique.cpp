@@ -1,4 +1,4 @@
-#include "ledger/MomentList.h"
+#include "ledger/AscendingUnique.h"
 
 #include <algorithm>
 #include <cmath>
