@@ -4,7 +4,7 @@
 #include <set>
 #include <string_view>
 
-#include "model/ZeroUUID.h"
+#include "model/AllPagesID.h"
 #include "model/store/SnapshotStore.h"
 #include "platform/foundation/LocalizedString.h"
 
@@ -50,7 +50,7 @@ std::vector<WidgetChecklistEntity> checklistEntities(const OrvelWidgetSnapshot& 
                    .title = localized("All"),
                    .pageTitle = std::move(pageTitle)});
   };
-  addAll(zeroUUID(), localized("All pages"));
+  addAll(allPagesID(), localized("All pages"));
   for (const auto& page : pages) addAll(page.id, page.title);
 
   if (snapshot.checklists) {
@@ -73,11 +73,11 @@ std::vector<WidgetChecklistEntity> checklistChoicesOnPage(
     std::vector<WidgetChecklistEntity> choices, const std::optional<Uuid>& page) {
   if (!page) return choices;
   std::vector<WidgetChecklistEntity> out;
-  if (*page == zeroUUID()) {
+  if (*page == allPagesID()) {
     std::set<std::string, std::less<>> seenPlans;
     for (auto& choice : choices) {
       if (const auto selected = selectionPage(choice.id)) {
-        if (*selected == zeroUUID()) out.push_back(std::move(choice));
+        if (*selected == allPagesID()) out.push_back(std::move(choice));
       } else if (seenPlans.emplace(lastPiece(choice.id)).second) {
         out.push_back(std::move(choice));
       }

@@ -1,6 +1,6 @@
 #include "intents/WidgetPageEntity.h"
 
-#include "model/ZeroUUID.h"
+#include "model/AllPagesID.h"
 #include "model/store/SnapshotStore.h"
 #include "platform/foundation/LocalizedString.h"
 
@@ -22,7 +22,8 @@ DisplayRepresentation WidgetPageEntity::displayRepresentation() const {
 
 std::vector<WidgetPageEntity> pageEntities(const OrvelWidgetSnapshot& snapshot) {
   // The key "All" stands for all pages here.
-  std::vector<WidgetPageEntity> out{WidgetPageEntity{.id = zeroUUID(), .title = localized("All")}};
+  std::vector<WidgetPageEntity> out{
+      WidgetPageEntity{.id = allPagesID(), .title = localized("All")}};
   if (snapshot.pages) {
     for (const auto& page : *snapshot.pages) out.push_back({.id = page.id, .title = page.title});
   }

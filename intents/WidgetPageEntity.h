@@ -15,7 +15,7 @@ namespace orvel {
 
 struct WidgetPageQuery;
 
-// One page choice of the widget editor. The all-pages identifier (`zeroUUID()`) stands for all
+// One page choice of the widget editor. The all-pages identifier (`allPagesID()`) stands for all
 // pages together. The counts are filled in only by the record-page query.
 struct WidgetPageEntity {
   using ID = platform::foundation::Uuid;

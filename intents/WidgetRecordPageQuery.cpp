@@ -1,7 +1,7 @@
 #include "intents/WidgetRecordPageQuery.h"
 
 #include "ledger/RecordPages.h"
-#include "model/ZeroUUID.h"
+#include "model/AllPagesID.h"
 #include "model/store/SnapshotStore.h"
 #include "platform/foundation/LocalizedString.h"
 
@@ -20,9 +20,9 @@ std::int64_t templateCount(const OrvelWidgetSnapshot& snapshot, const Uuid& page
 std::vector<WidgetPageEntity> recordPageEntities(const OrvelWidgetSnapshot& snapshot,
                                                  std::int64_t capacity) {
   // The key "All" stands for all pages here.
-  std::vector<WidgetPageEntity> out{{.id = zeroUUID(),
+  std::vector<WidgetPageEntity> out{{.id = allPagesID(),
                                      .title = platform::foundation::localized("All"),
-                                     .recordCount = templateCount(snapshot, zeroUUID()),
+                                     .recordCount = templateCount(snapshot, allPagesID()),
                                      .recordLimit = capacity}};
   if (snapshot.pages) {
     for (const auto& page : *snapshot.pages) {

@@ -6,8 +6,8 @@
 
 #include "ledger/AscendingUnique.h"
 #include "ledger/LedgerDay.h"
+#include "model/AllPagesID.h"
 #include "model/ItemRules.h"
-#include "model/ZeroUUID.h"
 
 namespace orvel {
 
@@ -30,7 +30,7 @@ std::vector<ChecklistItem> itemsOfPage(const OrvelWidgetSnapshot& snapshot, cons
   std::vector<ChecklistItem> out;
   std::unordered_set<Uuid> seen;
   for (const auto& checklist : checklistsOf(snapshot)) {
-    if (page != zeroUUID() && checklist.pageID != page) continue;
+    if (page != allPagesID() && checklist.pageID != page) continue;
     for (const auto& item : checklist.items) {
       if (seen.insert(item.id).second) out.push_back(item);
     }
@@ -56,7 +56,7 @@ std::vector<ChecklistItem> candidates(const OrvelWidgetSnapshot& snapshot,
 std::optional<Uuid> allChecklistsPageID(const std::optional<std::string>& selection,
                                         const std::optional<Uuid>& page) {
   if (!selection) {
-    if (page == zeroUUID()) return page;
+    if (page == allPagesID()) return page;
     return std::nullopt;
   }
   const auto selected = snapshot::allChecklistsSelectionPageID(std::string_view(*selection));
@@ -72,7 +72,7 @@ std::optional<Checklist> selectedChecklist(const OrvelWidgetSnapshot& snapshot,
   if (selection) {
     const auto named = std::find_if(checklists.begin(), checklists.end(),
                                     [&](const Checklist& c) { return c.id() == *selection; });
-    if (named != checklists.end() && (!page || *page == zeroUUID() || named->pageID == *page)) {
+    if (named != checklists.end() && (!page || *page == allPagesID() || named->pageID == *page)) {
       return *named;
     }
   }

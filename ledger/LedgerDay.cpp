@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "model/AllPagesID.h"
 #include "model/ItemRules.h"
-#include "model/ZeroUUID.h"
 
 namespace orvel {
 namespace {
@@ -152,7 +152,7 @@ bool timelineOrder(const AgendaItem& a, const AgendaItem& b, const Calendar& cal
 }
 
 bool isOnPage(const AgendaItem& item, const std::optional<Uuid>& page) {
-  if (!page || *page == zeroUUID() || !item.pageIDs) return true;
+  if (!page || *page == allPagesID() || !item.pageIDs) return true;
   return std::find(item.pageIDs->begin(), item.pageIDs->end(), *page) != item.pageIDs->end();
 }
 

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "model/ZeroUUID.h"
+#include "model/AllPagesID.h"
 
 namespace orvel {
 
@@ -83,7 +83,7 @@ std::vector<QuickTemplate> recordPageTemplates(const OrvelWidgetSnapshot& snapsh
   }
   const auto& pages = *snapshot.recordPages;
   const TemplateIndex index(snapshot.templates);
-  if (page == zeroUUID()) {
+  if (page == allPagesID()) {
     std::vector<Uuid> all;
     for (const auto& p : pages) all.insert(all.end(), p.templateIDs.begin(), p.templateIDs.end());
     return index.templates(withoutRepeats(all), limit);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ledger/CalendarDays.h"
-#include "model/ZeroUUID.h"
+#include "model/AllPagesID.h"
 #include "platform/foundation/UrlComponents.h"
 
 namespace orvel {
@@ -41,7 +41,7 @@ std::string deepLink(std::string_view host, const std::optional<Uuid>& id,
   std::vector<UrlQueryItem> items;
   if (id) items.push_back({"id", id->uuidString()});
   if (plan) items.push_back({"plan", plan->uuidString()});
-  if (page && *page != zeroUUID()) items.push_back({"page", page->uuidString()});
+  if (page && *page != allPagesID()) items.push_back({"page", page->uuidString()});
   if (auto formed = url(host, std::move(items))) return *std::move(formed);
   return todayLink();
 }

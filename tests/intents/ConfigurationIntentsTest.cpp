@@ -6,7 +6,7 @@
 
 #include "intents/PlanningIntents.h"
 #include "intents/QuickLogConfigurationIntents.h"
-#include "model/ZeroUUID.h"
+#include "model/AllPagesID.h"
 #include "platform/appintents/AnyIntent.h"
 #include "platform/appintents/AppIntent.h"
 #include "tests/model/StoreTestSupport.h"
@@ -130,7 +130,7 @@ TEST(PlanningIntents, NewIntentsHoldTheDefaults) {
 
 TEST(PlanningIntents, RunningAConfigurationIntentDoesNothing) {
   TimelineWidgetIntent timeline;
-  timeline.page = WidgetPageEntity{.id = zeroUUID(), .title = "All"};
+  timeline.page = WidgetPageEntity{.id = allPagesID(), .title = "All"};
   const platform::appintents::AnyIntent any(timeline);
   EXPECT_TRUE(any.perform(platform::appintents::IntentContext{}));
   EXPECT_EQ(any.description(),
@@ -161,8 +161,9 @@ TEST(QuickRecordWidgetIntent, PageByFamilyFallsBackToThePageParameter) {
       {"medium, page", p, s, l, WidgetFamily::systemMedium, p},
       {"small, nothing chosen", std::nullopt, std::nullopt, l, WidgetFamily::systemSmall,
        std::nullopt},
-      {"all pages chosen", WidgetPageEntity{.id = zeroUUID(), .title = "All"}, std::nullopt,
-       std::nullopt, WidgetFamily::systemLarge, WidgetPageEntity{.id = zeroUUID(), .title = "All"}},
+      {"all pages chosen", WidgetPageEntity{.id = allPagesID(), .title = "All"}, std::nullopt,
+       std::nullopt, WidgetFamily::systemLarge,
+       WidgetPageEntity{.id = allPagesID(), .title = "All"}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

@@ -7,7 +7,7 @@
 
 #include "intents/WidgetChecklistEntity.h"
 #include "intents/WidgetPageEntity.h"
-#include "model/ZeroUUID.h"
+#include "model/AllPagesID.h"
 #include "platform/appintents/EntityQuery.h"
 #include "tests/intents/IntentsTestSupport.h"
 
@@ -80,7 +80,7 @@ TEST_F(PageAndChecklistQueries, ChecklistSuggestionsByConfiguredPage) {
       {"unfiltered",
        false,
        std::nullopt,
-       {{all(zeroUUID()), "All pages"},
+       {{all(allPagesID()), "All pages"},
         {all(kPageA), "Home"},
         {all(kPageB), "Work"},
         {identity(kPageA, kPlan1), "Home"},
@@ -93,8 +93,8 @@ TEST_F(PageAndChecklistQueries, ChecklistSuggestionsByConfiguredPage) {
        {{all(kPageB), "Work"}, {identity(kPageB, kPlan1), "Work"}}},
       {"all pages, each plan once with its first page",
        false,
-       zeroUUID(),
-       {{all(zeroUUID()), "All pages"},
+       allPagesID(),
+       {{all(allPagesID()), "All pages"},
         {identity(kPageA, kPlan1), "Home"},
         {identity(kPageA, kPlan2), "Home"},
         {identity(kPageGone, kPlan3), ""}}},
@@ -103,8 +103,8 @@ TEST_F(PageAndChecklistQueries, ChecklistSuggestionsByConfiguredPage) {
        kPageGone,
        {{identity(kPageGone, kPlan3), ""}}},
       {"an unknown page", false, uuidNumber(0x99), {}},
-      {"empty snapshot, no page", true, std::nullopt, {{all(zeroUUID()), "All pages"}}},
-      {"empty snapshot, all pages", true, zeroUUID(), {{all(zeroUUID()), "All pages"}}},
+      {"empty snapshot, no page", true, std::nullopt, {{all(allPagesID()), "All pages"}}},
+      {"empty snapshot, all pages", true, allPagesID(), {{all(allPagesID()), "All pages"}}},
       {"empty snapshot, some page", true, kPageA, {}},
   };
   for (const auto& row : rows) {
@@ -157,7 +157,7 @@ TEST_F(PageAndChecklistQueries, EntitiesForStoredIdentifiers) {
   };
   const std::vector<PageRow> pageRows = {
       {"all pages, unknown, page: in suggestion order",
-       {kPageB, uuidNumber(0x99), zeroUUID()},
+       {kPageB, uuidNumber(0x99), allPagesID()},
        {"All", "Work"}},
       {"repeats give one entity", {kPageA, kPageA}, {"Home"}},
       {"nothing known", {kPageGone}, {}},
@@ -198,10 +198,10 @@ TEST_F(PageAndChecklistQueries, EntitiesForStoredIdentifiers) {
 TEST_F(PageAndChecklistQueries, PageSuggestions) {
   publish(OrvelWidgetSnapshot::empty());
   EXPECT_EQ(WidgetPageQuery{}.suggestedEntities(services),
-            (std::vector<WidgetPageEntity>{{.id = zeroUUID(), .title = "All"}}));
+            (std::vector<WidgetPageEntity>{{.id = allPagesID(), .title = "All"}}));
   publish(plannedSnapshot());
   EXPECT_EQ(WidgetPageQuery{}.suggestedEntities(services),
-            (std::vector<WidgetPageEntity>{{.id = zeroUUID(), .title = "All"},
+            (std::vector<WidgetPageEntity>{{.id = allPagesID(), .title = "All"},
                                            {.id = kPageA, .title = "Home"},
                                            {.id = kPageB, .title = "Work"}}));
   // Without a container the store reads the empty snapshot.

@@ -6,7 +6,7 @@
 #include "intents/WidgetLegacyWeekPageQuery.h"
 #include "intents/WidgetRecordEntity.h"
 #include "intents/WidgetRecordPageQuery.h"
-#include "model/ZeroUUID.h"
+#include "model/AllPagesID.h"
 #include "platform/appintents/EntityQuery.h"
 #include "tests/intents/IntentsTestSupport.h"
 
@@ -186,13 +186,14 @@ TEST_F(RecordQueries, RecordPageSubtitlesFollowTheWidgetSize) {
 TEST_F(RecordQueries, RecordPageEntitiesForKeepRequestOrder) {
   OrvelWidgetSnapshot snapshot = countedSnapshot(true);
   snapshot.pages->push_back({.id = uuidNumber(0xA), .title = "Home again"});
-  snapshot.pages->push_back({.id = zeroUUID(), .title = "Zero page"});
+  snapshot.pages->push_back({.id = allPagesID(), .title = "Zero page"});
   world.store.publish(snapshot);
   const WidgetRecordPageQuery query{4};
   EXPECT_EQ(titlesOf(query.suggestedEntities(services)),
             (Titles{"All", "Home", "Work", "Home again", "Zero page"}));
-  EXPECT_EQ(titlesOf(query.entitiesFor({zeroUUID(), uuidNumber(0x99), uuidNumber(0xB)}, services)),
-            (Titles{"All", "Work"}));
+  EXPECT_EQ(
+      titlesOf(query.entitiesFor({allPagesID(), uuidNumber(0x99), uuidNumber(0xB)}, services)),
+      (Titles{"All", "Work"}));
   EXPECT_EQ(
       titlesOf(query.entitiesFor({uuidNumber(0xA), uuidNumber(0xB), uuidNumber(0xA)}, services)),
       (Titles{"Home", "Work", "Home"}));

@@ -11,7 +11,7 @@
 
 #include "intents/ShowTimelineDayIntents.h"
 #include "intents/TimelineDaySelection.h"
-#include "model/ZeroUUID.h"
+#include "model/AllPagesID.h"
 #include "tests/intents/IntentsTestSupport.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/UtcDate.h"
@@ -143,7 +143,7 @@ TEST(TimelineDayStamp, RoundTripsEveryFiniteDay) {
 
 TEST(TimelineDaySelection, PageKeys) {
   EXPECT_EQ(pageKey(std::nullopt), "all");
-  EXPECT_EQ(pageKey(zeroUUID()), "00000000-0000-0000-0000-000000000000");
+  EXPECT_EQ(pageKey(allPagesID()), "00000000-0000-0000-0000-000000000000");
   EXPECT_EQ(pageKey(*Uuid::parse("6f9619ff-8b86-d011-b42d-00c04fc964ff")),
             "6F9619FF-8B86-D011-B42D-00C04FC964FF");
 }
@@ -166,9 +166,10 @@ TEST_F(TimelineSelectionStore, SavedDayIsReadBackUnderItsPageKey) {
   EXPECT_EQ(timelineSelection(std::nullopt, group),
             (Value{.day = Date(kMarch2025), .selectedAt = at(1000)}));
   // "all" is a widget without a page; the all-pages identifier keys under its own text.
-  EXPECT_EQ(timelineSelection(zeroUUID(), group), std::nullopt);
-  saveTimelineSelection(Date(5), pageKey(zeroUUID()), at(1001), group);
-  EXPECT_EQ(timelineSelection(zeroUUID(), group), (Value{.day = Date(5), .selectedAt = at(1001)}));
+  EXPECT_EQ(timelineSelection(allPagesID(), group), std::nullopt);
+  saveTimelineSelection(Date(5), pageKey(allPagesID()), at(1001), group);
+  EXPECT_EQ(timelineSelection(allPagesID(), group),
+            (Value{.day = Date(5), .selectedAt = at(1001)}));
   EXPECT_EQ(stored(), R"({"00000000-0000-0000-0000-000000000000":{"day":5.0,"selectedAt":1001.0},)"
                       R"("all":{"day":762480000.0,"selectedAt":1000.0}})");
 }

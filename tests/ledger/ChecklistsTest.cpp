@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ledger/Checklists.h"
-#include "model/ZeroUUID.h"
+#include "model/AllPagesID.h"
 #include "tests/ledger/LedgerTestSupport.h"
 
 namespace orvel {
@@ -75,9 +75,9 @@ TEST(Checklists, SelectionAndPageChooseTheToDos) {
        std::nullopt,
        {"To-do 1", "To-do 2", "To-do 3"}},
       {"the all-pages identifier|all: every checklist, each id once",
-       zeroUUID().uuidString() + all,
+       allPagesID().uuidString() + all,
        std::nullopt,
-       zeroUUID(),
+       allPagesID(),
        std::nullopt,
        {"To-do 1", "To-do 2", "To-do 3", "To-do 4"}},
       {"doubled separators are dropped",
@@ -97,8 +97,8 @@ TEST(Checklists, SelectionAndPageChooseTheToDos) {
       {"three pieces", a + "|all|more", std::nullopt, std::nullopt, std::nullopt, {}},
       {"no selection, all pages",
        std::nullopt,
-       zeroUUID(),
-       zeroUUID(),
+       allPagesID(),
+       allPagesID(),
        std::nullopt,
        {"To-do 1", "To-do 2", "To-do 3", "To-do 4"}},
       {"no selection, no page: the snapshot's checklist",
@@ -117,7 +117,7 @@ TEST(Checklists, SelectionAndPageChooseTheToDos) {
       {"an identity alone", a11, std::nullopt, std::nullopt, "A11", {"To-do 2 of A11", "To-do 3"}},
       {"an identity with all pages configured",
        a11,
-       zeroUUID(),
+       allPagesID(),
        std::nullopt,
        "A11",
        {"To-do 2 of A11", "To-do 3"}},

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ledger/LedgerDay.h"
-#include "model/ZeroUUID.h"
+#include "model/AllPagesID.h"
 #include "tests/ledger/LedgerTestSupport.h"
 
 namespace orvel {
@@ -251,7 +251,7 @@ TEST(LedgerDay, DayItemsKeepTheFirstItemOfAnIdThatIsOnThePage) {
   };
   const Row rows[] = {
       {"no page", std::nullopt, {"every page", "no page", "P", "Q and P", "first on Q"}},
-      {"all pages", zeroUUID(), {"every page", "no page", "P", "Q and P", "first on Q"}},
+      {"all pages", allPagesID(), {"every page", "no page", "P", "Q and P", "first on Q"}},
       {"page P", pageP, {"every page", "P", "Q and P", "second on P"}},
       {"page Q", pageQ, {"every page", "Q and P", "first on Q"}},
       {"a page no item names", itemID(902), {"every page", "third everywhere"}},

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ledger/RecordPages.h"
-#include "model/ZeroUUID.h"
+#include "model/AllPagesID.h"
 #include "tests/ledger/LedgerTestSupport.h"
 
 namespace orvel {
@@ -81,11 +81,11 @@ TEST(RecordPages, PageTemplatesFollowThePageThenTheDefaultThenTheFirst) {
       {"no default: the first", std::nullopt, std::nullopt, 3, 100, {1, 2, 3}},
       {"all pages: joined in page order, each once",
        itemID(101),
-       zeroUUID(),
+       allPagesID(),
        kNoTemplateLimit,
        101,
        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-      {"all pages with a limit", itemID(101), zeroUUID(), 4, 101, {1, 2, 3, 4}},
+      {"all pages with a limit", itemID(101), allPagesID(), 4, 101, {1, 2, 3, 4}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -102,13 +102,13 @@ TEST(RecordPages, AllPagesJoinsWithoutRepeats) {
   s.recordPages =
       std::vector<OrvelWidgetSnapshot::RecordPage>{{.id = itemID(100), .templateIDs = ids({1, 2})},
                                                    {.id = itemID(101), .templateIDs = ids({2, 3})}};
-  EXPECT_EQ(numbersOf(recordPageTemplates(s, zeroUUID(), kNoTemplateLimit)), (Numbers{1, 2, 3}));
+  EXPECT_EQ(numbersOf(recordPageTemplates(s, allPagesID(), kNoTemplateLimit)), (Numbers{1, 2, 3}));
 }
 
 TEST(RecordPages, TheFirstTemplateWithAnIdWinsEverywhere) {
   const OrvelWidgetSnapshot s = pagedSnapshot();
   EXPECT_EQ(recordPageTemplates(s, itemID(100), 1).at(0).title, "Template 1");
-  EXPECT_EQ(recordPageTemplates(s, zeroUUID(), 1).at(0).title, "Template 1");
+  EXPECT_EQ(recordPageTemplates(s, allPagesID(), 1).at(0).title, "Template 1");
   EXPECT_EQ(weekTemplates(s, ids({1})).at(0).title, "Template 1");
 }
 
@@ -122,7 +122,7 @@ TEST(RecordPages, AbsentAndEmptyPageListsDiffer) {
     std::optional<Uuid> page;
   };
   const Row rows[] = {
-      {"no page", std::nullopt}, {"a default page", itemID(101)}, {"all pages", zeroUUID()}};
+      {"no page", std::nullopt}, {"a default page", itemID(101)}, {"all pages", allPagesID()}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(resolvedRecordPage(absent, row.page), std::nullopt);

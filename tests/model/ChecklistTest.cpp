@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/AllPagesID.h"
 #include "model/OrvelWidgetSnapshot.h"
-#include "model/ZeroUUID.h"
 #include "model/snapshot/Checklist.h"
 #include "model/snapshot/RecurringOccurrence.h"
 
@@ -29,7 +29,7 @@ TEST(Checklist, AllChecklistsSelectionNamesItsPage) {
   const Uuid page = *Uuid::parse(kPage);
   EXPECT_EQ(allChecklistsSelection(page), std::string(kPage) + "|all");
   EXPECT_EQ(allChecklistsSelectionPageID(allChecklistsSelection(page)), page);
-  EXPECT_EQ(allChecklistsSelection(zeroUUID()), "00000000-0000-0000-0000-000000000000|all");
+  EXPECT_EQ(allChecklistsSelection(allPagesID()), "00000000-0000-0000-0000-000000000000|all");
 }
 
 TEST(Checklist, AllChecklistsSelectionPageIDParsesOnlyPageAndAll) {

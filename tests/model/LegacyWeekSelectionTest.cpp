@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/ZeroUUID.h"
+#include "model/AllPagesID.h"
 #include "model/snapshot/LegacyWeekSelection.h"
 
 namespace orvel::snapshot {
@@ -16,7 +16,7 @@ Uuid id(int n) {
 TEST(LegacyWeekSelection, TemplateIDsForPageTakesTheFirstMatchingEntry) {
   const Uuid work = id(91);
   const Uuid home = id(92);
-  const LegacyWeekSelection selection{.pages = {{.id = zeroUUID(), .templateIDs = {id(9)}},
+  const LegacyWeekSelection selection{.pages = {{.id = allPagesID(), .templateIDs = {id(9)}},
                                                 {.id = work, .templateIDs = {id(1), id(2)}},
                                                 {.id = home, .templateIDs = {}},
                                                 {.id = work, .templateIDs = {id(3)}}},
@@ -31,7 +31,7 @@ TEST(LegacyWeekSelection, TemplateIDsForPageTakesTheFirstMatchingEntry) {
       {"empty entry still matches", home, {}},
       {"page without an entry", id(93), {id(7), id(8)}},
       {"absent page ignores the all-zero entry", std::nullopt, {id(7), id(8)}},
-      {"all-pages identifier matches its own entry", zeroUUID(), {id(9)}},
+      {"all-pages identifier matches its own entry", allPagesID(), {id(9)}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

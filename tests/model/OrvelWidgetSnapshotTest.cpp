@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/AllPagesID.h"
 #include "model/OrvelWidgetSnapshot.h"
-#include "model/ZeroUUID.h"
 
 namespace orvel {
 namespace {
@@ -279,9 +279,9 @@ TEST(OrvelWidgetSnapshotEmpty, HoldsEmptyListsAndOnlyTheWeekSelectionVersion) {
   EXPECT_EQ(*again, empty);
 }
 
-TEST(ZeroUUID, IsTheAllZeroIdentifierBuiltOnce) {
-  EXPECT_EQ(zeroUUID().uuidString(), "00000000-0000-0000-0000-000000000000");
-  EXPECT_EQ(&zeroUUID(), &zeroUUID());
+TEST(AllPagesID, IsTheAllZeroIdentifierBuiltOnce) {
+  EXPECT_EQ(allPagesID().uuidString(), "00000000-0000-0000-0000-000000000000");
+  EXPECT_EQ(&allPagesID(), &allPagesID());
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/ZeroUUID.h"
+#include "model/AllPagesID.h"
 #include "tests/support/UtcDate.h"
 #include "widgets/DeepLink.h"
 
@@ -42,10 +42,10 @@ TEST(DeepLink, QueryItemsComeInFixedOrderAndOnlyWhenGiven) {
        "&plan=A1B2C3D4-E5F6-4711-8899-AABBCCDDEEFF"
        "&page=0F1E2D3C-4B5A-4697-8877-665544332211"},
       {"only the all-pages identifier: no query at all", "new-record", std::nullopt, std::nullopt,
-       zeroUUID(), "orvel://new-record"},
+       allPagesID(), "orvel://new-record"},
       {"the all-pages identifier is dropped beside an id", "record", kTask, std::nullopt,
-       zeroUUID(), "orvel://record?id=3F2A9C4E-1B7D-4E8A-9C0F-5D6E7F8A9B0C"},
-      {"a zero id is kept: only the page means all pages", "task", zeroUUID(), std::nullopt,
+       allPagesID(), "orvel://record?id=3F2A9C4E-1B7D-4E8A-9C0F-5D6E7F8A9B0C"},
+      {"a zero id is kept: only the page means all pages", "task", Uuid(), std::nullopt,
        std::nullopt, "orvel://task?id=00000000-0000-0000-0000-000000000000"},
       {"nothing but the host", "today", std::nullopt, std::nullopt, std::nullopt, "orvel://today"},
   };

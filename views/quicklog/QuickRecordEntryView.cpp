@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "ledger/RecordPages.h"
-#include "model/ZeroUUID.h"
+#include "model/AllPagesID.h"
 #include "platform/foundation/LocalizedString.h"
 #include "platform/ui/EnvironmentKeys.h"
 #include "platform/ui/ProposedSize.h"
@@ -185,7 +185,8 @@ std::vector<Template> QuickRecordEntryView::templates() const {
 }
 
 std::optional<Uuid> QuickRecordEntryView::templatePage(const Template& quickTemplate) const {
-  if (entry.pageID == zeroUUID()) return recordPageIDOfTemplate(*entry.snapshot, quickTemplate.id);
+  if (entry.pageID == allPagesID())
+    return recordPageIDOfTemplate(*entry.snapshot, quickTemplate.id);
   return resolvedRecordPage(*entry.snapshot, entry.pageID);
 }
 

@@ -5,6 +5,7 @@
 
 #include "PlanningTestSupport.h"
 #include "intents/ToggleWidgetTaskIntent.h"
+#include "model/AllPagesID.h"
 #include "platform/ui/EnvironmentKeys.h"
 #include "platform/ui/FixedMetricsMeasurer.h"
 #include "platform/ui/Layout.h"
@@ -70,8 +71,8 @@ TEST(AgendaWidgetViewTest, OnlyTheLargeFamilyHasThePlusButtonWithTheEntrysPage) 
     EXPECT_TRUE(hasUrl(urls, "orvel://ledger"));
   }
   // The all-pages identifier adds no page to the link.
-  const auto allPages = linkUrls(laidOut(OrvelWidgetEntry{.pageID = platform::foundation::Uuid{}},
-                                         WidgetFamily::systemLarge, {364, 382}));
+  const auto allPages = linkUrls(
+      laidOut(OrvelWidgetEntry{.pageID = allPagesID()}, WidgetFamily::systemLarge, {364, 382}));
   EXPECT_TRUE(hasUrl(allPages, "orvel://new-task"));
 }
 

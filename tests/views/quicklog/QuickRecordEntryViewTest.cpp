@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "QuickLogTestSupport.h"
-#include "model/ZeroUUID.h"
+#include "model/AllPagesID.h"
 #include "platform/ui/EnvironmentKeys.h"
 #include "platform/ui/FixedMetricsMeasurer.h"
 #include "platform/ui/Layout.h"
@@ -208,7 +208,7 @@ TEST(QuickRecordEntryViewTest, CellsOfAllPagesNameTheTemplatesOwnPage) {
   snapshot.recordPages->front().templateIDs = {idOf(1)};
   snapshot.defaultRecordPageID = second;
   auto view = viewOf(snapshot);
-  view.entry.pageID = zeroUUID();
+  view.entry.pageID = allPagesID();
   EXPECT_EQ(view.templatePage(oneTap(1)), kPage);
   EXPECT_EQ(view.templatePage(oneTap(2)), second);
   // The header's link names the page that the all-pages identifier resolves to.
