@@ -180,7 +180,8 @@ std::vector<OrvelWidgetQuickAction> pendingQuickActions(const AppGroup& group,
   std::stable_sort(actions.begin(), actions.end(),
                    [](const OrvelWidgetQuickAction& a, const OrvelWidgetQuickAction& b) {
                      if (a.date != b.date) return a.date < b.date;
-                     return a.id.uuidString() < b.id.uuidString();
+                     // Identifiers order by their bytes, as their upper-case texts do.
+                     return a.id < b.id;
                    });
   return actions;
 }

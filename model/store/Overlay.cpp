@@ -51,51 +51,189 @@ void applyCompletion(Item& item, const TaskCompletionsByTask& byTask,
       request->isDone ? std::optional<Date>(request->requestedAt) : std::nullopt;
 }
 
-// The record a record or start action adds.
-snapshot::QuickRecord recordOfAction(const OrvelWidgetQuickAction& action) {
-  snapshot::QuickRecord record;
-  record.id = action.recordID;
-  record.templateID = action.template_.id;
-  record.kind = action.template_.kind;
-  record.occurredAt = action.date;
-  record.inputMode = action.template_.inputMode;
-  return record;
-}
-
-// The timer a start action sets.
-snapshot::RunningTimer timerOfStart(const OrvelWidgetQuickAction& action) {
-  snapshot::RunningTimer timer;
-  timer.templateID = action.template_.id;
-  timer.recordID = action.recordID;
-  timer.occurredAt = action.date;
-  timer.startedAt = action.date;
-  timer.pausedElapsedSeconds = 0;
-  timer.countdownSeconds = action.template_.countdownSeconds;
-  return timer;
-}
-
-// Stops the snapshot's countdown when it has ended at or before `moment`.
-void stopEndedCountdown(OrvelWidgetSnapshot& snapshot, Date moment) {
-  if (!snapshot.runningTimer || !snapshot.runningTimer->recordID) return;
+// The moment the snapshot's countdown ended, when it has a record and ended at or before
+// `moment`.
+std::optional<Date> endedCountdown(const OrvelWidgetSnapshot& snapshot, Date moment) {
+  if (!snapshot.runningTimer || !snapshot.runningTimer->recordID) return std::nullopt;
   const auto end = snapshot.runningTimer->countdownEnd();
-  if (!end || !(*end <= moment)) return;
-  const Uuid recordID = *snapshot.runningTimer->recordID;
-  stopRunningTimer(snapshot, recordID, *end);
+  if (!end || !(*end <= moment)) return std::nullopt;
+  return end;
 }
 
-OrvelWidgetQuickAction actionOfTimerRequest(const OrvelWidgetTimerRequest& request,
-                                            OrvelWidgetQuickAction::Kind kind,
-                                            const Uuid& recordID) {
-  OrvelWidgetQuickAction action;
-  action.id = Uuid::random();
-  action.recordID = recordID;
-  action.template_ = request.template_;
-  action.kind = kind;
-  action.date = request.requestedAt;
-  action.workspacePageID = request.workspacePageID;
-  action.isApplied = false;
-  return action;
+// Stops the running timer at `stop` into `record`, the first record with the timer's record id
+// (none when the snapshot has no such record): the record's duration becomes the run time up to
+// `stop` (or the countdown's end when earlier), the running stretch is appended to its
+// intervals, and the timer goes.
+void stopTimerInto(OrvelWidgetSnapshot& snapshot, snapshot::QuickRecord* record, Date stop) {
+  const snapshot::RunningTimer& timer = *snapshot.runningTimer;
+  const auto countdownEnd = timer.countdownEnd();
+  const Date end = countdownEnd && *countdownEnd < stop ? *countdownEnd : stop;
+  if (record != nullptr) {
+    record->durationSeconds =
+        timer.startedAt ? wholeSecondsBetween(*timer.startedAt, end) : timer.pausedElapsedSeconds;
+    auto& intervals = record->timeIntervals;
+    if (!intervals) intervals.emplace();
+    if (timer.startedAt) {
+      const Date stretchStart = *timer.startedAt + static_cast<double>(timer.pausedElapsedSeconds);
+      if (end > stretchStart)
+        intervals->push_back({.start = stretchStart, .duration = end - stretchStart});
+    }
+  }
+  snapshot.runningTimer.reset();
 }
+
+// Lays record requests, timer requests and quick actions over a snapshot's records. The index
+// from each record id to the position of its first record is built once, on first need, and
+// kept in step with every change, so that many requests over a large snapshot do not walk all
+// records again for each request.
+class RecordOverlay {
+ public:
+  explicit RecordOverlay(OrvelWidgetSnapshot& snapshot) : snapshot_(snapshot) {}
+
+  // Requests are checked against the records as given, not against each other.
+  void addRecordRequests(const std::vector<OrvelWidgetRecordRequest>& requests) {
+    if (requests.empty()) return;
+    const auto& index = firstRecords();
+    auto& records = snapshot_.records;
+    const std::size_t given = records.size();
+    records.reserve(given + requests.size());
+    for (const auto& request : requests) {
+      if (index.contains(request.id)) continue;
+      snapshot::QuickRecord record;
+      record.id = request.id;
+      record.templateID = request.template_.id;
+      record.kind = request.template_.kind;
+      record.occurredAt = request.occurredAt;
+      records.push_back(std::move(record));
+    }
+    for (std::size_t at = given; at < records.size(); ++at) indexRecord(at);
+  }
+
+  // Each request in order becomes one start or stop, applied alone.
+  void applyTimerRequests(const std::vector<OrvelWidgetTimerRequest>& requests) {
+    const std::unordered_set<Uuid> noneCancelled;
+    for (const auto& request : requests) {
+      if (request.starts) {
+        apply({Kind::start, request.id, request.template_, request.requestedAt}, noneCancelled);
+        continue;
+      }
+      const auto& timer = snapshot_.runningTimer;
+      if (!timer || timer->templateID != request.template_.id || !timer->recordID) continue;
+      const Uuid recordID = *timer->recordID;
+      apply({Kind::stop, recordID, request.template_, request.requestedAt}, noneCancelled);
+    }
+  }
+
+  void applyQuickActions(const std::vector<OrvelWidgetQuickAction>& actions) {
+    std::unordered_set<Uuid> cancelled;
+    for (const auto& action : actions) {
+      if (action.kind == Kind::cancel) cancelled.insert(action.recordID);
+    }
+    for (const auto& action : actions) {
+      if (action.isApplied) continue;
+      apply({action.kind, action.recordID, action.template_, action.date}, cancelled);
+    }
+  }
+
+ private:
+  using Kind = OrvelWidgetQuickAction::Kind;
+
+  // What one action does: a quick action, or a timer request as the action it stands for.
+  struct Action {
+    Kind kind;
+    const Uuid& recordID;
+    const snapshot::QuickTemplate& template_;
+    Date date;
+  };
+
+  // `cancelled`: the records a cancel anywhere in the list names; none of them is added.
+  void apply(const Action& action, const std::unordered_set<Uuid>& cancelled) {
+    switch (action.kind) {
+      case Kind::stop:
+        stop(action.recordID, action.date);
+        break;
+      case Kind::cancel:
+        remove(action.recordID);
+        if (snapshot_.runningTimer && snapshot_.runningTimer->recordID == action.recordID) {
+          snapshot_.runningTimer.reset();
+        }
+        break;
+      case Kind::start:
+      case Kind::record:
+        if (action.kind == Kind::start) {
+          // A countdown that has ended by the start makes way for the new timer; any other
+          // timer keeps running and the start adds nothing.
+          if (const auto end = endedCountdown(snapshot_, action.date)) {
+            stop(Uuid(*snapshot_.runningTimer->recordID), *end);
+          }
+          if (snapshot_.runningTimer) break;
+        }
+        if (cancelled.contains(action.recordID) || firstRecords().contains(action.recordID)) break;
+        snapshot_.records.push_back(recordOf(action));
+        indexRecord(snapshot_.records.size() - 1);
+        if (action.kind == Kind::start) snapshot_.runningTimer = timerOf(action);
+        break;
+    }
+  }
+
+  // The record a record or start action adds.
+  static snapshot::QuickRecord recordOf(const Action& action) {
+    snapshot::QuickRecord record;
+    record.id = action.recordID;
+    record.templateID = action.template_.id;
+    record.kind = action.template_.kind;
+    record.occurredAt = action.date;
+    record.inputMode = action.template_.inputMode;
+    return record;
+  }
+
+  // The timer a start action sets.
+  static snapshot::RunningTimer timerOf(const Action& action) {
+    snapshot::RunningTimer timer;
+    timer.templateID = action.template_.id;
+    timer.recordID = action.recordID;
+    timer.occurredAt = action.date;
+    timer.startedAt = action.date;
+    timer.pausedElapsedSeconds = 0;
+    timer.countdownSeconds = action.template_.countdownSeconds;
+    return timer;
+  }
+
+  // stopRunningTimer, finding the record through the index.
+  void stop(const Uuid& recordID, Date at) {
+    if (!snapshot_.runningTimer || snapshot_.runningTimer->recordID != recordID) return;
+    const auto& index = firstRecords();
+    const auto it = index.find(recordID);
+    stopTimerInto(snapshot_, it == index.end() ? nullptr : &snapshot_.records[it->second], at);
+  }
+
+  // Removes every record with `recordID`. The positions after it move, so the index is built
+  // again on its next use; a record id the index lacks needs no walk at all.
+  void remove(const Uuid& recordID) {
+    if (firstRecord_ && !firstRecord_->contains(recordID)) return;
+    std::erase_if(snapshot_.records,
+                  [&](const snapshot::QuickRecord& record) { return record.id == recordID; });
+    firstRecord_.reset();
+  }
+
+  const std::unordered_map<Uuid, std::size_t>& firstRecords() {
+    if (!firstRecord_) {
+      firstRecord_.emplace();
+      firstRecord_->reserve(snapshot_.records.size());
+      for (std::size_t at = 0; at < snapshot_.records.size(); ++at) indexRecord(at);
+    }
+    return *firstRecord_;
+  }
+
+  // Takes the record at `at` into the index unless an earlier one has its id.
+  void indexRecord(std::size_t at) {
+    const auto& id = snapshot_.records[at].id;
+    if (firstRecord_ && id) firstRecord_->try_emplace(*id, at);
+  }
+
+  OrvelWidgetSnapshot& snapshot_;
+  std::optional<std::unordered_map<Uuid, std::size_t>> firstRecord_;
+};
 
 }  // namespace
 
@@ -110,19 +248,7 @@ std::string stepCompletionKey(const Uuid& taskID, const Uuid& stepID) {
 
 void applyRecordRequests(OrvelWidgetSnapshot& snapshot,
                          const std::vector<OrvelWidgetRecordRequest>& requests) {
-  std::unordered_set<Uuid> published;
-  for (const auto& record : snapshot.records) {
-    if (record.id) published.insert(*record.id);
-  }
-  for (const auto& request : requests) {
-    if (published.contains(request.id)) continue;
-    snapshot::QuickRecord record;
-    record.id = request.id;
-    record.templateID = request.template_.id;
-    record.kind = request.template_.kind;
-    record.occurredAt = request.occurredAt;
-    snapshot.records.push_back(std::move(record));
-  }
+  RecordOverlay(snapshot).addRecordRequests(requests);
 }
 
 void applyTaskCompletions(OrvelWidgetSnapshot& snapshot,
@@ -150,7 +276,7 @@ std::optional<OrvelWidgetTaskCompletionRequest> latestTaskCompletion(
   std::optional<OrvelWidgetTaskCompletionRequest> byTaskCandidate;
   if (const auto it = byTask.find(taskID); it != byTask.end()) byTaskCandidate = it->second;
   std::optional<OrvelWidgetTaskCompletionRequest> byOccurrenceCandidate;
-  if (occurrence) {
+  if (occurrence && !byOccurrence.empty()) {
     if (const auto it = byOccurrence.find(occurrenceKey(*occurrence)); it != byOccurrence.end()) {
       byOccurrenceCandidate = it->second;
     }
@@ -165,23 +291,27 @@ std::optional<OrvelWidgetTaskCompletionRequest> latestTaskCompletion(
 void applyStepCompletions(OrvelWidgetSnapshot& snapshot,
                           const std::vector<OrvelWidgetStepCompletionRequest>& requests) {
   StepCompletionsByKey byKey;
+  // The to-dos the requests name: the others are passed over without building their steps' keys.
+  std::unordered_set<Uuid> named;
   for (const auto& request : sortedByRequestedAt(requests)) {
     byKey.insert_or_assign(stepCompletionKey(request.taskID, request.stepID), request);
+    named.insert(request.taskID);
   }
   if (byKey.empty()) return;
-  for (auto& item : snapshot.checklist) item = applyingStepCompletions(item, byKey);
+  const auto apply = [&](snapshot::ChecklistItem& item) {
+    if (item.steps && named.contains(item.id)) applyStepCompletions(item, byKey);
+  };
+  for (auto& item : snapshot.checklist) apply(item);
   if (snapshot.checklists) {
     for (auto& checklist : *snapshot.checklists) {
-      for (auto& item : checklist.items) item = applyingStepCompletions(item, byKey);
+      for (auto& item : checklist.items) apply(item);
     }
   }
 }
 
-snapshot::ChecklistItem applyingStepCompletions(const snapshot::ChecklistItem& item,
-                                                const StepCompletionsByKey& requests) {
-  if (!item.steps) return item;
-  snapshot::ChecklistItem result = item;
-  for (auto& step : *result.steps) {
+void applyStepCompletions(snapshot::ChecklistItem& item, const StepCompletionsByKey& requests) {
+  if (!item.steps) return;
+  for (auto& step : *item.steps) {
     const auto it = requests.find(stepCompletionKey(item.id, step.id));
     if (it == requests.end() || !step.ticksInPlace || it->second.isDone == step.isDone) continue;
     const auto& request = it->second;
@@ -189,122 +319,44 @@ snapshot::ChecklistItem applyingStepCompletions(const snapshot::ChecklistItem& i
     step.widgetCompletedAt =
         request.isDone ? std::optional<Date>(request.requestedAt) : std::nullopt;
     const std::int64_t moved =
-        saturatingStep(result.completedStepCount.value_or(0), request.isDone ? 1 : -1);
-    result.completedStepCount = std::max<std::int64_t>(moved, 0);
+        saturatingStep(item.completedStepCount.value_or(0), request.isDone ? 1 : -1);
+    item.completedStepCount = std::max<std::int64_t>(moved, 0);
   }
-  return result;
 }
-
-namespace {
-
-// Lays quick actions over a snapshot. The set of record identifiers is built once, on first
-// need, and kept in step with every change, so laying many timer requests over a large snapshot
-// does not walk all records again for each request.
-class QuickActionApplier {
- public:
-  explicit QuickActionApplier(OrvelWidgetSnapshot& snapshot) : snapshot_(snapshot) {}
-
-  void apply(const std::vector<OrvelWidgetQuickAction>& actions) {
-    using Kind = OrvelWidgetQuickAction::Kind;
-    std::unordered_set<Uuid> cancelled;
-    for (const auto& action : actions) {
-      if (action.kind == Kind::cancel) cancelled.insert(action.recordID);
-    }
-    for (const auto& action : actions) {
-      if (action.isApplied) continue;
-      switch (action.kind) {
-        case Kind::stop:
-          stopRunningTimer(snapshot_, action.recordID, action.date);
-          break;
-        case Kind::cancel:
-          std::erase_if(snapshot_.records, [&](const snapshot::QuickRecord& record) {
-            return record.id == action.recordID;
-          });
-          if (recordIDs_) recordIDs_->erase(action.recordID);
-          if (snapshot_.runningTimer && snapshot_.runningTimer->recordID == action.recordID) {
-            snapshot_.runningTimer.reset();
-          }
-          break;
-        case Kind::start:
-        case Kind::record:
-          if (action.kind == Kind::start) {
-            // A countdown that has ended by the start makes way for the new timer; any other
-            // timer keeps running and the start adds nothing.
-            stopEndedCountdown(snapshot_, action.date);
-            if (snapshot_.runningTimer) break;
-          }
-          if (cancelled.contains(action.recordID) || recordIDs().contains(action.recordID)) break;
-          snapshot_.records.push_back(recordOfAction(action));
-          recordIDs().insert(action.recordID);
-          if (action.kind == Kind::start) snapshot_.runningTimer = timerOfStart(action);
-          break;
-      }
-    }
-  }
-
- private:
-  std::unordered_set<Uuid>& recordIDs() {
-    if (!recordIDs_) {
-      recordIDs_.emplace();
-      for (const auto& record : snapshot_.records) {
-        if (record.id) recordIDs_->insert(*record.id);
-      }
-    }
-    return *recordIDs_;
-  }
-
-  OrvelWidgetSnapshot& snapshot_;
-  std::optional<std::unordered_set<Uuid>> recordIDs_;
-};
-
-}  // namespace
 
 void applyTimerRequests(OrvelWidgetSnapshot& snapshot,
                         const std::vector<OrvelWidgetTimerRequest>& requests) {
-  using Kind = OrvelWidgetQuickAction::Kind;
-  QuickActionApplier applier(snapshot);
-  for (const auto& request : requests) {
-    if (request.starts) {
-      applier.apply({actionOfTimerRequest(request, Kind::start, request.id)});
-      continue;
-    }
-    const auto& timer = snapshot.runningTimer;
-    if (!timer || timer->templateID != request.template_.id || !timer->recordID) continue;
-    applier.apply({actionOfTimerRequest(request, Kind::stop, *timer->recordID)});
-  }
+  RecordOverlay(snapshot).applyTimerRequests(requests);
 }
 
 void applyQuickActions(OrvelWidgetSnapshot& snapshot,
                        const std::vector<OrvelWidgetQuickAction>& actions) {
-  QuickActionApplier(snapshot).apply(actions);
+  RecordOverlay(snapshot).applyQuickActions(actions);
+}
+
+void applyPendingRequests(OrvelWidgetSnapshot& snapshot, PendingRequests requests) {
+  RecordOverlay records(snapshot);
+  records.addRecordRequests(requests.records);
+  applyTaskCompletions(snapshot, requests.taskCompletions);
+  applyStepCompletions(snapshot, requests.stepCompletions);
+  records.applyTimerRequests(requests.timers);
+  snapshot.quickActions = std::move(requests.quickActions);
+  records.applyQuickActions(*snapshot.quickActions);
 }
 
 void stopRunningTimer(OrvelWidgetSnapshot& snapshot, const Uuid& recordID, Date stop) {
   if (!snapshot.runningTimer || snapshot.runningTimer->recordID != recordID) return;
-  const snapshot::RunningTimer timer = *snapshot.runningTimer;
-  const auto countdownEnd = timer.countdownEnd();
-  const Date end = countdownEnd && *countdownEnd < stop ? *countdownEnd : stop;
-  const std::int64_t duration =
-      timer.startedAt ? wholeSecondsBetween(*timer.startedAt, end) : timer.pausedElapsedSeconds;
-
   const auto record =
       std::find_if(snapshot.records.begin(), snapshot.records.end(),
                    [&](const snapshot::QuickRecord& r) { return r.id == recordID; });
-  if (record != snapshot.records.end()) {
-    record->durationSeconds = duration;
-    auto intervals = record->timeIntervals.value_or(std::vector<DateInterval>{});
-    if (timer.startedAt) {
-      const Date stretchStart = *timer.startedAt + static_cast<double>(timer.pausedElapsedSeconds);
-      if (end > stretchStart)
-        intervals.push_back({.start = stretchStart, .duration = end - stretchStart});
-    }
-    record->timeIntervals = std::move(intervals);
-  }
-  snapshot.runningTimer.reset();
+  stopTimerInto(snapshot, record == snapshot.records.end() ? nullptr : &*record, stop);
 }
 
 OrvelWidgetSnapshot finishDueCountdown(OrvelWidgetSnapshot snapshot, Date moment) {
-  stopEndedCountdown(snapshot, moment);
+  if (const auto end = endedCountdown(snapshot, moment)) {
+    const Uuid recordID = *snapshot.runningTimer->recordID;
+    stopRunningTimer(snapshot, recordID, *end);
+  }
   return snapshot;
 }
 

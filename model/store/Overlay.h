@@ -3,9 +3,9 @@
 // The pending-request overlay: lays the inbox requests over a decoded snapshot so that a tap
 // shows before the host app has consumed it. Every step changes only the snapshot in hand and
 // writes nothing, and each is safe to repeat at every load: a request whose effect the snapshot
-// already holds adds nothing a second time. The store runs them in this order:
+// already holds adds nothing a second time. A load runs them in this order:
 // applyRecordRequests, applyTaskCompletions, applyStepCompletions, applyTimerRequests,
-// applyQuickActions, finishDueCountdown.
+// applyQuickActions (the five through applyPendingRequests), finishDueCountdown.
 
 #include <optional>
 #include <string>
@@ -37,6 +37,21 @@ using StepCompletionsByKey = std::unordered_map<std::string, OrvelWidgetStepComp
 [[nodiscard]] std::string stepCompletionKey(const platform::foundation::Uuid& taskID,
                                             const platform::foundation::Uuid& stepID);
 
+// Every pending request of one load, as the inbox readers return them.
+struct PendingRequests {
+  std::vector<OrvelWidgetRecordRequest> records;
+  std::vector<OrvelWidgetTaskCompletionRequest> taskCompletions;
+  std::vector<OrvelWidgetStepCompletionRequest> stepCompletions;
+  std::vector<OrvelWidgetTimerRequest> timers;
+  std::vector<OrvelWidgetQuickAction> quickActions;
+};
+
+// Lays every pending request over `snapshot` in the order above, up to and not including
+// finishDueCountdown: the same as calling each step in turn, with one index of the records
+// shared by the steps that add, stop or remove records. The quick actions become the snapshot's
+// `quickActions`, replacing whatever the host app published there.
+void applyPendingRequests(OrvelWidgetSnapshot& snapshot, PendingRequests requests);
+
 // Appends a record (id, template id and kind, occurredAt; no input mode) for every request whose
 // `id` no record of the snapshot as given has, in request order.
 void applyRecordRequests(OrvelWidgetSnapshot& snapshot,
@@ -59,10 +74,9 @@ void applyTaskCompletions(OrvelWidgetSnapshot& snapshot,
 void applyStepCompletions(OrvelWidgetSnapshot& snapshot,
                           const std::vector<OrvelWidgetStepCompletionRequest>& requests);
 
-// `item` with the requests laid over its steps; `completedStepCount` moves by one per changed
-// step, saturating, and never below 0.
-[[nodiscard]] snapshot::ChecklistItem applyingStepCompletions(const snapshot::ChecklistItem& item,
-                                                              const StepCompletionsByKey& requests);
+// Lays the requests over the steps of `item`, in place; `completedStepCount` moves by one per
+// changed step, saturating, and never below 0.
+void applyStepCompletions(snapshot::ChecklistItem& item, const StepCompletionsByKey& requests);
 
 // Each request in order (ascending `requestedAt`) becomes one start or stop action, applied
 // alone; a stop applies only to a running timer of the request's template.

@@ -82,13 +82,12 @@ OrvelWidgetSnapshot loadSnapshotMergingInboxes(const AppGroup& group, const Cloc
   // One reader for the snapshot and every inbox file of the load.
   Reader reader;
   OrvelWidgetSnapshot snapshot = publishedSnapshot(group, reader, diagnostics);
-  applyRecordRequests(snapshot, pendingRecordRequests(group, reader));
-  applyTaskCompletions(snapshot, pendingTaskCompletions(group, reader));
-  applyStepCompletions(snapshot, pendingStepCompletions(group, reader));
-  applyTimerRequests(snapshot, pendingTimerRequests(group, reader));
-  // The pending files replace whatever the host app published as quick actions.
-  snapshot.quickActions = pendingQuickActions(group, reader);
-  applyQuickActions(snapshot, *snapshot.quickActions);
+  // The pending quick-action files replace whatever the host app published as quick actions.
+  applyPendingRequests(snapshot, {.records = pendingRecordRequests(group, reader),
+                                  .taskCompletions = pendingTaskCompletions(group, reader),
+                                  .stepCompletions = pendingStepCompletions(group, reader),
+                                  .timers = pendingTimerRequests(group, reader),
+                                  .quickActions = pendingQuickActions(group, reader)});
   // Moved, not copied: a load holds one snapshot at a time.
   return finishDueCountdown(std::move(snapshot), clock.now());
 }
