@@ -4,8 +4,7 @@ namespace orvel {
 
 platform::ui::Color roleColor(const WidgetPalette& palette,
                               const OrvelWidgetSnapshot::ColorPair& role, double contrastOpacity) {
-  if (palette.isThemed()) return palette.paletteColor(role);
-  return palette.contrastColor().opacity(contrastOpacity);
+  return palette.roleColor(role, contrastOpacity);
 }
 
 }  // namespace orvel

@@ -52,6 +52,19 @@ Color WidgetPalette::contrastColor() const {
   return darkText ? Color::black() : Color::white();
 }
 
+Color WidgetPalette::roleColor(const ColorPair& role, double contrastOpacity) const {
+  if (!isThemed()) return contrastColor().opacity(contrastOpacity);
+  return paletteColor(role);
+}
+
+Color WidgetPalette::inkColor() const { return roleColor(theme.ink, kPrimaryTextOpacity); }
+
+Color WidgetPalette::accentColor() const { return roleColor(theme.accent, kAccentOpacity); }
+
+Color WidgetPalette::mutedTextColor() const { return roleColor(theme.mutedInk, kMutedTextOpacity); }
+
+Color WidgetPalette::onAccentColor() const { return isThemed() ? Color::white() : contrastColor(); }
+
 Color WidgetPalette::overdueColor() const {
   if (!isThemed()) return contrastColor().opacity(kAccentOpacity);
   return theme.overdue ? paletteColor(*theme.overdue) : Color::systemRed();
@@ -63,13 +76,11 @@ Color WidgetPalette::coralColor() const {
 }
 
 Color WidgetPalette::mutedStrokeColor() const {
-  if (!isThemed()) return contrastColor().opacity(kMutedStrokeOpacity);
-  return paletteColor(theme.mutedInk);
+  return roleColor(theme.mutedInk, kMutedStrokeOpacity);
 }
 
 Color WidgetPalette::itemColor(const std::optional<ColorPair>& pair) const {
-  if (!isThemed()) return contrastColor().opacity(kItemOpacity);
-  return paletteColor(pair.value_or(theme.accent));
+  return roleColor(pair.value_or(theme.accent), kItemOpacity);
 }
 
 }  // namespace orvel

@@ -52,6 +52,22 @@ struct WidgetPalette {
   [[nodiscard]] Color paletteColor(const ColorPair& pair) const;
   // Black in full colour with dark text; white otherwise (also with dark text in a tinting mode).
   [[nodiscard]] Color contrastColor() const;
+  // Themed: the role's half for the colour scheme; otherwise the contrast colour at
+  // `contrastOpacity`. Every role function below follows it; a view calls it itself only for a
+  // colour of its own.
+  [[nodiscard]] Color roleColor(const ColorPair& role, double contrastOpacity) const;
+
+  // Titles, numbers and other primary text. Themed: the theme's `ink`. Otherwise contrast at 1.0.
+  [[nodiscard]] Color inkColor() const;
+  // Dates, the add and timer controls, what is on or selected. Themed: the theme's `accent`.
+  // Otherwise contrast at 0.92.
+  [[nodiscard]] Color accentColor() const;
+  // Secondary text (times, counts, done titles, empty states). Themed: the theme's `mutedInk`.
+  // Otherwise contrast at 0.64.
+  [[nodiscard]] Color mutedTextColor() const;
+  // A glyph or text drawn on an accent fill. Themed: white. Otherwise the contrast colour, as the
+  // fill is then a faint contrast colour.
+  [[nodiscard]] Color onAccentColor() const;
   // Themed: the theme's `overdue`, else the system red. Otherwise contrast at 0.92.
   [[nodiscard]] Color overdueColor() const;
   // Themed: the theme's `coral`, else sRGB (0.9, 0.42, 0.35). Otherwise contrast at 0.64.

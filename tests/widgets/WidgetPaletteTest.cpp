@@ -58,38 +58,51 @@ struct PaletteRow {
   Color mutedStroke;
   Color item;         // itemColor(kItem)
   Color itemWithout;  // itemColor(none)
+  Color ink;
+  Color accent;
+  Color mutedText;
+  Color onAccent;
 };
 
 TEST(WidgetPalette, RoleFunctionsFollowTheDecisionTable) {
   const PaletteRow rows[] = {
       {"default theme, dark scheme, themed", std::nullopt, ColorScheme::dark,
        WidgetRenderingMode::fullColor, kStandard, true, Color::white(), Color::systemRed(),
-       kCoralFallback, Color::rgb(0x888A90), Color::rgb(0x55FFAA), Color::rgb(0x6FA6FF)},
+       kCoralFallback, Color::rgb(0x888A90), Color::rgb(0x55FFAA), Color::rgb(0x6FA6FF),
+       Color::rgb(0xDCDCE0), Color::rgb(0x6FA6FF), Color::rgb(0x888A90), Color::white()},
       {"default theme, light scheme, themed", std::nullopt, ColorScheme::light,
        WidgetRenderingMode::fullColor, kStandard, true, Color::white(), Color::systemRed(),
-       kCoralFallback, Color::rgb(0x73757B), Color::rgb(0x00AA55), Color::rgb(0x3A85F6)},
+       kCoralFallback, Color::rgb(0x73757B), Color::rgb(0x00AA55), Color::rgb(0x3A85F6),
+       Color::rgb(0x2E3033), Color::rgb(0x3A85F6), Color::rgb(0x73757B), Color::white()},
       {"own theme, light scheme, themed with dark text", kOwnTheme, ColorScheme::light,
        WidgetRenderingMode::fullColor, kStandardDarkText, true, Color::black(),
        Color::rgb(0xCC2211), Color::rgb(0xE06A50), Color::rgb(0x707070), Color::rgb(0x00AA55),
-       Color::rgb(0x102030)},
+       Color::rgb(0x102030), Color::rgb(0x202020), Color::rgb(0x102030), Color::rgb(0x707070),
+       Color::white()},
       {"own theme, dark scheme, themed", kOwnTheme, ColorScheme::dark,
        WidgetRenderingMode::fullColor, kStandard, true, Color::white(), Color::rgb(0xFF5544),
-       Color::rgb(0xF08A70), Color::rgb(0x909090), Color::rgb(0x55FFAA), Color::rgb(0x405060)},
+       Color::rgb(0xF08A70), Color::rgb(0x909090), Color::rgb(0x55FFAA), Color::rgb(0x405060),
+       Color::rgb(0xE0E0E0), Color::rgb(0x405060), Color::rgb(0x909090), Color::white()},
       {"full colour, transparent, white text", kOwnTheme, ColorScheme::light,
        WidgetRenderingMode::fullColor, kTransparentWhite, false, Color::white(), white(0.92),
-       white(0.64), white(0.76), white(0.88), white(0.88)},
+       white(0.64), white(0.76), white(0.88), white(0.88), Color::white(), white(0.92), white(0.64),
+       Color::white()},
       {"full colour, transparent, dark text", kOwnTheme, ColorScheme::dark,
        WidgetRenderingMode::fullColor, kTransparentDark, false, Color::black(), black(0.92),
-       black(0.64), black(0.76), black(0.88), black(0.88)},
+       black(0.64), black(0.76), black(0.88), black(0.88), Color::black(), black(0.92), black(0.64),
+       Color::black()},
       {"accented, transparent, dark text", kOwnTheme, ColorScheme::light,
        WidgetRenderingMode::accented, kTransparentDark, false, Color::white(), white(0.92),
-       white(0.64), white(0.76), white(0.88), white(0.88)},
+       white(0.64), white(0.76), white(0.88), white(0.88), Color::white(), white(0.92), white(0.64),
+       Color::white()},
       {"vibrant, standard background", std::nullopt, ColorScheme::dark,
        WidgetRenderingMode::vibrant, kStandard, false, Color::white(), white(0.92), white(0.64),
-       white(0.76), white(0.88), white(0.88)},
+       white(0.76), white(0.88), white(0.88), Color::white(), white(0.92), white(0.64),
+       Color::white()},
       {"vibrant, standard background, dark text", kOwnTheme, ColorScheme::light,
        WidgetRenderingMode::vibrant, kStandardDarkText, false, Color::white(), white(0.92),
-       white(0.64), white(0.76), white(0.88), white(0.88)},
+       white(0.64), white(0.76), white(0.88), white(0.88), Color::white(), white(0.92), white(0.64),
+       Color::white()},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -101,6 +114,10 @@ TEST(WidgetPalette, RoleFunctionsFollowTheDecisionTable) {
     EXPECT_EQ(palette.mutedStrokeColor(), row.mutedStroke);
     EXPECT_EQ(palette.itemColor(kItem), row.item);
     EXPECT_EQ(palette.itemColor(std::nullopt), row.itemWithout);
+    EXPECT_EQ(palette.inkColor(), row.ink);
+    EXPECT_EQ(palette.accentColor(), row.accent);
+    EXPECT_EQ(palette.mutedTextColor(), row.mutedText);
+    EXPECT_EQ(palette.onAccentColor(), row.onAccent);
   }
 }
 
