@@ -3,7 +3,6 @@
 #include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/LocalizedString.h"
 #include "platform/ui/EnvironmentKeys.h"
-#include "widgets/RoleColor.h"
 #include "widgets/WidgetPalette.h"
 
 namespace orvel {
@@ -31,13 +30,11 @@ View WidgetDateLabel::body() const {
     return VStack(HorizontalAlignment::Leading, 0,
                   {Text(wideWeekdayText(shown, calendar))
                        .font(Font::system(12, FontWeight::Medium))
-                       .foregroundStyle(
-                           roleColor(palette, palette.theme.accent, WidgetPalette::kAccentOpacity))
+                       .foregroundStyle(palette.accentColor())
                        .widgetAccentable(),
                    Text(dayOfMonthText(shown, calendar))
                        .font(Font::system(32, FontWeight::Semibold))
-                       .foregroundStyle(roleColor(palette, palette.theme.ink,
-                                                  WidgetPalette::kPrimaryTextOpacity))})
+                       .foregroundStyle(palette.inkColor())})
         .lineLimit(1)
         .fixedSize(false, true);
   });

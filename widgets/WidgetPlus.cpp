@@ -27,7 +27,7 @@ View WidgetPlus::body() const {
                                 .overlay(StrokeBorder(Circle(), 1, contrast.opacity(kRingOpacity)));
     const View glyph = SystemImage("plus")
                            .font(Font::system(kGlyphScale * plus.size))
-                           .foregroundStyle(themed ? Color::white() : contrast)
+                           .foregroundStyle(palette.onAccentColor())
                            .frame(plus.size, plus.size);
     const View label = glyph.background(disc).frame(plus.hitSize, plus.hitSize).widgetAccentable();
     return Link(plus.destination, label).accessibilityLabel(platform::foundation::localized("New"));

@@ -3,7 +3,7 @@
 #include "intents/ToggleWidgetTaskIntent.h"
 #include "platform/foundation/LocalizedString.h"
 #include "views/planning/WidgetCheckToggleStyle.h"
-#include "widgets/RoleColor.h"
+#include "widgets/WidgetPalette.h"
 
 namespace orvel {
 
@@ -11,8 +11,7 @@ using namespace platform::ui;
 using platform::foundation::localizedFormat;
 
 View AgendaCompletionControl::mark(bool isOn) const {
-  const Color color = isOn ? roleColor(palette, palette.theme.accent, WidgetPalette::kAccentOpacity)
-                           : palette.itemColor(item.color);
+  const Color color = isOn ? palette.accentColor() : palette.itemColor(item.color);
   return SystemImage(isOn ? "checkmark.circle.fill" : "circle")
       .font(Font::system(kMarkSize))
       .foregroundStyle(color)

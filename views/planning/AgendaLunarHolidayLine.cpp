@@ -2,8 +2,8 @@
 
 #include "ledger/CalendarDays.h"
 #include "platform/ui/EnvironmentKeys.h"
-#include "widgets/RoleColor.h"
 #include "widgets/WidgetEnvironmentKeys.h"
+#include "widgets/WidgetPalette.h"
 
 namespace orvel {
 
@@ -57,7 +57,7 @@ std::vector<Segment> lunarHolidaySegments(Date date, const OrvelWidgetSnapshot& 
 
 std::vector<TextRun> lunarHolidayRuns(const std::vector<Segment>& segments,
                                       const WidgetPalette& palette) {
-  const Color muted = roleColor(palette, palette.theme.mutedInk, WidgetPalette::kMutedTextOpacity);
+  const Color muted = palette.mutedTextColor();
   const Color coral = palette.coralColor();
   std::vector<TextRun> runs;
   for (std::size_t i = 0; i < segments.size(); ++i) {

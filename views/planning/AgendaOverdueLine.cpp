@@ -10,7 +10,7 @@
 #include "platform/ui/ProposedSize.h"
 #include "views/planning/AgendaTaskLink.h"
 #include "widgets/DeepLink.h"
-#include "widgets/RoleColor.h"
+#include "widgets/WidgetPalette.h"
 
 namespace orvel {
 
@@ -26,9 +26,7 @@ constexpr double kRepeatMarkSize = 8;
 constexpr Animation kLineAnimation{.curve = Animation::Curve::EaseOut, .duration = 0.24};
 
 View colorBar(const Item& item, const WidgetPalette& palette) {
-  const Color color =
-      item.isDone ? roleColor(palette, palette.theme.mutedInk, WidgetPalette::kMutedTextOpacity)
-                  : palette.itemColor(item.color);
+  const Color color = item.isDone ? palette.mutedTextColor() : palette.itemColor(item.color);
   return Fill(RoundedRectangle(1, RoundedCornerStyle::Continuous), color)
       .frame(3, 12)
       .widgetAccentable()
@@ -46,7 +44,7 @@ View chip(const Item& item, const WidgetPalette& palette, double fontSize, doubl
   return HStack(VerticalAlignment::Center, 4,
                 {colorBar(item, palette),
                  Text(item.title).font(Font::system(fontSize)).lineLimit(1), repeatMark})
-      .foregroundStyle(roleColor(palette, palette.theme.mutedInk, WidgetPalette::kMutedTextOpacity))
+      .foregroundStyle(palette.mutedTextColor())
       .frame(width, height, Alignment::leading)
       .contentShape(Rectangle());
 }

@@ -7,7 +7,7 @@
 #include "views/planning/AgendaCompletionControl.h"
 #include "views/planning/AgendaTaskLink.h"
 #include "views/planning/AgendaTaskList.h"
-#include "widgets/RoleColor.h"
+#include "widgets/WidgetPalette.h"
 
 namespace orvel {
 
@@ -18,11 +18,8 @@ View AgendaRow::body() const {
   const AgendaRow row = *this;
   return EnvironmentReader([row](const EnvironmentValues& env) {
     const WidgetPalette& palette = row.palette;
-    const Color muted =
-        roleColor(palette, palette.theme.mutedInk, WidgetPalette::kMutedTextOpacity);
-    const Color titleColor =
-        row.item.isDone ? muted
-                        : roleColor(palette, palette.theme.ink, WidgetPalette::kPrimaryTextOpacity);
+    const Color muted = palette.mutedTextColor();
+    const Color titleColor = row.item.isDone ? muted : palette.inkColor();
     const View title = Text(row.item.title)
                            .font(agendaTitleFont(row.titleSize))
                            .lineLimit(1)

@@ -14,7 +14,7 @@
 #include "views/planning/AgendaCompletionControl.h"
 #include "views/planning/AgendaRow.h"
 #include "views/planning/AgendaTaskLink.h"
-#include "widgets/RoleColor.h"
+#include "widgets/WidgetPalette.h"
 
 namespace orvel {
 
@@ -94,8 +94,7 @@ View AgendaTaskList::body() const {
       const View emptyDay = If(list.isEmptyDay, [&] {
         return LocalizedText("No events today")
             .font(Font::system(kEmptyDayTextSize))
-            .foregroundStyle(roleColor(list.palette, list.palette.theme.mutedInk,
-                                       WidgetPalette::kMutedTextOpacity));
+            .foregroundStyle(list.palette.mutedTextColor());
       });
       return VStack(HorizontalAlignment::Leading, 0, {Group(std::move(rows)), emptyDay, Spacer(0)})
           .frame(FlexibleFrame{

@@ -10,10 +10,10 @@
 #include "views/planning/AgendaOverdueLine.h"
 #include "views/planning/AgendaTaskList.h"
 #include "widgets/DeepLink.h"
-#include "widgets/RoleColor.h"
 #include "widgets/WidgetBackground.h"
 #include "widgets/WidgetDateLabel.h"
 #include "widgets/WidgetEnvironmentKeys.h"
+#include "widgets/WidgetPalette.h"
 #include "widgets/WidgetPlus.h"
 
 namespace orvel {
@@ -43,12 +43,10 @@ View smallDateHeader(const OrvelWidgetEntry& entry, const WidgetPalette& palette
       HStack(VerticalAlignment::FirstTextBaseline, 7,
              {Text(dayOfMonthText(entry.date, calendar))
                   .font(Font::system(32, FontWeight::Semibold))
-                  .foregroundStyle(
-                      roleColor(palette, palette.theme.ink, WidgetPalette::kPrimaryTextOpacity)),
+                  .foregroundStyle(palette.inkColor()),
               Text(wideWeekdayText(entry.date, calendar))
                   .font(Font::system(12, FontWeight::Medium))
-                  .foregroundStyle(
-                      roleColor(palette, palette.theme.accent, WidgetPalette::kAccentOpacity))
+                  .foregroundStyle(palette.accentColor())
                   .widgetAccentable()})
           .lineLimit(1)
           .frame(FlexibleFrame{.maxWidth = kInfinity, .alignment = Alignment::leading});
@@ -99,7 +97,7 @@ View agendaCountsLine(const AgendaState& state, const WidgetPalette& palette, do
                  LocalizedText("Completed %lld", {state.completedCount})
                      .contentTransition(transition)})
       .font(Font::system(fontSize).withMonospacedDigits())
-      .foregroundStyle(roleColor(palette, palette.theme.mutedInk, WidgetPalette::kMutedTextOpacity))
+      .foregroundStyle(palette.mutedTextColor())
       .lineLimit(1)
       .minimumScaleFactor(0.8)
       .animation(reduceMotion ? std::nullopt : std::optional<Animation>(kCountsAnimation),
