@@ -1,6 +1,6 @@
 #include "views/planning/ChecklistBox.h"
 
-#include "widgets/RoleColor.h"
+#include "widgets/WidgetPalette.h"
 
 namespace orvel {
 
@@ -23,17 +23,16 @@ ChecklistBox::Geometry ChecklistBox::geometry(double size) {
 
 ChecklistBox::Colors ChecklistBox::colors() const {
   const bool themed = palette.isThemed();
-  const Color contrast = palette.contrastColor();
   if (!isDone) {
     return Colors{
         .fill = Color::clear(),
         .border = palette.mutedStrokeColor().opacity(themed ? kOpenBorderThemedOpacity : 1.0),
         .checkmark = Color::clear()};
   }
-  const Color accent = roleColor(palette, palette.theme.accent, WidgetPalette::kAccentOpacity);
+  const Color accent = palette.accentColor();
   return Colors{.fill = themed ? accent : Color::clear(),
                 .border = accent,
-                .checkmark = themed ? Color::white() : contrast};
+                .checkmark = palette.onAccentColor()};
 }
 
 View ChecklistBox::body() const {

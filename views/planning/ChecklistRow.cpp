@@ -10,7 +10,6 @@
 #include "views/planning/ChecklistBox.h"
 #include "views/planning/WidgetCheckToggleStyle.h"
 #include "widgets/DeepLink.h"
-#include "widgets/RoleColor.h"
 #include "widgets/WidgetPalette.h"
 
 namespace orvel {
@@ -53,8 +52,7 @@ View ChecklistRow::body() const {
     const DynamicTypeSize typeSize = env.get<DynamicTypeSizeKey>();
     const double dateSize = row.dateSize.value(typeSize);
     const double boxFrameHeight = row.titleLineHeight.value(typeSize);
-    const Color muted =
-        roleColor(palette, palette.theme.mutedInk, WidgetPalette::kMutedTextOpacity);
+    const Color muted = palette.mutedTextColor();
 
     const WidgetCheckToggleStyle style([palette, boxFrameHeight, height = row.rowHeight](bool on) {
       return ChecklistBox{.isDone = on, .size = kBoxSize, .palette = palette}
@@ -72,9 +70,7 @@ View ChecklistRow::body() const {
     const View title =
         Text(row.item.title)
             .font(Font::system(row.titleSize.value(typeSize)))
-            .foregroundStyle(row.item.isDone ? muted
-                                             : roleColor(palette, palette.theme.ink,
-                                                         WidgetPalette::kPrimaryTextOpacity))
+            .foregroundStyle(row.item.isDone ? muted : palette.inkColor())
             .lineLimit(1)
             .frame(FlexibleFrame{.maxWidth = kInfinity, .alignment = Alignment::leading});
     const View summary = If(row.stepSummary.has_value(), [&] {

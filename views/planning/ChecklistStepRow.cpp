@@ -7,7 +7,6 @@
 #include "views/planning/ChecklistBox.h"
 #include "views/planning/ChecklistRow.h"
 #include "views/planning/WidgetCheckToggleStyle.h"
-#include "widgets/RoleColor.h"
 #include "widgets/WidgetPalette.h"
 
 namespace orvel {
@@ -21,8 +20,7 @@ View ChecklistStepRow::body() const {
     const WidgetPalette palette = WidgetPalette::fromEnvironment(env);
     const DynamicTypeSize typeSize = env.get<DynamicTypeSizeKey>();
     const double labelSize = row.labelSize.value(typeSize);
-    const Color muted =
-        roleColor(palette, palette.theme.mutedInk, WidgetPalette::kMutedTextOpacity);
+    const Color muted = palette.mutedTextColor();
     const OrvelWidgetSnapshot::ChecklistStep& step = row.step;
 
     const View mark = IfElse(
@@ -46,10 +44,7 @@ View ChecklistStepRow::body() const {
               .accessibilityHidden();
         });
 
-    const Color titleColor =
-        step.isDone ? muted
-                    : roleColor(palette, palette.theme.ink, WidgetPalette::kPrimaryTextOpacity)
-                          .opacity(kOpenTitleOpacity);
+    const Color titleColor = step.isDone ? muted : palette.inkColor().opacity(kOpenTitleOpacity);
     const View title =
         Text(step.title)
             .font(Font::system(row.titleSize.value(typeSize)))

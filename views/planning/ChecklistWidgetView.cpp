@@ -15,7 +15,6 @@
 #include "views/planning/ChecklistRow.h"
 #include "views/planning/ChecklistStepRow.h"
 #include "widgets/DeepLink.h"
-#include "widgets/RoleColor.h"
 #include "widgets/WidgetBackground.h"
 #include "widgets/WidgetEnvironmentKeys.h"
 #include "widgets/WidgetPalette.h"
@@ -113,7 +112,7 @@ struct ChecklistParts {
 // `alignment` in a 44-point square that takes the tap.
 View plusLabel(const WidgetPalette& palette, double symbolSize, double circleSize,
                Alignment alignment) {
-  const Color color = roleColor(palette, palette.theme.accent, WidgetPalette::kAccentOpacity);
+  const Color color = palette.accentColor();
   return SystemImage("plus")
       .font(Font::system(symbolSize, FontWeight::Semibold))
       .foregroundStyle(color)
@@ -145,15 +144,13 @@ View titleAndCount(const std::string& title, double titleSize, std::int64_t open
                    double countSize, const WidgetPalette& palette, bool reduceMotion) {
   const View titleText = Text(title)
                              .font(Font::system(titleSize, FontWeight::Medium))
-                             .foregroundStyle(roleColor(palette, palette.theme.ink,
-                                                        WidgetPalette::kPrimaryTextOpacity))
+                             .foregroundStyle(palette.inkColor())
                              .lineLimit(1)
                              .minimumScaleFactor(0.85);
   const View count =
       LocalizedText("%lld", {openCount})
           .font(Font::system(countSize).withMonospacedDigits())
-          .foregroundStyle(
-              roleColor(palette, palette.theme.mutedInk, WidgetPalette::kMutedTextOpacity))
+          .foregroundStyle(palette.mutedTextColor())
           .contentTransition(reduceMotion ? ContentTransition::Identity
                                           : ContentTransition::NumericText)
           .animation(reduceMotion ? std::nullopt : std::optional<Animation>(kCountAnimation),
@@ -210,8 +207,7 @@ View lineList(LineListInput input) {
     const View noItems = If(!input.hasVisibleItems, [&] {
       return LocalizedText("No items")
           .font(Font::system(kNoItemsTextSize))
-          .foregroundStyle(roleColor(input.palette, input.palette.theme.mutedInk,
-                                     WidgetPalette::kMutedTextOpacity))
+          .foregroundStyle(input.palette.mutedTextColor())
           .transition(transition);
     });
     return VStack(HorizontalAlignment::Leading, 0, {rows, noItems, Spacer(0)})
