@@ -31,7 +31,6 @@ constexpr double kCellCornerRadius = 7;
 constexpr double kDotSize = 4;
 constexpr double kDotSpacing = 2;
 constexpr std::size_t kDotLimit = 3;
-constexpr double kPlainTodayOpacity = 0.24;
 
 View weekdayLine(const TimelineCalendarGrid::Days& days, const TimelineRoleColors& colors) {
   std::vector<View> names;
@@ -98,16 +97,13 @@ View TimelineCalendarGrid::body() const {
 
       Color numberColor = colors.ink;
       if (isToday) {
-        numberColor = palette.isThemed() ? Color::white() : palette.contrastColor();
+        numberColor = palette.onAccentColor();
       } else if (day < days.today) {
         numberColor = colors.muted;
       }
       View marker = EmptyView();
       if (isToday) {
-        marker = Fill(cellShape, palette.isThemed()
-                                     ? palette.paletteColor(palette.theme.accent)
-                                     : palette.contrastColor().opacity(kPlainTodayOpacity))
-                     .widgetAccentable();
+        marker = Fill(cellShape, colors.todayFill).widgetAccentable();
       } else if (isSelected) {
         marker = StrokeBorder(cellShape, 1, colors.accent).widgetAccentable();
       }
@@ -122,10 +118,9 @@ View TimelineCalendarGrid::body() const {
               .background(marker);
       std::vector<View> dots;
       for (std::size_t i = 0; i < std::min(items.size(), kDotLimit); ++i) {
-        dots.push_back(
-            Fill(Circle(), items[i].isDone ? colors.muted : palette.itemColor(items[i].color))
-                .frame(kDotSize, kDotSize)
-                .widgetAccentable());
+        dots.push_back(Fill(Circle(), timelineMarkColor(items[i], palette))
+                           .frame(kDotSize, kDotSize)
+                           .widgetAccentable());
       }
       const View label =
           VStack(HorizontalAlignment::Center, kCellSpacing,

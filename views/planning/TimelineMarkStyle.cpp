@@ -1,7 +1,6 @@
 #include "views/planning/TimelineMarkStyle.h"
 
 #include "model/ItemRules.h"
-#include "widgets/RoleColor.h"
 
 namespace orvel {
 
@@ -11,15 +10,17 @@ using Item = OrvelWidgetSnapshot::AgendaItem;
 namespace {
 
 constexpr double kPlainSeparatorOpacity = 0.32;
+constexpr double kPlainTodayFillOpacity = 0.24;
 
 }  // namespace
 
 TimelineRoleColors timelineRoleColors(const WidgetPalette& palette) {
   return TimelineRoleColors{
-      .ink = roleColor(palette, palette.theme.ink, WidgetPalette::kPrimaryTextOpacity),
-      .muted = roleColor(palette, palette.theme.mutedInk, WidgetPalette::kMutedTextOpacity),
-      .accent = roleColor(palette, palette.theme.accent, WidgetPalette::kAccentOpacity),
-      .separator = roleColor(palette, palette.theme.separator, kPlainSeparatorOpacity)};
+      .ink = palette.inkColor(),
+      .muted = palette.mutedTextColor(),
+      .accent = palette.accentColor(),
+      .separator = palette.roleColor(palette.theme.separator, kPlainSeparatorOpacity),
+      .todayFill = palette.roleColor(palette.theme.accent, kPlainTodayFillOpacity)};
 }
 
 Color timelineMarkColor(const Item& item, const WidgetPalette& palette) {

@@ -11,14 +11,17 @@
 // moment of its strip.
 namespace orvel {
 
-// The roles of the timeline widget's texts and lines: themed, the theme's ink, muted ink, accent
-// and separator; otherwise the contrast colour at 1.0, 0.64, 0.92 and 0.32.
+// The roles of the timeline widget's texts and lines: themed, the theme's ink, muted ink, accent,
+// separator and accent again; otherwise the contrast colour at 1.0, 0.64, 0.92, 0.32 and 0.24.
 struct TimelineRoleColors {
   platform::ui::Color ink;
   platform::ui::Color muted;
   platform::ui::Color accent;
   // Card outlines and hour gridlines.
   platform::ui::Color separator;
+  // The fill behind today's number in the month grid and behind the now time on the strip; what
+  // is written on it takes the palette's `onAccentColor`.
+  platform::ui::Color todayFill;
 };
 
 [[nodiscard]] TimelineRoleColors timelineRoleColors(const WidgetPalette& palette);

@@ -54,7 +54,6 @@ constexpr double kNextArrowSize = 8;
 constexpr double kNextLabelMargin = 4;
 constexpr double kThemedShadeOpacity = 0.08;
 constexpr double kPlainShadeOpacity = 0.14;
-constexpr double kPlainNowCapsuleOpacity = 0.24;
 
 bool hasLength(const platform::foundation::DateInterval& window) { return window.duration > 0; }
 
@@ -215,9 +214,8 @@ StripColors stripColors(const WidgetPalette& palette) {
       .gridline = roles.separator,
       .mutedText = roles.muted,
       .nowLine = roles.accent,
-      .nowCapsule = themed ? palette.paletteColor(palette.theme.accent)
-                           : palette.contrastColor().opacity(kPlainNowCapsuleOpacity),
-      .nowText = themed ? Color::white() : palette.contrastColor(),
+      .nowCapsule = roles.todayFill,
+      .nowText = palette.onAccentColor(),
   };
 }
 
