@@ -31,18 +31,15 @@ Color heatCellFill(const OrvelWidgetSnapshot::QuickTemplate& quickTemplate,
 
 Color emptyHeatCellFill(HeatCellDay day, const OrvelWidgetEntry& entry,
                         const WidgetPalette& palette) {
-  const Color base = palette.isThemed()
-                         ? palette.paletteColor(palette.theme.mutedInk)
-                         : palette.contrastColor().opacity(WidgetPalette::kMutedTextOpacity);
+  const Color base = palette.mutedTextColor();
   const bool future = day == HeatCellDay::future;
   if (entry.weekCellShape == WidgetHeatCellShape::plus) return base.opacity(future ? 0.3 : 0.52);
   return base.opacity(future ? 0.1 : 0.18);
 }
 
 Color heatCellValueColor(std::optional<double> level, const WidgetPalette& palette) {
-  if (!palette.isThemed()) return palette.contrastColor();
-  if (level && *level >= kWhiteTextLevel) return Color::white();
-  return palette.paletteColor(palette.theme.ink);
+  if (palette.isThemed() && level && *level >= kWhiteTextLevel) return Color::white();
+  return palette.inkColor();
 }
 
 }  // namespace orvel

@@ -14,7 +14,6 @@
 #include "views/quicklog/RunningTimerText.h"
 #include "views/quicklog/WidgetRecordSymbol.h"
 #include "widgets/DeepLink.h"
-#include "widgets/RoleColor.h"
 #include "widgets/WidgetBackground.h"
 #include "widgets/WidgetEnvironmentKeys.h"
 #include "widgets/WidgetPalette.h"
@@ -55,7 +54,7 @@ View header(const QuickRecordEntryView& view, const WidgetPalette& palette) {
   const View label =
       HStack(VerticalAlignment::Center, 3, {SystemImage("plus"), LocalizedText("New")})
           .font(Font::system(small ? 11 : 13, FontWeight::Medium))
-          .foregroundStyle(roleColor(palette, palette.theme.accent, WidgetPalette::kAccentOpacity))
+          .foregroundStyle(palette.accentColor())
           .widgetAccentable(true);
   return HStack({Spacer(), Link(view.newRecordLink(), label)}).frame(std::nullopt, kHeaderHeight);
 }
@@ -64,8 +63,7 @@ View emptyGrid(const QuickRecordEntryView& view, const WidgetPalette& palette) {
   return Link(view.newRecordLink(),
               LocalizedText("Add quick logs")
                   .font(Font::system(14))
-                  .foregroundStyle(
-                      roleColor(palette, palette.theme.mutedInk, WidgetPalette::kMutedTextOpacity))
+                  .foregroundStyle(palette.mutedTextColor())
                   .frame(FlexibleFrame{.maxWidth = kInfinity, .maxHeight = kInfinity}));
 }
 
@@ -84,8 +82,7 @@ View statusLine(const CellContext& context, const Template& quickTemplate, bool 
   if (isRunning) {
     return timerText(*context.activeTimer)
         .font(Font::system(size, FontWeight::Medium).withMonospacedDigits())
-        .foregroundStyle(
-            roleColor(context.palette, context.palette.theme.accent, WidgetPalette::kAccentOpacity))
+        .foregroundStyle(context.palette.accentColor())
         .widgetAccentable(true)
         .multilineTextAlignment(TextAlignment::Center)
         .frame(FlexibleFrame{.maxWidth = kInfinity})
@@ -96,8 +93,7 @@ View statusLine(const CellContext& context, const Template& quickTemplate, bool 
   return Text(
              quickLogStatusText(quickTemplate, context.view.entry, context.calendar, context.clock))
       .font(Font::system(size))
-      .foregroundStyle(roleColor(context.palette, context.palette.theme.mutedInk,
-                                 WidgetPalette::kMutedTextOpacity))
+      .foregroundStyle(context.palette.mutedTextColor())
       .lineLimit(1)
       .minimumScaleFactor(kMinimumScale);
 }
@@ -106,25 +102,23 @@ View cell(const CellContext& context, const Template& quickTemplate) {
   const auto& metrics = context.metrics;
   const bool isRunning = context.activeTimer && context.activeTimer->templateID == quickTemplate.id;
   const bool canUndo = context.view.canUndo(quickTemplate);
-  const View content =
-      VStack(HorizontalAlignment::Center, metrics.spacing,
-             {WidgetRecordSymbol{.quickTemplate = quickTemplate,
-                                 .size = metrics.symbolSize,
-                                 .badgeSize = metrics.badgeSize,
-                                 .isRunning = isRunning,
-                                 .canUndo = canUndo,
-                                 .palette = context.palette}
-                  .body()
-                  .frame(std::nullopt, metrics.symbolFrameHeight),
-              Text(quickTemplate.title)
-                  .font(Font::system(metrics.titleSize))
-                  .foregroundStyle(roleColor(context.palette, context.palette.theme.ink,
-                                             WidgetPalette::kPrimaryTextOpacity))
-                  .lineLimit(1)
-                  .minimumScaleFactor(kMinimumScale),
-              statusLine(context, quickTemplate, isRunning)})
-          .frame(context.cell.width, context.cell.height)
-          .contentShape(Rectangle());
+  const View content = VStack(HorizontalAlignment::Center, metrics.spacing,
+                              {WidgetRecordSymbol{.quickTemplate = quickTemplate,
+                                                  .size = metrics.symbolSize,
+                                                  .badgeSize = metrics.badgeSize,
+                                                  .isRunning = isRunning,
+                                                  .canUndo = canUndo,
+                                                  .palette = context.palette}
+                                   .body()
+                                   .frame(std::nullopt, metrics.symbolFrameHeight),
+                               Text(quickTemplate.title)
+                                   .font(Font::system(metrics.titleSize))
+                                   .foregroundStyle(context.palette.inkColor())
+                                   .lineLimit(1)
+                                   .minimumScaleFactor(kMinimumScale),
+                               statusLine(context, quickTemplate, isRunning)})
+                           .frame(context.cell.width, context.cell.height)
+                           .contentShape(Rectangle());
 
   const auto control = context.view.templateButton(quickTemplate);
   View tappable;

@@ -17,9 +17,9 @@
 #include "views/quicklog/RunningTimerText.h"
 #include "views/quicklog/WidgetRecordSymbol.h"
 #include "widgets/DeepLink.h"
-#include "widgets/RoleColor.h"
 #include "widgets/WidgetBackground.h"
 #include "widgets/WidgetEnvironmentKeys.h"
+#include "widgets/WidgetPalette.h"
 
 namespace orvel {
 
@@ -60,9 +60,7 @@ bool isTimerOfTemplate(const std::optional<OrvelWidgetSnapshot::RunningTimer>& t
 View weekdayLabel(const std::optional<Date>& day, const WeekDrawing& drawing) {
   const WidgetPalette& palette = drawing.palette;
   const bool isToday = day && drawing.context.calendar.isSameDay(*day, drawing.context.entry.date);
-  const Color color =
-      isToday ? roleColor(palette, palette.theme.accent, WidgetPalette::kAccentOpacity)
-              : roleColor(palette, palette.theme.mutedInk, WidgetPalette::kMutedTextOpacity);
+  const Color color = isToday ? palette.accentColor() : palette.mutedTextColor();
   const std::string text =
       day ? platform::foundation::DateFormatter::withSkeleton("EEEEE", drawing.context.calendar)
                 .string(*day)
@@ -100,7 +98,7 @@ View symbolLabel(const Template& quickTemplate, const WeekDrawing& drawing) {
   const View timerLine = If(timer.has_value(), [&] {
     return timerText(*timer)
         .font(Font::system(kTimerFontSize, FontWeight::Medium).withMonospacedDigits())
-        .foregroundStyle(roleColor(palette, palette.theme.accent, WidgetPalette::kAccentOpacity))
+        .foregroundStyle(palette.accentColor())
         .widgetAccentable()
         .multilineTextAlignment(TextAlignment::Center)
         .lineLimit(1)
@@ -135,8 +133,7 @@ View titleLink(const Template& quickTemplate, const WeekDrawing& drawing) {
       historyLink(quickTemplate, drawing.context.entry),
       Text(quickTemplate.title)
           .font(Font::system(kTitleFontSize))
-          .foregroundStyle(
-              roleColor(palette, palette.theme.ink, WidgetPalette::kPrimaryTextOpacity))
+          .foregroundStyle(palette.inkColor())
           .lineLimit(2)
           .frame(QuickRecordWeekView::kTitleColumnWidth, drawing.rowHeight, Alignment::leading));
 }

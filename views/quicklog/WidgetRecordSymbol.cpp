@@ -50,14 +50,14 @@ std::optional<WidgetBadgeLook> WidgetRecordSymbol::badge() const {
   if (palette.isThemed()) {
     return WidgetBadgeLook{.kind = kind,
                            .glyph = Color::white(),
-                           .disc = palette.paletteColor(palette.theme.accent),
+                           .disc = palette.accentColor(),
                            .ring = palette.paletteColor(palette.theme.background)};
   }
   // The glyph takes the reverse of the contrast colour, so that it stands out on the disc.
   const Color contrast = palette.contrastColor();
   return WidgetBadgeLook{.kind = kind,
                          .glyph = contrast == Color::black() ? Color::white() : Color::black(),
-                         .disc = contrast.opacity(WidgetPalette::kAccentOpacity)};
+                         .disc = palette.accentColor()};
 }
 
 View WidgetRecordSymbol::body() const {
