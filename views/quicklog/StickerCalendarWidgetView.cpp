@@ -10,7 +10,6 @@
 #include "platform/ui/EnvironmentKeys.h"
 #include "platform/ui/ProposedSize.h"
 #include "widgets/DeepLink.h"
-#include "widgets/RoleColor.h"
 #include "widgets/WidgetBackground.h"
 #include "widgets/WidgetEnvironmentKeys.h"
 #include "widgets/WidgetPalette.h"
@@ -57,12 +56,12 @@ struct StickerCalendarColors {
   static StickerCalendarColors of(const WidgetPalette& palette) {
     const auto& theme = palette.theme;
     const bool themed = palette.isThemed();
-    const Color accent = roleColor(palette, theme.accent, WidgetPalette::kAccentOpacity);
+    const Color accent = palette.accentColor();
     return StickerCalendarColors{
-        .content = roleColor(palette, theme.ink, WidgetPalette::kPrimaryTextOpacity),
-        .muted = roleColor(palette, theme.mutedInk, WidgetPalette::kMutedTextOpacity),
+        .content = palette.inkColor(),
+        .muted = palette.mutedTextColor(),
         .todayNumber = accent,
-        .dayNumber = roleColor(palette, theme.ink, WidgetPalette::kPrimaryTextOpacity),
+        .dayNumber = palette.inkColor(),
         .todayFill = accent.opacity(0.1),
         .badgeText = themed ? palette.paletteColor(theme.ink) : Color::white(),
         .badgeDisc = themed ? palette.paletteColor(theme.separator) : Color::black().opacity(0.72)};
