@@ -9,6 +9,17 @@ using platform::ui::Color;
 using platform::widgetkit::ColorScheme;
 using platform::widgetkit::WidgetRenderingMode;
 
+namespace {
+
+// Opacities of the contrast colour per role when the palette is not themed.
+constexpr double kPrimaryTextOpacity = 1.0;
+constexpr double kAccentOpacity = 0.92;
+constexpr double kItemOpacity = 0.88;
+constexpr double kMutedStrokeOpacity = 0.76;
+constexpr double kMutedTextOpacity = 0.64;
+
+}  // namespace
+
 const OrvelWidgetSnapshot::Theme& defaultTheme() {
   static const OrvelWidgetSnapshot::Theme kTheme{
       .accent = {.light = 0x3A85F6, .dark = 0x6FA6FF},

@@ -28,13 +28,6 @@ struct WidgetPalette {
       platform::widgetkit::WidgetRenderingMode::fullColor;
   WidgetAppearance appearance{};
 
-  // Opacities of the contrast colour per role when the palette is not themed.
-  static constexpr double kPrimaryTextOpacity = 1.0;
-  static constexpr double kAccentOpacity = 0.92;
-  static constexpr double kItemOpacity = 0.88;
-  static constexpr double kMutedStrokeOpacity = 0.76;
-  static constexpr double kMutedTextOpacity = 0.64;
-
   // A widget view's palette: its snapshot's theme (`defaultTheme` without one), its colour
   // scheme and rendering mode, and its entry's appearance.
   [[nodiscard]] static WidgetPalette of(const std::optional<OrvelWidgetSnapshot::Theme>& theme,
