@@ -48,7 +48,7 @@ int fuzzDecoding(const std::uint8_t* data, std::size_t size, Decode decode) {
 template <class T, class Read>
 int fuzzReader(const std::uint8_t* data, std::size_t size, Read read) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const std::string difference = orvel::testing::disagreement(
+  const std::string difference = orvel::test_support::disagreement(
       read(bytes), platform::foundation::json::decodeDocument<T>(bytes));
   if (!difference.empty()) {
     std::fprintf(stderr, "decoders disagree: %s\n", difference.c_str());

@@ -35,7 +35,7 @@ using platform::foundation::json::decodeDocument;
 
 const fs::path kContainer = fs::path(ORVEL_SOURCE_DIR) / "examples" / "app-group";
 // The demo runs at 2026-12-21 09:30 in Asia/Shanghai.
-const Date kDemoMoment = testing::utcDate("2026-12-21T01:30:00Z");
+const Date kDemoMoment = test_support::utcDate("2026-12-21T01:30:00Z");
 
 std::vector<std::string> entries(const fs::path& folder) {
   auto names = platform::foundation::listDirectory(folder);

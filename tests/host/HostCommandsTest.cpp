@@ -42,7 +42,7 @@ struct HostFixture : ::testing::Test {
 
   [[nodiscard]] json answer() const { return json::parse(out.str()); }
 
-  orvel::testing::IntentWorld world;
+  orvel::test_support::IntentWorld world;
   std::optional<Services> services;
   std::ostringstream out;
   std::ostringstream err;

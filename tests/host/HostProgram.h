@@ -39,7 +39,7 @@ struct HostProgram : ::testing::Test {
   [[nodiscard]] ProgramRun runBare(const std::vector<std::string>& arguments,
                                    std::initializer_list<std::string> environment) const;
 
-  orvel::testing::TemporaryFolder folder;
+  orvel::test_support::TemporaryFolder folder;
 };
 
 // Exit status 2, nothing on standard output, one line on standard error.

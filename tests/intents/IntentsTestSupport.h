@@ -19,7 +19,7 @@
 #include "platform/widgetkit/WidgetCenter.h"
 #include "tests/model/StoreTestSupport.h"
 
-namespace orvel::testing {
+namespace orvel::test_support {
 
 inline constexpr const char* kWidgetActionName = "group.orvel.widgets.widget-action";
 
@@ -73,4 +73,4 @@ inline platform::foundation::AppGroup missingContainer() {
   return platform::foundation::AppGroup(std::filesystem::path("/nonexistent/orvel-container"));
 }
 
-}  // namespace orvel::testing
+}  // namespace orvel::test_support

@@ -15,9 +15,9 @@ namespace orvel {
 namespace {
 
 using platform::foundation::Uuid;
-using testing::at;
-using testing::IntentWorld;
-using testing::uuidNumber;
+using test_support::at;
+using test_support::IntentWorld;
+using test_support::uuidNumber;
 using PageDependency = WidgetChecklistQuery::PageDependency;
 
 static_assert(platform::appintents::EntityQuery<WidgetPageQuery, const Services&>);
@@ -205,8 +205,9 @@ TEST_F(PageAndChecklistQueries, PageSuggestions) {
                                            {.id = kPageA, .title = "Home"},
                                            {.id = kPageB, .title = "Work"}}));
   // Without a container the store reads the empty snapshot.
-  EXPECT_EQ(WidgetPageQuery{}.suggestedEntities(world.services(testing::missingContainer())).size(),
-            1u);
+  EXPECT_EQ(
+      WidgetPageQuery{}.suggestedEntities(world.services(test_support::missingContainer())).size(),
+      1u);
 }
 
 TEST(WidgetPageEntity, SubtitleOnlyWhenTheLimitIsBelowTheCount) {

@@ -27,10 +27,10 @@ using platform::appintents::AnyIntent;
 using platform::foundation::Date;
 using platform::foundation::FileError;
 using platform::foundation::Uuid;
-using testing::at;
-using testing::IntentWorld;
-using testing::quickTemplate;
-using testing::uuidNumber;
+using test_support::at;
+using test_support::IntentWorld;
+using test_support::quickTemplate;
+using test_support::uuidNumber;
 using Kind = OrvelWidgetQuickAction::Kind;
 using Kinds = std::vector<std::string>;
 
@@ -120,11 +120,11 @@ void expectTap(const IntentWorld& world, const TapState& setup,
                const std::optional<Expected>& expected) {
   const auto actions = written(world, setup);
   // Posted and reloaded after every run that did not fail, written or not; no marker.
-  EXPECT_EQ(world.notifier.postedNames(), Kinds{testing::kWidgetActionName});
+  EXPECT_EQ(world.notifier.postedNames(), Kinds{test_support::kWidgetActionName});
   EXPECT_EQ(world.center.reloadedKinds(), kQuickLogKinds);
   EXPECT_EQ(OrvelWidgetTapReload::loadPending(world.store.defaults()), std::nullopt);
   EXPECT_TRUE(world.scheduler.pendingKeys().empty());
-  EXPECT_TRUE(testing::lockIsFree(world.container() / "QuickActionInbox" / "journal.lock"));
+  EXPECT_TRUE(test_support::lockIsFree(world.container() / "QuickActionInbox" / "journal.lock"));
   if (!expected) {
     EXPECT_TRUE(actions.empty());
     return;
@@ -303,7 +303,7 @@ TEST(QuickRecordTap, FailuresPostAndReloadNothing) {
     snapshot.templates = {kOneTap, kTimer};
     world.store.publish(snapshot);
     const auto result =
-        row.container ? world.tap(row.tap) : world.tap(row.tap, testing::missingContainer());
+        row.container ? world.tap(row.tap) : world.tap(row.tap, test_support::missingContainer());
     if (row.error) {
       ASSERT_FALSE(result);
       EXPECT_EQ(result.error(), *row.error);
@@ -315,7 +315,8 @@ TEST(QuickRecordTap, FailuresPostAndReloadNothing) {
     EXPECT_TRUE(world.notifier.postedNames().empty());
     EXPECT_TRUE(world.center.reloadedKinds().empty());
     if (row.container && row.error) {
-      EXPECT_TRUE(testing::lockIsFree(world.container() / "QuickActionInbox" / "journal.lock"));
+      EXPECT_TRUE(
+          test_support::lockIsFree(world.container() / "QuickActionInbox" / "journal.lock"));
     }
   }
 }
@@ -339,7 +340,7 @@ TEST(QuickRecordTap, AnExceptionInTheHandlerReleasesTheLock) {
   EXPECT_THROW(
       (void)handleQuickRecordTapUnderJournalLock(kOneTap.id.uuidString(), std::nullopt, services),
       std::runtime_error);
-  EXPECT_TRUE(testing::lockIsFree(world.container() / "QuickActionInbox" / "journal.lock"));
+  EXPECT_TRUE(test_support::lockIsFree(world.container() / "QuickActionInbox" / "journal.lock"));
 }
 
 // Two processes tap the same one-tap template at the same moment: the journal lock orders them,
@@ -354,12 +355,12 @@ TEST(QuickRecordTap, TwoProcessesTappingAtOnceGiveOneRecordThenOneCancel) {
     world.clock.setNow(now);
     auto held = takeJournalLock(world.store.group);
     ASSERT_TRUE(held);
-    auto tapper = [&](const testing::ChildProcess::Ready& ready) {
+    auto tapper = [&](const test_support::ChildProcess::Ready& ready) {
       ready();
       return world.tap(WeekQuickRecordIntent(kOneTap.id, std::nullopt)) ? 0 : 1;
     };
-    testing::ChildProcess first(tapper);
-    testing::ChildProcess second(tapper);
+    test_support::ChildProcess first(tapper);
+    test_support::ChildProcess second(tapper);
     ASSERT_TRUE(first.waitUntilReady());
     ASSERT_TRUE(second.waitUntilReady());
     ::usleep(50 * 1000);  // both now wait for the lock

@@ -15,10 +15,10 @@ namespace {
 
 using platform::appintents::DisplayRepresentation;
 using platform::foundation::Uuid;
-using testing::at;
-using testing::IntentWorld;
-using testing::quickTemplate;
-using testing::uuidNumber;
+using test_support::at;
+using test_support::IntentWorld;
+using test_support::quickTemplate;
+using test_support::uuidNumber;
 using Titles = std::vector<std::string>;
 
 static_assert(platform::appintents::EntityStringQuery<WidgetRecordQuery, const Services&>);
@@ -106,7 +106,7 @@ TEST_F(RecordQueries, LegacyWeekPageQueryResolvesEveryStoredPage) {
                                                   {.id = uuidNumber(0xA), .title = "Home"},
                                                   {.id = uuidNumber(0xB), .title = "Page"}}));
   // Without a container: the empty snapshot, placeholders only.
-  const auto missing = world.services(testing::missingContainer());
+  const auto missing = world.services(test_support::missingContainer());
   EXPECT_EQ(WidgetLegacyWeekPageQuery{}.entitiesFor({uuidNumber(0xA)}, missing)[0].title, "Page");
   EXPECT_TRUE(WidgetRecordQuery{}.suggestedEntities(missing).empty());
 }

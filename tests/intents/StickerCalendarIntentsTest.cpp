@@ -25,10 +25,10 @@ using platform::appintents::parameterDescriptions;
 using platform::foundation::Calendar;
 using platform::foundation::Date;
 using platform::foundation::Uuid;
-using testing::IntentWorld;
-using testing::quickTemplate;
-using testing::utcDate;
-using testing::uuidNumber;
+using test_support::IntentWorld;
+using test_support::quickTemplate;
+using test_support::utcDate;
+using test_support::uuidNumber;
 using Choice = OrvelStickerCalendarSelection::Value;
 using Names = std::vector<std::string>;
 
@@ -249,7 +249,7 @@ TEST_F(ShowMonth, AChoiceThatCannotBeWrittenStillReloads) {
   EXPECT_EQ(world.center.reloadedKinds(), std::vector<std::string>{"orvel.stickerCalendar"});
   // Without a container there is no snapshot, so no template: nothing happens.
   world.center.clear();
-  run(kNovember, uuidNumber(1).uuidString(), testing::missingContainer());
+  run(kNovember, uuidNumber(1).uuidString(), test_support::missingContainer());
   EXPECT_TRUE(world.center.reloadedKinds().empty());
 }
 

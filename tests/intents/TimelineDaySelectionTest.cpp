@@ -21,10 +21,10 @@ namespace {
 
 using platform::foundation::Date;
 using platform::foundation::Uuid;
-using testing::at;
-using testing::IntentWorld;
-using testing::utcDate;
-using testing::uuidNumber;
+using test_support::at;
+using test_support::IntentWorld;
+using test_support::utcDate;
+using test_support::uuidNumber;
 
 constexpr double kMarch2025 = 762480000.0;  // 2025-03-01T00:00:00Z
 
@@ -222,7 +222,7 @@ TEST_F(TimelineSelectionStore, AMapThatCannotBeEncodedLeavesTheStoredValueAlone)
 }
 
 TEST_F(TimelineSelectionStore, WithoutSharedDefaultsNothingIsStoredOrRead) {
-  const auto missing = testing::missingContainer();
+  const auto missing = test_support::missingContainer();
   saveTimelineSelection(Date(1), "all", at(1000), missing);
   EXPECT_TRUE(storedTimelineDaySelections(missing).empty());
   EXPECT_FALSE(timelineSelection(std::nullopt, missing));
@@ -233,9 +233,9 @@ TEST_F(TimelineSelectionStore, WithoutSharedDefaultsNothingIsStoredOrRead) {
 TEST_F(TimelineSelectionStore, ConcurrentSavesFromSeveralProcessesAreAllKept) {
   constexpr int kProcesses = 6;
   constexpr int kSavesEach = 8;
-  std::vector<std::unique_ptr<testing::ChildProcess>> children;
+  std::vector<std::unique_ptr<test_support::ChildProcess>> children;
   for (int p = 0; p < kProcesses; ++p) {
-    children.push_back(std::make_unique<testing::ChildProcess>([&, p](const auto&) {
+    children.push_back(std::make_unique<test_support::ChildProcess>([&, p](const auto&) {
       for (int s = 0; s < kSavesEach; ++s) {
         saveTimelineSelection(Date(s), "page." + std::to_string(p) + "." + std::to_string(s),
                               at(1000), group);

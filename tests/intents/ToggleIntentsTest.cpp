@@ -19,9 +19,9 @@ using platform::appintents::AnyIntent;
 using platform::foundation::Date;
 using platform::foundation::FileError;
 using platform::foundation::Uuid;
-using testing::IntentWorld;
-using testing::utcDate;
-using testing::uuidNumber;
+using test_support::IntentWorld;
+using test_support::utcDate;
+using test_support::uuidNumber;
 using Occurrence = OrvelWidgetSnapshot::RecurringOccurrence;
 using Kinds = std::vector<std::string>;
 
@@ -142,7 +142,7 @@ TEST(ToggleWidgetTaskIntent, FutureDayGuardAndOccurrenceLookup) {
             .taskID = kTask, .isDone = true, .requestedAt = kNow, .occurrence = row.occurrence}));
     EXPECT_EQ(OrvelWidgetTapReload::loadPending(world.store.defaults()),
               (OrvelWidgetTapReload::Pending{kTaskKinds, kNow}));
-    EXPECT_EQ(world.notifier.postedNames(), Kinds{testing::kWidgetActionName});
+    EXPECT_EQ(world.notifier.postedNames(), Kinds{test_support::kWidgetActionName});
     EXPECT_EQ(world.scheduler.pendingKeys().size(), 1u);
   }
 }
@@ -200,8 +200,8 @@ TEST(ToggleIntents, AFailedWriteLeavesTheIntentUnchangedAndNothingFollows) {
     SCOPED_TRACE(row.name);
     IntentWorld world(kNow);
     if (row.blockedFolder) world.store.writeFile(row.blockedFolder, "");
-    const auto result =
-        row.container ? world.tap(row.intent) : world.tap(row.intent, testing::missingContainer());
+    const auto result = row.container ? world.tap(row.intent)
+                                      : world.tap(row.intent, test_support::missingContainer());
     ASSERT_FALSE(result);
     if (row.error) {
       EXPECT_EQ(result.error(), *row.error);
@@ -221,7 +221,7 @@ TEST(ToggleWidgetStepIntent, WritesTheStepAndMarksTheChecklistOnly) {
   EXPECT_EQ(requests[0],
             (OrvelWidgetStepCompletionRequest{
                 .taskID = kTask, .stepID = kStep, .isDone = true, .requestedAt = kNow}));
-  EXPECT_EQ(world.notifier.postedNames(), Kinds{testing::kWidgetActionName});
+  EXPECT_EQ(world.notifier.postedNames(), Kinds{test_support::kWidgetActionName});
   world.scheduler.advance(4);
   EXPECT_EQ(world.center.reloadedKinds(), Kinds{"orvel.checklist"});
 }

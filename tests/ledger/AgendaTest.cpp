@@ -9,12 +9,12 @@ namespace {
 using platform::foundation::Calendar;
 using platform::foundation::Date;
 using platform::foundation::Uuid;
-using testing::agendaItem;
-using testing::itemID;
-using testing::numbers;
-using testing::snapshotWith;
-using testing::titles;
-using testing::utcDate;
+using test_support::agendaItem;
+using test_support::itemID;
+using test_support::numbers;
+using test_support::snapshotWith;
+using test_support::titles;
+using test_support::utcDate;
 using Numbers = std::vector<int>;
 
 TEST(Agenda, ItemsBelongToTheCalendarDayOfTheirStart) {

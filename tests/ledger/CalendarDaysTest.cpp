@@ -11,8 +11,8 @@ namespace {
 
 using platform::foundation::Calendar;
 using platform::foundation::Date;
-using testing::fakeEnvironment;
-using testing::utcDate;
+using test_support::fakeEnvironment;
+using test_support::utcDate;
 
 TEST(CalendarDays, DayKeysFollowTheCalendarsTimeZone) {
   struct Row {

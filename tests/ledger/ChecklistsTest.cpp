@@ -10,8 +10,8 @@ namespace {
 using platform::foundation::Calendar;
 using platform::foundation::Date;
 using platform::foundation::Uuid;
-using testing::itemID;
-using testing::utcDate;
+using test_support::itemID;
+using test_support::utcDate;
 using ChecklistItem = OrvelWidgetSnapshot::ChecklistItem;
 using Titles = std::vector<std::string>;
 

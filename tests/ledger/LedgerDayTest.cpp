@@ -10,13 +10,13 @@ namespace {
 using platform::foundation::Calendar;
 using platform::foundation::Date;
 using platform::foundation::Uuid;
-using testing::agendaItem;
-using testing::itemID;
-using testing::numbers;
-using testing::optionalDate;
-using testing::snapshotWith;
-using testing::titles;
-using testing::utcDate;
+using test_support::agendaItem;
+using test_support::itemID;
+using test_support::numbers;
+using test_support::optionalDate;
+using test_support::snapshotWith;
+using test_support::titles;
+using test_support::utcDate;
 
 // Moments in the tables are UTC; comments give the wall clock of the row's zone.
 TEST(LedgerDay, DayAndDayEndFollowTheStartHourAndClockChanges) {

@@ -23,7 +23,7 @@ inline void PrintTo(const Date& date, std::ostream* out) {
 
 }  // namespace platform::foundation
 
-namespace orvel::testing {
+namespace orvel::test_support {
 
 // The identifier "00000000-0000-0000-0000-0000000000NN" for a number below 65,536.
 inline platform::foundation::Uuid itemID(int n) {
@@ -74,4 +74,4 @@ inline std::vector<std::string> titles(const std::vector<snapshot::AgendaItem>& 
   return out;
 }
 
-}  // namespace orvel::testing
+}  // namespace orvel::test_support

@@ -8,7 +8,7 @@ namespace orvel {
 namespace {
 
 using platform::foundation::Uuid;
-using testing::itemID;
+using test_support::itemID;
 using Numbers = std::vector<int>;
 using QuickTemplate = OrvelWidgetSnapshot::QuickTemplate;
 

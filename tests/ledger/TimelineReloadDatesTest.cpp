@@ -12,11 +12,11 @@ namespace {
 using platform::foundation::Calendar;
 using platform::foundation::Date;
 using platform::foundation::Uuid;
-using testing::agendaItem;
-using testing::itemID;
-using testing::optionalDate;
-using testing::snapshotWith;
-using testing::utcDate;
+using test_support::agendaItem;
+using test_support::itemID;
+using test_support::optionalDate;
+using test_support::snapshotWith;
+using test_support::utcDate;
 using AgendaItem = OrvelWidgetSnapshot::AgendaItem;
 
 constexpr double kMinute = 60.0;

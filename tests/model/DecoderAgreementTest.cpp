@@ -21,7 +21,7 @@
 namespace orvel {
 namespace {
 
-using orvel::testing::decoderDisagreement;
+using orvel::test_support::decoderDisagreement;
 using platform::foundation::Date;
 using platform::foundation::Uuid;
 using platform::foundation::json::Json;

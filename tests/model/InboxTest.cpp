@@ -14,11 +14,11 @@ namespace {
 using platform::foundation::AppGroup;
 using platform::foundation::FileError;
 using platform::foundation::Uuid;
-using testing::at;
-using testing::encoded;
-using testing::quickTemplate;
-using testing::StoreFolder;
-using testing::uuidNumber;
+using test_support::at;
+using test_support::encoded;
+using test_support::quickTemplate;
+using test_support::StoreFolder;
+using test_support::uuidNumber;
 
 std::vector<std::string> sortedNames(const std::filesystem::path& folder) {
   auto names = platform::foundation::listDirectory(folder);
@@ -38,7 +38,7 @@ OrvelWidgetQuickAction action(int id, double date, OrvelWidgetQuickAction::Kind 
 }
 
 TEST(Inbox, WithoutAContainerReadersGiveNothingAndWritersFailBeforeTouchingTheDisk) {
-  testing::TemporaryFolder tmp;
+  test_support::TemporaryFolder tmp;
   const AppGroup group(tmp.path() / "missing");
   EXPECT_EQ(quickActionInboxURL(group), std::nullopt);
   EXPECT_TRUE(pendingRecordRequests(group).empty());

@@ -9,7 +9,7 @@
 namespace orvel {
 namespace {
 
-using orvel::testing::utcDate;
+using orvel::test_support::utcDate;
 using platform::foundation::Calendar;
 using platform::foundation::Date;
 using snapshot::AgendaItem;

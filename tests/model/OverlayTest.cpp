@@ -11,9 +11,9 @@ namespace {
 using platform::foundation::Date;
 using platform::foundation::DateInterval;
 using platform::foundation::Uuid;
-using testing::at;
-using testing::quickTemplate;
-using testing::uuidNumber;
+using test_support::at;
+using test_support::quickTemplate;
+using test_support::uuidNumber;
 using Kind = OrvelWidgetQuickAction::Kind;
 
 constexpr std::int64_t kMaxInt64 = std::numeric_limits<std::int64_t>::max();

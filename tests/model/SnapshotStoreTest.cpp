@@ -22,12 +22,12 @@ using platform::foundation::FileError;
 using platform::foundation::ManualClock;
 using platform::foundation::Result;
 using platform::foundation::Status;
-using testing::at;
-using testing::encoded;
-using testing::lockIsFree;
-using testing::quickTemplate;
-using testing::StoreFolder;
-using testing::uuidNumber;
+using test_support::at;
+using test_support::encoded;
+using test_support::lockIsFree;
+using test_support::quickTemplate;
+using test_support::StoreFolder;
+using test_support::uuidNumber;
 
 OrvelWidgetRecordRequest recordRequest(int id, double occurredAt) {
   return {.id = uuidNumber(id),
@@ -316,7 +316,7 @@ TEST_F(SnapshotStore, LoadWaitsForTheLockOfAnotherProcess) {
   updated.checklistTitle = "published while locked";
   const std::string updatedBytes = encoded(updated);
 
-  testing::ChildProcess holder([&](const testing::ChildProcess::Ready& ready) {
+  test_support::ChildProcess holder([&](const test_support::ChildProcess::Ready& ready) {
     auto lock = takeJournalLock(store.group);
     if (!lock) return 2;
     ready();

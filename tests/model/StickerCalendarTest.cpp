@@ -14,7 +14,7 @@ using platform::foundation::Calendar;
 using platform::foundation::Date;
 using platform::foundation::SharedDefaults;
 using platform::foundation::Uuid;
-using testing::utcDate;
+using test_support::utcDate;
 using Choice = OrvelStickerCalendarSelection::Value;
 
 const Uuid kTemplate = *Uuid::parse("0f8fad5b-d9cb-469f-a165-70867728950e");
@@ -97,7 +97,7 @@ TEST(StickerCalendar, MonthChoiceToStore) {
 }
 
 TEST(StickerCalendar, StoredChoicesCountForTenMinutes) {
-  const testing::TemporaryFolder folder;
+  const test_support::TemporaryFolder folder;
   const SharedDefaults defaults(folder.path());
   const Date chosenAt = utcDate("2026-03-18T04:00:00Z");
   const Choice choice{.month = utcDate("2025-12-31T16:00:00Z"), .selectedAt = chosenAt};
@@ -125,7 +125,7 @@ TEST(StickerCalendar, StoredChoicesCountForTenMinutes) {
 }
 
 TEST(StickerCalendar, AChoiceThatDoesNotEncodeRemovesTheEarlierOne) {
-  const testing::TemporaryFolder folder;
+  const test_support::TemporaryFolder folder;
   const SharedDefaults defaults(folder.path());
   const Date chosenAt = utcDate("2026-03-18T04:00:00Z");
   const Choice january{.month = utcDate("2025-12-31T16:00:00Z"), .selectedAt = chosenAt};
@@ -143,7 +143,7 @@ TEST(StickerCalendar, AChoiceThatDoesNotEncodeRemovesTheEarlierOne) {
 }
 
 TEST(StickerCalendar, StoredBytesThatDoNotDecodeAreNoChoice) {
-  const testing::TemporaryFolder folder;
+  const test_support::TemporaryFolder folder;
   const SharedDefaults defaults(folder.path());
   const Date now = utcDate("2026-03-18T04:00:00Z");
   const std::string key = OrvelStickerCalendarSelection::key(kTemplate);

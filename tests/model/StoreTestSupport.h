@@ -15,7 +15,7 @@
 #include "platform/foundation/Uuid.h"
 #include "tests/support/TemporaryFolder.h"
 
-namespace orvel::testing {
+namespace orvel::test_support {
 
 // The identifier "00000000-0000-0000-0000-0000000000NN" for a small number.
 inline platform::foundation::Uuid uuidNumber(int n) {
@@ -62,4 +62,4 @@ struct StoreFolder {
   }
 };
 
-}  // namespace orvel::testing
+}  // namespace orvel::test_support

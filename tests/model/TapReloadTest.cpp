@@ -13,9 +13,9 @@
 namespace orvel::OrvelWidgetTapReload {
 namespace {
 
-using orvel::testing::at;
-using orvel::testing::encoded;
-using orvel::testing::StoreFolder;
+using orvel::test_support::at;
+using orvel::test_support::encoded;
+using orvel::test_support::StoreFolder;
 using platform::foundation::AppGroup;
 using platform::foundation::SharedDefaults;
 using platform::widgetkit::RecordingWidgetCenter;
@@ -172,9 +172,9 @@ TEST(TapReload, ConcurrentMarksFromSeveralProcessesAreAllKept) {
   const auto defaults = store.defaults();
   constexpr int kProcesses = 8;
   constexpr int kMarksEach = 10;
-  std::vector<std::unique_ptr<orvel::testing::ChildProcess>> children;
+  std::vector<std::unique_ptr<orvel::test_support::ChildProcess>> children;
   for (int p = 0; p < kProcesses; ++p) {
-    children.push_back(std::make_unique<orvel::testing::ChildProcess>([&](const auto&) {
+    children.push_back(std::make_unique<orvel::test_support::ChildProcess>([&](const auto&) {
       for (int m = 0; m < kMarksEach; ++m) {
         markTapReloadPending({"kind." + std::to_string(p) + "." + std::to_string(m)}, at(p),
                              defaults);

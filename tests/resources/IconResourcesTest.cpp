@@ -48,7 +48,7 @@ TEST(IconCatalogCss, TakesOnlyPlainlyGivenLineCodePoints) {
 }
 
 TEST(IconCatalogScan, NamesIconsByFileWithoutTheStyleAndOrdersThemByCategory) {
-  testing::TemporaryFolder tmp;
+  test_support::TemporaryFolder tmp;
   for (const char* file : {"svg/b/zeta_line.svg", "svg/b/zeta_fill.svg", "svg/b/alpha_line.svg",
                            "svg/a/moon_line.svg", "svg/a/moon_fill.svg", "svg/c/moon_fill.svg",
                            "svg/c/only_fill_fill.svg", "svg/c/readme.txt", "svg/c/other.svg"}) {

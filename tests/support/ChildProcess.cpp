@@ -4,7 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace orvel::testing {
+namespace orvel::test_support {
 
 ChildProcess::ChildProcess(const std::function<int(const Ready& ready)>& body) {
   int fds[2];
@@ -46,4 +46,4 @@ int ChildProcess::wait() {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-}  // namespace orvel::testing
+}  // namespace orvel::test_support

@@ -4,7 +4,7 @@
 
 #include <sys/types.h>
 
-namespace orvel::testing {
+namespace orvel::test_support {
 
 // A forked child process that runs one function and tells the parent once it is ready (for
 // example once it holds a lock). The child never returns into the test: it leaves with
@@ -33,4 +33,4 @@ class ChildProcess {
   bool reaped_ = false;
 };
 
-}  // namespace orvel::testing
+}  // namespace orvel::test_support

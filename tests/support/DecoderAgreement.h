@@ -11,7 +11,7 @@
 #include "platform/foundation/Json.h"
 #include "platform/foundation/JsonReader.h"
 
-namespace orvel::testing {
+namespace orvel::test_support {
 
 inline bool isSyntaxError(const platform::foundation::json::DecodingError& error) {
   return error.pointer().empty() && error.message().starts_with("invalid JSON");
@@ -39,4 +39,4 @@ std::string decoderDisagreement(std::string_view bytes) {
                       platform::foundation::json::decodeDocument<T>(bytes));
 }
 
-}  // namespace orvel::testing
+}  // namespace orvel::test_support

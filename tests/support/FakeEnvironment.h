@@ -5,7 +5,7 @@
 
 #include "platform/foundation/Environment.h"
 
-namespace orvel::testing {
+namespace orvel::test_support {
 
 // An environment holding exactly `variables`, for the "current" factories.
 [[nodiscard]] inline platform::foundation::EnvironmentLookup fakeEnvironment(
@@ -18,4 +18,4 @@ namespace orvel::testing {
   };
 }
 
-}  // namespace orvel::testing
+}  // namespace orvel::test_support

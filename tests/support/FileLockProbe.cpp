@@ -4,7 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-namespace orvel::testing {
+namespace orvel::test_support {
 
 bool lockIsFree(const std::filesystem::path& path) {
   const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
@@ -14,4 +14,4 @@ bool lockIsFree(const std::filesystem::path& path) {
   return free;
 }
 
-}  // namespace orvel::testing
+}  // namespace orvel::test_support

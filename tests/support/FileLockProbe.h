@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-namespace orvel::testing {
+namespace orvel::test_support {
 
 // Whether a new open of `path` could take the exclusive flock right now (without waiting).
 // False when the file cannot be opened.
 [[nodiscard]] bool lockIsFree(const std::filesystem::path& path);
 
-}  // namespace orvel::testing
+}  // namespace orvel::test_support

@@ -7,7 +7,7 @@
 #include <cairo.h>
 #include <nlohmann/json.hpp>
 
-namespace orvel::testing {
+namespace orvel::test_support {
 
 namespace {
 
@@ -85,4 +85,4 @@ void IconTestBundle::writeAtlas(const std::string& category, std::int64_t cells,
   writeFile("MingcuteFonts/atlas-regular-" + category + ".png", atlasPng(cells, height));
 }
 
-}  // namespace orvel::testing
+}  // namespace orvel::test_support

@@ -6,7 +6,7 @@
 
 #include "tests/support/TemporaryFolder.h"
 
-namespace orvel::testing {
+namespace orvel::test_support {
 
 // A small bundle of the icon set's layout in a temporary folder, for tests of the catalog and of
 // the symbol views. Its catalog holds, in this order:
@@ -37,4 +37,4 @@ class IconTestBundle {
   TemporaryFolder folder_;
 };
 
-}  // namespace orvel::testing
+}  // namespace orvel::test_support

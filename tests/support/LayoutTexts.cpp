@@ -1,6 +1,6 @@
 #include "tests/support/LayoutTexts.h"
 
-namespace orvel::testing {
+namespace orvel::test_support {
 
 std::string textsOf(const platform::ui::LayoutNode& node) {
   std::string joined;
@@ -28,4 +28,4 @@ const platform::ui::LayoutNode* findText(const platform::ui::LayoutNode& node,
   return nullptr;
 }
 
-}  // namespace orvel::testing
+}  // namespace orvel::test_support

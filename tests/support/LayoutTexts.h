@@ -4,7 +4,7 @@
 
 #include "platform/ui/LayoutNode.h"
 
-namespace orvel::testing {
+namespace orvel::test_support {
 
 // Every text of a laid-out tree, in tree order, joined by "|".
 [[nodiscard]] std::string textsOf(const platform::ui::LayoutNode& node);
@@ -13,4 +13,4 @@ namespace orvel::testing {
 [[nodiscard]] const platform::ui::LayoutNode* findText(const platform::ui::LayoutNode& node,
                                                        const std::string& text);
 
-}  // namespace orvel::testing
+}  // namespace orvel::test_support

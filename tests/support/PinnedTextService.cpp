@@ -4,7 +4,7 @@
 #include <iostream>
 #include <vector>
 
-namespace orvel::testing {
+namespace orvel::test_support {
 
 const platform::ui::TextService& pinnedTextServiceOf(const std::filesystem::path& sourceDir) {
   static const platform::ui::TextService* service = [&sourceDir] {
@@ -23,4 +23,4 @@ const platform::ui::TextService& pinnedTextServiceOf(const std::filesystem::path
   return *service;
 }
 
-}  // namespace orvel::testing
+}  // namespace orvel::test_support

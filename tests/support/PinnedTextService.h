@@ -4,7 +4,7 @@
 
 #include "platform/ui/TextService.h"
 
-namespace orvel::testing {
+namespace orvel::test_support {
 
 // The text service over the project's pinned fonts (`sourceDir`/resources/fonts/fonts.conf) with
 // the icon font of the built bundle, when the build has made it beside the test program's working
@@ -13,4 +13,4 @@ namespace orvel::testing {
 [[nodiscard]] const platform::ui::TextService& pinnedTextServiceOf(
     const std::filesystem::path& sourceDir);
 
-}  // namespace orvel::testing
+}  // namespace orvel::test_support

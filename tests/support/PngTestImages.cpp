@@ -9,7 +9,7 @@
 
 #include "platform/ui/ImagePixels.h"
 
-namespace platform::ui::testing {
+namespace platform::ui::test_support {
 
 namespace {
 
@@ -201,4 +201,4 @@ Rgba straightPixel(const Bitmap& bitmap, std::int64_t x, std::int64_t y) {
           unpremultiply(word & 0xff), static_cast<std::uint8_t>(alpha)};
 }
 
-}  // namespace platform::ui::testing
+}  // namespace platform::ui::test_support

@@ -7,7 +7,7 @@
 
 #include "platform/ui/Bitmap.h"
 
-namespace platform::ui::testing {
+namespace platform::ui::test_support {
 
 // A straight (not premultiplied) 8-bit colour.
 struct Rgba {
@@ -45,4 +45,4 @@ struct PngPicture {
 // The straight colour of a premultiplied bitmap pixel (exact for opaque pixels).
 [[nodiscard]] Rgba straightPixel(const Bitmap& bitmap, std::int64_t x, std::int64_t y);
 
-}  // namespace platform::ui::testing
+}  // namespace platform::ui::test_support

@@ -8,7 +8,7 @@
 
 #include "platform/foundation/Json.h"
 
-namespace orvel::testing {
+namespace orvel::test_support {
 
 std::shared_ptr<const OrvelWidgetSnapshot> exampleSnapshotOf(
     const std::filesystem::path& sourceDir) {
@@ -32,4 +32,4 @@ platform::foundation::Uuid uuidOfDigit(char digit) {
       .value();
 }
 
-}  // namespace orvel::testing
+}  // namespace orvel::test_support

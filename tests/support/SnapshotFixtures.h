@@ -6,7 +6,7 @@
 #include "model/OrvelWidgetSnapshot.h"
 #include "platform/foundation/Uuid.h"
 
-namespace orvel::testing {
+namespace orvel::test_support {
 
 // The example container's snapshot under `sourceDir` (examples/app-group/), as the demo renders
 // it; read once per call. A test program whose example does not decode stops.
@@ -16,4 +16,4 @@ namespace orvel::testing {
 // A UUID with every digit `digit` ("1" gives 11111111-1111-...).
 [[nodiscard]] platform::foundation::Uuid uuidOfDigit(char digit);
 
-}  // namespace orvel::testing
+}  // namespace orvel::test_support

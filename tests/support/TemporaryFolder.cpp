@@ -6,7 +6,7 @@
 
 #include <stdlib.h>
 
-namespace orvel::testing {
+namespace orvel::test_support {
 
 TemporaryFolder::TemporaryFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "orvel-test-XXXXXX").string();
@@ -34,4 +34,4 @@ std::string TemporaryFolder::readFile(const std::filesystem::path& relative) con
   return out.str();
 }
 
-}  // namespace orvel::testing
+}  // namespace orvel::test_support

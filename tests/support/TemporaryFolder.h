@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace orvel::testing {
+namespace orvel::test_support {
 
 // A fresh folder under the system's temporary folder, removed with everything in it when the
 // value goes away.
@@ -25,4 +25,4 @@ class TemporaryFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace orvel::testing
+}  // namespace orvel::test_support

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace orvel::testing {
+namespace orvel::test_support {
 namespace {
 
 // Days from 1970-01-01 to a date of the proleptic Gregorian calendar.
@@ -53,4 +53,4 @@ platform::foundation::Date utcDate(std::string_view text) {
   return platform::foundation::Date::fromUnixTime(unix);
 }
 
-}  // namespace orvel::testing
+}  // namespace orvel::test_support

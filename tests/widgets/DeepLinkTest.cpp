@@ -13,7 +13,7 @@ namespace {
 using platform::foundation::Calendar;
 using platform::foundation::Date;
 using platform::foundation::Uuid;
-using testing::utcDate;
+using test_support::utcDate;
 
 Uuid uuid(const char* text) { return *Uuid::parse(text); }
 

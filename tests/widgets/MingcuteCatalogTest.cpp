@@ -18,7 +18,7 @@ std::uint8_t alphaAt(const platform::ui::Bitmap& bitmap, std::int64_t x, std::in
 
 class MingcuteCatalogTest : public ::testing::Test {
  protected:
-  testing::IconTestBundle bundle_;
+  test_support::IconTestBundle bundle_;
 };
 
 TEST_F(MingcuteCatalogTest, OnlyTheTwoStylesOfTheExactFormNameAnIcon) {
@@ -69,8 +69,8 @@ TEST_F(MingcuteCatalogTest, CellsAreCutInRowsOfTen) {
     EXPECT_DOUBLE_EQ(glyph->pointWidth(), 24);
     EXPECT_DOUBLE_EQ(glyph->pointHeight(), 24);
     // The whole cell and nothing of its neighbours.
-    EXPECT_EQ(alphaAt(*glyph, 0, 0), testing::IconTestBundle::alphaOfCell(k));
-    EXPECT_EQ(alphaAt(*glyph, 71, 71), testing::IconTestBundle::alphaOfCell(k));
+    EXPECT_EQ(alphaAt(*glyph, 0, 0), test_support::IconTestBundle::alphaOfCell(k));
+    EXPECT_EQ(alphaAt(*glyph, 71, 71), test_support::IconTestBundle::alphaOfCell(k));
   }
 }
 
@@ -88,7 +88,7 @@ TEST_F(MingcuteCatalogTest, AnIconIsCutOnlyFromItsFirstCategorysAtlasAtItsIndex)
   // The name's own index, whichever category the caller names first.
   const auto glyph = catalog.glyphImage("a12", {"alpha", "short"});
   ASSERT_TRUE(glyph);
-  EXPECT_EQ(alphaAt(*glyph, 5, 5), testing::IconTestBundle::alphaOfCell(12));
+  EXPECT_EQ(alphaAt(*glyph, 5, 5), test_support::IconTestBundle::alphaOfCell(12));
 }
 
 TEST_F(MingcuteCatalogTest, OfTwoIconsNamedAlikeTheFirstWinsAndEachTakesACell) {

@@ -22,7 +22,7 @@ void expectEmptySnapshot(const OrvelWidgetSnapshot& loaded) {
 }
 
 struct PlaceholderFixture : ::testing::Test {
-  orvel::testing::IntentWorld world{Date(790000000)};
+  orvel::test_support::IntentWorld world{Date(790000000)};
 };
 
 TEST_F(PlaceholderFixture, WithoutASnapshotCarriesTheEmptySnapshotAndEveryDefault) {
@@ -57,7 +57,7 @@ TEST_F(PlaceholderFixture, CarriesThePublishedSnapshot) {
 }
 
 TEST(PlaceholderEntry, WithoutAContainerStillGivesAnEntry) {
-  orvel::testing::IntentWorld world{Date(790000000)};
+  orvel::test_support::IntentWorld world{Date(790000000)};
   const OrvelWidgetEntry entry = placeholderEntry(world.services(AppGroup{}));
   expectEmptySnapshot(*entry.snapshot);
 }

@@ -22,8 +22,8 @@ using platform::foundation::Date;
 using platform::foundation::Uuid;
 using platform::widgetkit::TimelineContext;
 using platform::widgetkit::WidgetFamily;
-using testing::IntentWorld;
-using testing::utcDate;
+using test_support::IntentWorld;
+using test_support::utcDate;
 
 OrvelWidgetSnapshot::AgendaItem item(std::string_view start, std::optional<std::int64_t> minutes) {
   OrvelWidgetSnapshot::AgendaItem out;

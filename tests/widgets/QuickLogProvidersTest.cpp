@@ -21,8 +21,8 @@ using platform::foundation::Date;
 using platform::foundation::Uuid;
 using platform::widgetkit::TimelineContext;
 using platform::widgetkit::WidgetFamily;
-using testing::IntentWorld;
-using testing::utcDate;
+using test_support::IntentWorld;
+using test_support::utcDate;
 
 const Calendar kUtc{"UTC", "en_US"};
 constexpr const char* kNow = "2026-12-21T10:00:00Z";

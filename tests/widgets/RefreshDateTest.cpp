@@ -6,7 +6,7 @@
 namespace orvel {
 namespace {
 
-using orvel::testing::utcDate;
+using orvel::test_support::utcDate;
 using platform::foundation::Calendar;
 
 struct RefreshRow {

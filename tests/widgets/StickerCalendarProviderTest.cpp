@@ -21,14 +21,14 @@ namespace {
 using platform::foundation::Calendar;
 using platform::foundation::Date;
 using platform::foundation::Uuid;
-using platform::ui::testing::encodePng;
-using platform::ui::testing::PngPicture;
+using platform::ui::test_support::encodePng;
+using platform::ui::test_support::PngPicture;
 using platform::widgetkit::TimelineContext;
 using platform::widgetkit::WidgetFamily;
-using testing::IntentWorld;
-using testing::quickTemplate;
-using testing::utcDate;
-using testing::uuidNumber;
+using test_support::IntentWorld;
+using test_support::quickTemplate;
+using test_support::utcDate;
+using test_support::uuidNumber;
 using Choice = OrvelStickerCalendarSelection::Value;
 using Day = OrvelStickerCalendarSummary::Day;
 
@@ -171,9 +171,9 @@ TEST_F(StickerCalendarProviderTest, ThumbnailsOfTheDrawnStickersOnly) {
   // orientation; 0x53 belongs to the other template; 0x55 has no file; 0x56 is a day's fourth
   // sticker, which is never drawn; 0x57 is not a picture.
   writeSticker(0x51, PngPicture{.width = 400, .height = 100});
-  writeSticker(
-      0x52,
-      PngPicture{.width = 40, .height = 20, .exif = platform::ui::testing::exifWithOrientation(6)});
+  writeSticker(0x52, PngPicture{.width = 40,
+                                .height = 20,
+                                .exif = platform::ui::test_support::exifWithOrientation(6)});
   writeSticker(0x53, PngPicture{});
   writeSticker(0x54, PngPicture{.width = 50, .height = 50});
   writeSticker(0x56, PngPicture{});
@@ -203,7 +203,7 @@ TEST_F(StickerCalendarProviderTest, ThumbnailsOfTheDrawnStickersOnly) {
   // Without a container nothing is read (and there is no snapshot either).
   world.clock.setNow(utcDate(kNow));
   EXPECT_TRUE(makeStickerCalendarEntry(kDiary, WidgetAppearance{},
-                                       world.services(testing::missingContainer()))
+                                       world.services(test_support::missingContainer()))
                   .images.empty());
 }
 

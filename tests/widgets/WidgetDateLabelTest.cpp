@@ -58,7 +58,7 @@ TEST(WidgetDateLabelTest, WeekdayInTheAccentAboveTheDayInInk) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const auto lines =
-        texts(drawn(WidgetDateLabel{.date = testing::utcDate("2026-03-05T10:00:00Z")}.body(),
+        texts(drawn(WidgetDateLabel{.date = test_support::utcDate("2026-03-05T10:00:00Z")}.body(),
                     row.env, {120, 60}));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].text, "Thursday");

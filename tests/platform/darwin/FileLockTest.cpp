@@ -11,8 +11,8 @@
 namespace platform::darwin {
 namespace {
 
-using orvel::testing::lockIsFree;
-using orvel::testing::TemporaryFolder;
+using orvel::test_support::lockIsFree;
+using orvel::test_support::TemporaryFolder;
 using platform::foundation::FileError;
 
 TEST(FileLock, CreatesAnEmptyPrivateFileAndExcludesOtherOpensInTheSameProcess) {

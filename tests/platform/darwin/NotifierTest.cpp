@@ -38,7 +38,7 @@ std::vector<std::string> closedAfterWriting(int inotifyFd) {
 }
 
 TEST(ContainerNotifier, PostIsSeenByAWatcherInAnotherProcess) {
-  const orvel::testing::TemporaryFolder container;
+  const orvel::test_support::TemporaryFolder container;
   const auto folder = container.path() / "Notifications";
   std::filesystem::create_directories(folder);
   const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
@@ -67,14 +67,14 @@ TEST(ContainerNotifier, PostIsSeenByAWatcherInAnotherProcess) {
 }
 
 TEST(ContainerNotifier, CreatesTheFolderOnFirstPost) {
-  const orvel::testing::TemporaryFolder container;
+  const orvel::test_support::TemporaryFolder container;
   const ContainerNotifier notifier{AppGroup(container.path())};
   ASSERT_TRUE(notifier.postReporting(kName));
   EXPECT_TRUE(std::filesystem::is_regular_file(container.path() / "Notifications" / kName));
 }
 
 TEST(ContainerNotifier, RefusesWhatCannotBePostedSafely) {
-  const orvel::testing::TemporaryFolder container;
+  const orvel::test_support::TemporaryFolder container;
   struct Row {
     const char* name;
     std::string notification;
@@ -103,7 +103,7 @@ TEST(ContainerNotifier, RefusesWhatCannotBePostedSafely) {
 }
 
 TEST(ContainerNotifier, DoesNotFollowALinkOrWaitOnAFifo) {
-  const orvel::testing::TemporaryFolder container;
+  const orvel::test_support::TemporaryFolder container;
   const auto folder = container.path() / "Notifications";
   std::filesystem::create_directories(folder);
   std::filesystem::create_symlink(container.path() / "target", folder / "link");

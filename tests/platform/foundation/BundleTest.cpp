@@ -9,7 +9,7 @@
 namespace platform::foundation {
 namespace {
 
-using orvel::testing::TemporaryFolder;
+using orvel::test_support::TemporaryFolder;
 
 EnvironmentLookup environmentOf(std::map<std::string, std::string> values) {
   return [values = std::move(values)](std::string_view name) -> std::optional<std::string> {

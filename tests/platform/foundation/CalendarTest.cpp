@@ -13,8 +13,8 @@
 namespace platform::foundation {
 namespace {
 
-using orvel::testing::fakeEnvironment;
-using orvel::testing::utcDate;
+using orvel::test_support::fakeEnvironment;
+using orvel::test_support::utcDate;
 
 constexpr double kHour = 3600;
 constexpr double kDay = 86400;

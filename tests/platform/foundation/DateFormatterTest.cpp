@@ -13,8 +13,8 @@
 namespace platform::foundation {
 namespace {
 
-using orvel::testing::fakeEnvironment;
-using orvel::testing::utcDate;
+using orvel::test_support::fakeEnvironment;
+using orvel::test_support::utcDate;
 
 TEST(DateFormatter, FixedPatternsWriteTheWallClockOfTheCalendarsZone) {
   struct Case {

@@ -12,8 +12,8 @@
 namespace platform::foundation {
 namespace {
 
-using orvel::testing::ChildProcess;
-using orvel::testing::TemporaryFolder;
+using orvel::test_support::ChildProcess;
+using orvel::test_support::TemporaryFolder;
 
 TEST(FileSystem, CreateDirectoriesMakesParentsAndAcceptsAnExistingFolder) {
   TemporaryFolder tmp;

@@ -23,7 +23,7 @@ struct RawEnumTraits<json::Shade> {
 namespace platform::foundation::json {
 namespace {
 
-using orvel::testing::decoderDisagreement;
+using orvel::test_support::decoderDisagreement;
 
 struct Inner {
   std::int64_t count = 0;

@@ -9,7 +9,7 @@
 namespace platform::foundation {
 namespace {
 
-using orvel::testing::TemporaryFolder;
+using orvel::test_support::TemporaryFolder;
 
 TEST(SharedDefaults, DataRoundTripsAsTheFileBytes) {
   TemporaryFolder tmp;

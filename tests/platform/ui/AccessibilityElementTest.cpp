@@ -19,7 +19,7 @@ AccessibilityElement treeOf(const View& root, Size canvas = {200, 100}) {
 TEST(AccessibilityElementTest, TextsAndControlsInReadingOrder) {
   const auto tree = treeOf(VStack({Text("A long title that is cut").lineLimit(1),
                                    Link("orvel://task", HStack({Text("Buy milk"), Text("9:00")})),
-                                   Toggle(false, testing::NamedIntent{}, EmptyView())
+                                   Toggle(false, test_support::NamedIntent{}, EmptyView())
                                        .accessibilityLabel("Mark Buy milk complete")}),
                            {70, 100});
   ASSERT_EQ(tree.children.size(), 3u);

@@ -14,7 +14,7 @@
 namespace platform::ui {
 namespace {
 
-using testing::PixelColor;
+using test_support::PixelColor;
 
 const Color kRed = Color::rgb(0xFF0000);
 const Color kBlue = Color::rgb(0x0000FF);
@@ -148,7 +148,7 @@ TEST(EffectsRenderTest, EachEffectDrawsWhatItSays) {
   std::vector<View> all;
   for (const Row& row : rows)
     all.push_back(row.view.frame(60, 60).background(View(Color::white())));
-  testing::writeSample(
+  test_support::writeSample(
       LazyVGrid(std::vector<GridItem>(7, fixedGridItem(60, 4)), HorizontalAlignment::Center, 4, all)
           .padding(4)
           .background(View(Color::rgb(0xDDDDDD))),
@@ -156,9 +156,9 @@ TEST(EffectsRenderTest, EachEffectDrawsWhatItSays) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const View placed = row.view.frame(60, 60);
-    testing::writeSample(placed.background(View(Color::white())), {60, 60},
-                         std::string("sample-effect-") + row.name, 4);
-    const testing::Picture picture = testing::draw(placed, {60, 60}, 2);
+    test_support::writeSample(placed.background(View(Color::white())), {60, 60},
+                              std::string("sample-effect-") + row.name, 4);
+    const test_support::Picture picture = test_support::draw(placed, {60, 60}, 2);
     for (const PixelCheck& check : row.checks) {
       const PixelColor p = picture.at(int(check.at.x * 2), int(check.at.y * 2));
       EXPECT_TRUE(check.holds(p)) << check.what << ": argb " << int(p.a) << " " << int(p.r) << " "
@@ -169,14 +169,14 @@ TEST(EffectsRenderTest, EachEffectDrawsWhatItSays) {
 
 TEST(EffectsRenderTest, EffectsChangeNoLayoutAndHugeBlursStayBounded) {
   const View square = View(kRed).frame(20, 20);
-  const TextService& text = testing::pinnedTextService();
+  const TextService& text = test_support::pinnedTextService();
   for (const View& view : {square.blur(3), square.shadow(Color::black(), 3, 5, 5),
                            square.rotationEffect(Angle::degrees(30)), square.clipShape(Circle()),
                            square.mask(View(Color::black()))}) {
     EXPECT_EQ(layout(view, {60, 60}, EnvironmentValues(), text).frame, (Rect{{20, 20}, {20, 20}}));
   }
   // A blur far larger than the canvas is drawn at a bounded resolution and stays a faint wash.
-  const testing::Picture picture = testing::draw(square.blur(1e6), {60, 60}, 2);
+  const test_support::Picture picture = test_support::draw(square.blur(1e6), {60, 60}, 2);
   EXPECT_LT(picture.at(60, 60).a, 8);
 }
 

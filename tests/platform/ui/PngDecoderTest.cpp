@@ -8,10 +8,10 @@
 namespace platform::ui {
 namespace {
 
-using testing::encodePng;
-using testing::PngKind;
-using testing::PngPicture;
-using testing::Rgba;
+using test_support::encodePng;
+using test_support::PngKind;
+using test_support::PngPicture;
+using test_support::Rgba;
 
 // A picture in which every pixel differs from its neighbours, so a misplaced row or column
 // (an interlace pass put in the wrong place) shows.
@@ -140,7 +140,7 @@ TEST(PngDecoder, DecodesEveryColourTypeBitDepthAndInterlacing) {
 
 TEST(PngDecoder, AppliesTheExifOrientation) {
   PngPicture picture{
-      .width = 4, .height = 2, .pixel = pattern, .exif = testing::exifWithOrientation(6)};
+      .width = 4, .height = 2, .pixel = pattern, .exif = test_support::exifWithOrientation(6)};
   const std::optional<Bitmap> bitmap = decodePng(encodePng(picture));
   ASSERT_TRUE(bitmap);
   EXPECT_EQ(bitmap->width, 2);
@@ -178,7 +178,7 @@ TEST(PngDecoder, DamagedDataGivesNothing) {
 }
 
 TEST(PngDecoder, ReadsFilesAndRefusesWhatIsNoRegularFile) {
-  orvel::testing::TemporaryFolder tmp;
+  orvel::test_support::TemporaryFolder tmp;
   tmp.writeFile("a.png", encodePng({.width = 3, .height = 5, .pixel = pattern}));
   std::filesystem::create_directory(tmp.path() / "folder.png");
 

@@ -9,8 +9,8 @@ namespace platform::ui {
 namespace {
 
 TEST(PngExif, ReadsTheOrientationTagAndIgnoresAnythingBroken) {
-  const std::vector<std::uint8_t> little = testing::exifWithOrientation(6);
-  const std::vector<std::uint8_t> big = testing::exifWithOrientation(8, true);
+  const std::vector<std::uint8_t> little = test_support::exifWithOrientation(6);
+  const std::vector<std::uint8_t> big = test_support::exifWithOrientation(8, true);
   std::vector<std::uint8_t> prefixed = {'E', 'x', 'i', 'f', 0, 0};
   prefixed.insert(prefixed.end(), little.begin(), little.end());
   std::vector<std::uint8_t> wrongType = little;
@@ -32,7 +32,7 @@ TEST(PngExif, ReadsTheOrientationTagAndIgnoresAnythingBroken) {
       {"little-endian", little, ImageOrientation::right},
       {"big-endian", big, ImageOrientation::left},
       {"with the Exif prefix", prefixed, ImageOrientation::right},
-      {"value out of range", testing::exifWithOrientation(0), ImageOrientation::up},
+      {"value out of range", test_support::exifWithOrientation(0), ImageOrientation::up},
       {"wrong type", wrongType, ImageOrientation::up},
       {"bad magic number", badMagic, ImageOrientation::up},
       {"directory beyond the end", farDirectory, ImageOrientation::up},

@@ -35,7 +35,7 @@ View row(const std::string& title, const std::string& time, bool done) {
           .frame(FlexibleFrame{.maxWidth = kInfinity, .alignment = Alignment::leading})
           .contentShape(Rectangle());
   return HStack(VerticalAlignment::Center, 0,
-                {Toggle(done, testing::NamedIntent{"toggle " + title}, EmptyView())
+                {Toggle(done, test_support::NamedIntent{"toggle " + title}, EmptyView())
                      .toggleStyle([mark](const ToggleConfiguration&) { return mark; }),
                  Link("orvel://task?id=" + title, label)});
 }
@@ -101,7 +101,7 @@ cairo_surface_t* decode(const std::string& png) {
 
 class RenderTest : public ::testing::Test {
  protected:
-  const TextService& text = testing::pinnedTextService();
+  const TextService& text = test_support::pinnedTextService();
   LayoutNode root = layout(sampleWidget(), kLarge, EnvironmentValues(), text);
   DrawList list = paint(root);
 };

@@ -83,7 +83,7 @@ View sample() {
 TEST(RenderingModeTest, TintingModesRecolourContentAndLeaveTheBackgroundToTheHost) {
   const Size canvas{120, 70};
   const DrawList list =
-      paint(layout(sample(), canvas, EnvironmentValues(), testing::pinnedTextService()));
+      paint(layout(sample(), canvas, EnvironmentValues(), test_support::pinnedTextService()));
   ASSERT_EQ(list.background.size(), 1u);
   struct Row {
     const char* name;
@@ -126,13 +126,13 @@ TEST(RenderingModeTest, TintingModesRecolourContentAndLeaveTheBackgroundToTheHos
           shown.content.begin(),
           DrawOp{FillShapeOp{Rectangle(), {{0, 0}, canvas}, Color::rgb(0x3C3C46)}});
     }
-    const testing::Picture picture = testing::draw(shown, canvas, 2, row.layers);
+    const test_support::Picture picture = test_support::draw(shown, canvas, 2, row.layers);
     const auto& keptRect = kept.rect;
-    const testing::PixelColor p =
+    const test_support::PixelColor p =
         picture.at(int((keptRect.minX() + 10) * 2), int((keptRect.minY() + 10) * 2));
     EXPECT_EQ(p.r > 200 && p.g < 60, row.keptPictureRed)
         << int(p.r) << " " << int(p.g) << " " << int(p.b);
-    const auto written = Renderer(testing::pinnedTextService(), canvas, 3)
+    const auto written = Renderer(test_support::pinnedTextService(), canvas, 3)
                              .writePng(shown, row.layers,
                                        std::filesystem::current_path() /
                                            (std::string("sample-rendering-") +

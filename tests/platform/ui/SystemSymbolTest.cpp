@@ -11,8 +11,8 @@
 namespace platform::ui {
 namespace {
 
-using testing::draw;
-using testing::pinnedTextService;
+using test_support::draw;
+using test_support::pinnedTextService;
 
 // Every mapped glyph is the icon of that name in the catalog built from the icon set's package,
 // so the table cannot point at a code point the font does not have.
@@ -65,7 +65,7 @@ TEST(SystemSymbolTest, EachMappedSymbolDrawsAGlyphAndAnUnknownOneNothing) {
     EXPECT_EQ(glyph.font.customFamily, std::string(kSymbolFontFamily));
     EXPECT_EQ(glyph.font.size, 24);
     EXPECT_EQ(pinnedTextService().resolvedFamily(glyph.font), "MingCute 400");
-    const testing::Picture picture = draw(list, canvas, 2);
+    const test_support::Picture picture = draw(list, canvas, 2);
     EXPECT_GT(picture.inked({{0, 0}, {48, 48}}, 128), 20);
   }
   const View unknown = SystemImage("no.such.symbol").font(Font::system(24));
@@ -103,7 +103,7 @@ TEST(SystemSymbolTest, SamplePicture) {
                                   .foregroundStyle(Color::rgb(0x3A85F6))})
                           .padding(8)
                           .background(View(Color::white()));
-  testing::writeSample(sample, {460, 80}, "sample-symbols");
+  test_support::writeSample(sample, {460, 80}, "sample-symbols");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace platform::ui {
 namespace {
 
-using testing::NamedIntent;
+using test_support::NamedIntent;
 
 std::vector<TapTarget> targetsOf(const View& root, Size canvas) {
   FixedMetricsMeasurer measurer;

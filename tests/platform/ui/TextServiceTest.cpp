@@ -6,7 +6,7 @@
 namespace platform::ui {
 namespace {
 
-using testing::pinnedTextService;
+using test_support::pinnedTextService;
 
 constexpr double kTolerance = 1e-3;
 

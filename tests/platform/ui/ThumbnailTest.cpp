@@ -8,12 +8,12 @@
 namespace platform::ui {
 namespace {
 
-using testing::encodePng;
-using testing::ExifPlace;
-using testing::PngKind;
-using testing::PngPicture;
-using testing::Rgba;
-using testing::straightPixel;
+using test_support::encodePng;
+using test_support::ExifPlace;
+using test_support::PngKind;
+using test_support::PngPicture;
+using test_support::Rgba;
+using test_support::straightPixel;
 
 constexpr Rgba kRed{255, 0, 0, 255};
 constexpr Rgba kBlue{0, 0, 255, 255};
@@ -118,7 +118,7 @@ TEST(Thumbnail, ExifOrientationTurnsTheThumbnailUpright) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     PngPicture picture = halves(400, 200);
-    picture.exif = testing::exifWithOrientation(row.orientation, row.bigEndian);
+    picture.exif = test_support::exifWithOrientation(row.orientation, row.bigEndian);
     picture.exifPlace = row.place;
     const std::optional<Bitmap> thumbnail = thumbnailFromPng(encodePng(picture), 96);
     ASSERT_TRUE(thumbnail);
@@ -160,7 +160,7 @@ TEST(Thumbnail, AbsurdSizesAreRefusedFromTheHeader) {
 }
 
 TEST(Thumbnail, BadInputGivesNothing) {
-  orvel::testing::TemporaryFolder tmp;
+  orvel::test_support::TemporaryFolder tmp;
   const std::string good = encodePng(halves(400, 200));
   tmp.writeFile("good.png", good);
   tmp.writeFile("cut.png", good.substr(0, good.size() - 30));

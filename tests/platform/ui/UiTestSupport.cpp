@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
-namespace platform::ui::testing {
+namespace platform::ui::test_support {
 
 const TextService& pinnedTextService() {
   static const TextService* service = [] {
@@ -22,7 +22,7 @@ const TextService& pinnedTextService() {
   return *service;
 }
 
-}  // namespace platform::ui::testing
+}  // namespace platform::ui::test_support
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +32,7 @@ const TextService& pinnedTextService() {
 #include "platform/ui/Layout.h"
 #include "platform/ui/Painter.h"
 
-namespace platform::ui::testing {
+namespace platform::ui::test_support {
 
 PixelColor Picture::at(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
@@ -95,4 +95,4 @@ void writeSample(const View& view, Size canvas, const std::string& name, double 
   if (!written) std::cerr << "cannot write the sample " << name << "\n";
 }
 
-}  // namespace platform::ui::testing
+}  // namespace platform::ui::test_support

@@ -15,7 +15,7 @@
 #include "platform/ui/TextService.h"
 #include "platform/ui/View.h"
 
-namespace platform::ui::testing {
+namespace platform::ui::test_support {
 
 // An intent for controls in tests; `name` tells them apart.
 struct NamedIntent {
@@ -61,4 +61,4 @@ void writeSample(const View& view, Size canvas, const std::string& name, double 
                  const EnvironmentValues& environment = EnvironmentValues(),
                  Layers layers = Layers::BackgroundAndContent);
 
-}  // namespace platform::ui::testing
+}  // namespace platform::ui::test_support

@@ -28,7 +28,7 @@ using Segment = AgendaLunarHolidayLine::Segment;
 using Decoration = OrvelWidgetSnapshot::CalendarDayDecoration;
 
 const platform::foundation::Calendar kUtc("UTC", "en_US");
-const platform::foundation::Date kDay = testing::utcDate("2026-03-05T10:00:00Z");
+const platform::foundation::Date kDay = test_support::utcDate("2026-03-05T10:00:00Z");
 
 OrvelWidgetSnapshot snapshotWith(const Decoration& decoration) {
   OrvelWidgetSnapshot snapshot;
@@ -77,7 +77,7 @@ TEST(AgendaLunarHolidayLineTest, SegmentsFollowTheSwitchesAndTheDaysMarks) {
   }
   const LunarHolidaySwitches on{true, true};
   EXPECT_TRUE(lunarHolidaySegments(kDay, OrvelWidgetSnapshot{}, kUtc, on).empty());
-  EXPECT_TRUE(lunarHolidaySegments(testing::utcDate("2026-03-06T10:00:00Z"),
+  EXPECT_TRUE(lunarHolidaySegments(test_support::utcDate("2026-03-06T10:00:00Z"),
                                    snapshotWith(kLunarHoliday), kUtc, on)
                   .empty());
 }
@@ -168,7 +168,7 @@ TEST(AgendaLunarHolidayLineTest, DrawsOneLineOfRunsThatShrinksBeforeItCuts) {
 }
 
 TEST(AgendaLunarHolidayLineTest, TheSharedDefaultsOverrideTheSnapshotsSwitches) {
-  const orvel::testing::TemporaryFolder folder;
+  const orvel::test_support::TemporaryFolder folder;
   const platform::foundation::SharedDefaults defaults(folder.path());
   ASSERT_TRUE(defaults.setBoolean("orvel.ledgerCalendar.showLunar.v1", false));
   OrvelWidgetSnapshot snapshot = snapshotWith(kLunarHoliday);
@@ -187,7 +187,7 @@ TEST(AgendaLunarHolidayLineTest, TheSharedDefaultsOverrideTheSnapshotsSwitches) 
                env.setting<SharedDefaultsKey>(defaults), "放假"}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(testing::textsOf(layout(line.body(row.env), {170, 20}, row.env, measurer)),
+    EXPECT_EQ(test_support::textsOf(layout(line.body(row.env), {170, 20}, row.env, measurer)),
               row.texts);
   }
 }
@@ -213,7 +213,7 @@ TEST(AgendaLunarHolidayLineTest, SwitchesPreferTheSharedDefaults) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const orvel::testing::TemporaryFolder folder;
+    const orvel::test_support::TemporaryFolder folder;
     const platform::foundation::SharedDefaults defaults(folder.path());
     if (row.stored) {
       ASSERT_TRUE(defaults.setData(kShowLunarDefaultsKey, *row.stored));
@@ -230,7 +230,7 @@ TEST(AgendaLunarHolidayLineTest, SwitchesPreferTheSharedDefaults) {
 }
 
 TEST(AgendaLunarHolidayLineTest, SwitchesAreReadApart) {
-  const orvel::testing::TemporaryFolder folder;
+  const orvel::test_support::TemporaryFolder folder;
   const platform::foundation::SharedDefaults defaults(folder.path());
   ASSERT_TRUE(defaults.setBoolean(kShowLunarDefaultsKey, true));
   const LanguagePreferences english{.preferredLanguages = {"en-US"}};
@@ -248,9 +248,9 @@ TEST(AgendaLunarHolidayLineTest, AMomentThatNamesNoDayHasNoMarks) {
   const LunarHolidaySwitches on{.showsLunar = true, .showsHolidays = true};
   EXPECT_EQ(lunarHolidaySegments(platform::foundation::Date(std::nan("")), snapshot, kUtc, on),
             std::vector<Segment>{});
-  EXPECT_EQ(
-      lunarHolidaySegments(testing::utcDate("2000-01-01T12:00:00Z"), snapshot, kUtc, on).size(),
-      2u);
+  EXPECT_EQ(lunarHolidaySegments(test_support::utcDate("2000-01-01T12:00:00Z"), snapshot, kUtc, on)
+                .size(),
+            2u);
 }
 
 TEST(AgendaLunarHolidayLineTest, ADayWithoutMarksTakesNoSpace) {
@@ -264,8 +264,8 @@ TEST(AgendaLunarHolidayLineTest, ADayWithoutMarksTakesNoSpace) {
     const OrvelWidgetEntry entry{.date = kDay,
                                  .snapshot = std::make_shared<const OrvelWidgetSnapshot>(snapshot)};
     const LayoutNode root = layout(agendaWidgetView(entry), {170, 170}, env, measurer);
-    const LayoutNode* counts = testing::findText(root, "Overdue 0");
-    const LayoutNode* lunar = testing::findText(root, "正月十七");
+    const LayoutNode* counts = test_support::findText(root, "Overdue 0");
+    const LayoutNode* lunar = test_support::findText(root, "正月十七");
     return std::pair{counts ? counts->frame.minY() : -1, lunar ? lunar->frame.size.height : 0.0};
   };
   OrvelWidgetSnapshot plain = snapshotWith(kLunarHoliday);

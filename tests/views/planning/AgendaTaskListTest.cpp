@@ -24,9 +24,9 @@ using Item = OrvelWidgetSnapshot::AgendaItem;
 const platform::foundation::Calendar kUtc("UTC", "en_US");
 
 Item timedItem(char digit, std::int64_t minutes = 90) {
-  return Item{.id = testing::uuidOf(digit),
+  return Item{.id = test_support::uuidOf(digit),
               .title = std::string("Task ") + digit,
-              .scheduledAt = testing::utcDate("2026-03-05T09:00:00Z"),
+              .scheduledAt = test_support::utcDate("2026-03-05T09:00:00Z"),
               .durationMinutes = minutes};
 }
 
@@ -106,7 +106,7 @@ LaidOut laidOut(const View& view, Size size) {
 TEST(AgendaTaskListTest, ShowsOnlyTheRowsThatFitEachAsHighAsMeasured) {
   const AgendaTaskList list{.items = {timedItem('1'), timedItem('2'), timedItem('3')}};
   const LaidOut shown = laidOut(list.body(), {200, 100});
-  const std::string texts = testing::textsOf(shown.root);
+  const std::string texts = test_support::textsOf(shown.root);
   EXPECT_NE(texts.find("Task 1"), std::string::npos);
   EXPECT_NE(texts.find("Task 2"), std::string::npos);
   EXPECT_EQ(texts.find("Task 3"), std::string::npos);
@@ -127,7 +127,7 @@ TEST(AgendaTaskListTest, TheEmptyDayTextDependsOnTheDayNotOnTheList) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const AgendaTaskList list{.items = {}, .isEmptyDay = row.isEmptyDay};
-    const std::string texts = testing::textsOf(laidOut(list.body(), {200, 100}).root);
+    const std::string texts = test_support::textsOf(laidOut(list.body(), {200, 100}).root);
     EXPECT_EQ(texts == "No events today", row.showsText) << texts;
     EXPECT_EQ(texts.empty(), !row.showsText);
   }
@@ -137,18 +137,18 @@ TEST(AgendaTaskListTest, ARowLinksToTheSourceTaskAndTogglesItsOwnId) {
   Item occurrence = timedItem('1');
   occurrence.isDone = true;
   occurrence.occurrence =
-      OrvelWidgetSnapshot::RecurringOccurrence{.seriesID = testing::uuidOf('5'),
+      OrvelWidgetSnapshot::RecurringOccurrence{.seriesID = test_support::uuidOf('5'),
                                                .date = occurrence.scheduledAt,
-                                               .sourceTaskID = testing::uuidOf('7')};
+                                               .sourceTaskID = test_support::uuidOf('7')};
   struct Row {
     const char* name;
     Item item;
     std::string link;
   } rows[] = {
       {"an occurrence opens its source task", occurrence,
-       "orvel://task?id=" + testing::uuidOf('7').uuidString()},
+       "orvel://task?id=" + test_support::uuidOf('7').uuidString()},
       {"a plain to-do opens itself", timedItem('2'),
-       "orvel://task?id=" + testing::uuidOf('2').uuidString()},
+       "orvel://task?id=" + test_support::uuidOf('2').uuidString()},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

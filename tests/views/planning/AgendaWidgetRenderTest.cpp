@@ -24,8 +24,8 @@ using platform::widgetkit::WidgetRenderingMode;
 // demo does, into agenda-renders/ beside the test program, for a person to look at; checks that
 // each picture came out.
 TEST(AgendaWidgetRenderTest, DrawsEveryFamilyInLightDarkAndAccented) {
-  const OrvelWidgetEntry entry{.date = testing::utcDate("2026-12-21T01:30:00Z"),
-                               .snapshot = testing::exampleSnapshot()};
+  const OrvelWidgetEntry entry{.date = test_support::utcDate("2026-12-21T01:30:00Z"),
+                               .snapshot = test_support::exampleSnapshot()};
   struct Row {
     const char* name;
     WidgetFamily family;
@@ -52,7 +52,7 @@ TEST(AgendaWidgetRenderTest, DrawsEveryFamilyInLightDarkAndAccented) {
               .setting<WidgetFamilyKey>(row.family)
               .setting<ColorSchemeKey>(look.scheme)
               .setting<WidgetRenderingModeKey>(look.mode);
-      const auto& text = testing::pinnedTextService();
+      const auto& text = test_support::pinnedTextService();
       const DrawList list = paint(layout(agendaWidgetView(entry), row.size, env, text));
       const Renderer renderer(text, row.size, 2);
       EXPECT_FALSE(renderer.png(list, Layers::BackgroundAndContent).empty());

@@ -54,7 +54,7 @@ TEST(AgendaWidgetViewTest, TheDateColumnStaysBetween96And120Points) {
 }
 
 TEST(AgendaWidgetViewTest, OnlyTheLargeFamilyHasThePlusButtonWithTheEntrysPage) {
-  const auto page = testing::uuidOf('9');
+  const auto page = test_support::uuidOf('9');
   const std::string newTask = "orvel://new-task?page=" + page.uuidString();
   struct Row {
     const char* name;
@@ -78,9 +78,9 @@ TEST(AgendaWidgetViewTest, OnlyTheLargeFamilyHasThePlusButtonWithTheEntrysPage) 
 
 TEST(AgendaWidgetViewTest, AnEmptyDayShowsZeroCountsAndTheEmptyDayText) {
   const LayoutNode root =
-      laidOut(OrvelWidgetEntry{.date = testing::utcDate("2026-03-05T10:00:00Z")},
+      laidOut(OrvelWidgetEntry{.date = test_support::utcDate("2026-03-05T10:00:00Z")},
               WidgetFamily::systemSmall, {170, 170});
-  const std::string texts = testing::textsOf(root);
+  const std::string texts = test_support::textsOf(root);
   EXPECT_NE(texts.find("Overdue 0|\u00B7|Completed 0"), std::string::npos) << texts;
   EXPECT_NE(texts.find("No events today"), std::string::npos) << texts;
   EXPECT_EQ(linkUrls(root), std::vector<std::string>{"orvel://ledger"});
@@ -88,24 +88,26 @@ TEST(AgendaWidgetViewTest, AnEmptyDayShowsZeroCountsAndTheEmptyDayText) {
 
 TEST(AgendaWidgetViewTest, ListsTheDayAtTheEntrysDateWithAToggleForEachShownRow) {
   OrvelWidgetSnapshot snapshot;
-  const auto at = [](const char* text) { return testing::utcDate(text); };
+  const auto at = [](const char* text) { return test_support::utcDate(text); };
   snapshot.agenda = {
-      Item{.id = testing::uuidOf('1'),
+      Item{.id = test_support::uuidOf('1'),
            .title = "Overdue",
            .scheduledAt = at("2026-03-05T08:00:00Z")},
-      Item{.id = testing::uuidOf('2'), .title = "Later", .scheduledAt = at("2026-03-05T15:00:00Z")},
-      Item{.id = testing::uuidOf('3'),
+      Item{.id = test_support::uuidOf('2'),
+           .title = "Later",
+           .scheduledAt = at("2026-03-05T15:00:00Z")},
+      Item{.id = test_support::uuidOf('3'),
            .title = "Done",
            .scheduledAt = at("2026-03-05T07:00:00Z"),
            .isDone = true},
-      Item{.id = testing::uuidOf('4'),
+      Item{.id = test_support::uuidOf('4'),
            .title = "Tomorrow",
            .scheduledAt = at("2026-03-06T09:00:00Z")},
   };
   const OrvelWidgetEntry entry{.date = at("2026-03-05T10:00:00Z"),
                                .snapshot = std::make_shared<const OrvelWidgetSnapshot>(snapshot)};
   const LayoutNode root = laidOut(entry, WidgetFamily::systemMedium, {364, 170});
-  const std::string texts = testing::textsOf(root);
+  const std::string texts = test_support::textsOf(root);
   // The narrow date column cuts the counts line with the fixed metrics.
   EXPECT_NE(texts.find("Overdue 1|\u00B7|Completed"), std::string::npos) << texts;
   EXPECT_EQ(texts.find("Tomorrow"), std::string::npos);
@@ -114,8 +116,8 @@ TEST(AgendaWidgetViewTest, ListsTheDayAtTheEntrysDateWithAToggleForEachShownRow)
     if (target.kind != TapTarget::Kind::Toggle) continue;
     toggled.push_back(*target.intent->as<ToggleWidgetTaskIntent>()->taskID);
   }
-  EXPECT_EQ(toggled, std::vector<std::string>{testing::uuidOf('2').uuidString()});
-  EXPECT_TRUE(hasUrl(linkUrls(root), "orvel://task?id=" + testing::uuidOf('1').uuidString()));
+  EXPECT_EQ(toggled, std::vector<std::string>{test_support::uuidOf('2').uuidString()});
+  EXPECT_TRUE(hasUrl(linkUrls(root), "orvel://task?id=" + test_support::uuidOf('1').uuidString()));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ using Item = OrvelWidgetSnapshot::ChecklistItem;
 using Step = OrvelWidgetSnapshot::ChecklistStep;
 
 const platform::foundation::Calendar kUtc("UTC", "en_US");
-const Date kNow = testing::utcDate("2026-03-05T10:00:00Z");
+const Date kNow = test_support::utcDate("2026-03-05T10:00:00Z");
 
 TEST(ChecklistRowsTest, BoxMeasuresFollowItsSize) {
   struct Row {
@@ -89,15 +89,15 @@ TEST(ChecklistRowsTest, OnlyThemedDrawingFillsADoneBox) {
 }
 
 TEST(ChecklistRowsTest, LineIdsAreTheToDoAndStepUuids) {
-  const Item item{.id = testing::uuidOf('a')};
-  const Step step{.id = testing::uuidOf('b')};
+  const Item item{.id = test_support::uuidOf('a')};
+  const Step step{.id = test_support::uuidOf('b')};
   EXPECT_EQ(ChecklistLine::task(item).id(), "AAAAAAAA-AAAA-AAAA-AAAA-AAAAAAAAAAAA");
   EXPECT_EQ(ChecklistLine::step(item, step, 1).id(),
             "AAAAAAAA-AAAA-AAAA-AAAA-AAAAAAAAAAAA|BBBBBBBB-BBBB-BBBB-BBBB-BBBBBBBBBBBB");
 }
 
 TEST(ChecklistRowsTest, TheDayLabelSaysTodayUntilTheToDoHasEnded) {
-  const auto at = [](const char* text) { return testing::utcDate(text); };
+  const auto at = [](const char* text) { return test_support::utcDate(text); };
   struct Row {
     const char* name;
     Item item;
@@ -162,16 +162,17 @@ const TapTarget* firstOfKind(const std::vector<TapTarget>& targets, TapTarget::K
 // A repeating to-do's occurrence names its source task; the checklist still opens and ticks the
 // to-do's own id.
 Item repeatingToDo(bool isDone) {
-  return Item{
-      .id = testing::uuidOf('1'),
-      .title = "Stretch",
-      .isDone = isDone,
-      .occurrence = OrvelWidgetSnapshot::RecurringOccurrence{
-          .seriesID = testing::uuidOf('5'), .date = kNow, .sourceTaskID = testing::uuidOf('7')}};
+  return Item{.id = test_support::uuidOf('1'),
+              .title = "Stretch",
+              .isDone = isDone,
+              .occurrence = OrvelWidgetSnapshot::RecurringOccurrence{
+                  .seriesID = test_support::uuidOf('5'),
+                  .date = kNow,
+                  .sourceTaskID = test_support::uuidOf('7')}};
 }
 
 TEST(ChecklistRowsTest, AToDoRowTicksAndOpensTheToDosOwnId) {
-  const std::string link = "orvel://task?id=" + testing::uuidOf('1').uuidString();
+  const std::string link = "orvel://task?id=" + test_support::uuidOf('1').uuidString();
   struct Row {
     const char* name;
     bool isDone;
@@ -191,7 +192,7 @@ TEST(ChecklistRowsTest, AToDoRowTicksAndOpensTheToDosOwnId) {
     EXPECT_EQ(toggle->isOn, row.isDone);
     const auto* intent = toggle->intent->as<ToggleWidgetTaskIntent>();
     ASSERT_NE(intent, nullptr);
-    EXPECT_EQ(intent->taskID, testing::uuidOf('1').uuidString());
+    EXPECT_EQ(intent->taskID, test_support::uuidOf('1').uuidString());
     EXPECT_EQ(intent->isDone, !row.isDone);
     // The box's 28-point hit area reaches 6 points past its 16-point column on both sides; the
     // link takes the rest of the row after 6 points of spacing.
@@ -204,7 +205,7 @@ TEST(ChecklistRowsTest, AToDoRowTicksAndOpensTheToDosOwnId) {
 
 TEST(ChecklistRowsTest, AStepRowTicksTheStepOnlyWhenItTicksInPlace) {
   const Item item = repeatingToDo(false);
-  const std::string link = "orvel://task?id=" + testing::uuidOf('1').uuidString();
+  const std::string link = "orvel://task?id=" + test_support::uuidOf('1').uuidString();
   struct Row {
     const char* name;
     Step step;
@@ -213,17 +214,17 @@ TEST(ChecklistRowsTest, AStepRowTicksTheStepOnlyWhenItTicksInPlace) {
     std::string texts;
   } rows[] = {
       {"tickable and open",
-       {.id = testing::uuidOf('2'), .title = "Warm up", .ticksInPlace = true},
+       {.id = test_support::uuidOf('2'), .title = "Warm up", .ticksInPlace = true},
        0,
        true,
        "Warm up"},
       {"tickable and done, with more steps",
-       {.id = testing::uuidOf('2'), .title = "Warm up", .isDone = true, .ticksInPlace = true},
+       {.id = test_support::uuidOf('2'), .title = "Warm up", .isDone = true, .ticksInPlace = true},
        3,
        true,
        "Warm up|3 more steps"},
       {"not tickable in place: a bullet, and the progress label",
-       {.id = testing::uuidOf('2'), .title = "Book", .progressLabel = "1/2"},
+       {.id = test_support::uuidOf('2'), .title = "Book", .progressLabel = "1/2"},
        2,
        false,
        "Book|1/2|2 more steps"},
@@ -234,7 +235,7 @@ TEST(ChecklistRowsTest, AStepRowTicksTheStepOnlyWhenItTicksInPlace) {
         ChecklistStepRow{.item = item, .step = row.step, .moreCount = row.more, .rowHeight = 19}
             .body(),
         {300, 19});
-    EXPECT_EQ(testing::wordsOf(shown.root), row.texts);
+    EXPECT_EQ(test_support::wordsOf(shown.root), row.texts);
     const TapTarget* open = firstOfKind(shown.targets, TapTarget::Kind::Link);
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->url, link) << "a step line opens its to-do";

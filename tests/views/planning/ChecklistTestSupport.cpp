@@ -4,7 +4,7 @@
 
 #include "PlanningTestSupport.h"
 
-namespace orvel::testing {
+namespace orvel::test_support {
 
 namespace {
 
@@ -30,4 +30,4 @@ std::string wordsOf(const platform::ui::LayoutNode& root) {
   return words;
 }
 
-}  // namespace orvel::testing
+}  // namespace orvel::test_support

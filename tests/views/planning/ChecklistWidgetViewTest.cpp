@@ -25,16 +25,17 @@ using Item = OrvelWidgetSnapshot::ChecklistItem;
 using Step = OrvelWidgetSnapshot::ChecklistStep;
 
 const platform::foundation::Calendar kUtc("UTC", "en_US");
-const Date kNow = testing::utcDate("2026-03-05T10:00:00Z");
+const Date kNow = test_support::utcDate("2026-03-05T10:00:00Z");
 
 Step openStep(char digit) {
-  return Step{
-      .id = testing::uuidOf(digit), .title = std::string("Step ") + digit, .ticksInPlace = true};
+  return Step{.id = test_support::uuidOf(digit),
+              .title = std::string("Step ") + digit,
+              .ticksInPlace = true};
 }
 
 Item todo(char digit, bool isDone = false) {
   return Item{
-      .id = testing::uuidOf(digit), .title = std::string("To-do ") + digit, .isDone = isDone};
+      .id = test_support::uuidOf(digit), .title = std::string("To-do ") + digit, .isDone = isDone};
 }
 
 // A to-do with five open steps that the widget lists.
@@ -203,8 +204,8 @@ TEST(ChecklistWidgetViewTest, StepLinesFollowTheFamilyAndTheStepsSwitch) {
       {"steps switched off: none", WidgetFamily::systemLarge, false, {"1"}},
   };
   const auto idText = [](const std::string& shorthand) {
-    std::string text = testing::uuidOf(shorthand[0]).uuidString();
-    if (shorthand.size() > 1) text += "|" + testing::uuidOf(shorthand[2]).uuidString();
+    std::string text = test_support::uuidOf(shorthand[0]).uuidString();
+    if (shorthand.size() > 1) text += "|" + test_support::uuidOf(shorthand[2]).uuidString();
     return text;
   };
   for (const Row& row : rows) {
@@ -214,7 +215,7 @@ TEST(ChecklistWidgetViewTest, StepLinesFollowTheFamilyAndTheStepsSwitch) {
     view.entry.showCompleted = true;  // the done to-do is listed, without step lines
     std::vector<std::string> expected;
     for (const auto& id : row.ids) expected.push_back(idText(id));
-    expected.push_back(testing::uuidOf('2').uuidString());
+    expected.push_back(test_support::uuidOf('2').uuidString());
     std::vector<std::string> ids;
     for (const ChecklistLine& line : view.checklistLines(row.family, kUtc)) {
       ids.push_back(line.id());
@@ -227,7 +228,7 @@ TEST(ChecklistWidgetViewTest, StepLinesFollowTheFamilyAndTheStepsSwitch) {
 }
 
 TEST(ChecklistWidgetViewTest, ACompletedToDoLingersForThreeSecondsFromItsTick) {
-  const Date ticked = testing::utcDate("2026-03-05T09:59:58Z");
+  const Date ticked = test_support::utcDate("2026-03-05T09:59:58Z");
   Item lingering = todo('2', true);
   lingering.widgetCompletedAt = ticked;
   const Item doneElsewhere = todo('3', true);
@@ -257,10 +258,10 @@ TEST(ChecklistWidgetViewTest, ACompletedToDoLingersForThreeSecondsFromItsTick) {
 }
 
 struct SelectionFixture {
-  platform::foundation::Uuid work = testing::uuidOf('a');
-  platform::foundation::Uuid unlisted = testing::uuidOf('b');
-  platform::foundation::Uuid releasePlan = testing::uuidOf('c');
-  platform::foundation::Uuid todayPlan = testing::uuidOf('d');
+  platform::foundation::Uuid work = test_support::uuidOf('a');
+  platform::foundation::Uuid unlisted = test_support::uuidOf('b');
+  platform::foundation::Uuid releasePlan = test_support::uuidOf('c');
+  platform::foundation::Uuid todayPlan = test_support::uuidOf('d');
   platform::foundation::Uuid allPages{};
 
   OrvelWidgetEntry entry(std::optional<std::string> checklistID,
@@ -359,7 +360,7 @@ TEST(ChecklistWidgetViewTest, NoItemsDependsOnTheVisibleToDosNotOnTheLinesThatFi
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const std::string texts =
-        testing::wordsOf(laidOut(entryWith(row.items), WidgetFamily::systemSmall, row.size));
+        test_support::wordsOf(laidOut(entryWith(row.items), WidgetFamily::systemSmall, row.size));
     EXPECT_EQ(contains(texts, "To-do 1"), row.showsToDo) << texts;
     EXPECT_EQ(contains(texts, "No items"), row.showsNoItems) << texts;
   }
@@ -368,7 +369,7 @@ TEST(ChecklistWidgetViewTest, NoItemsDependsOnTheVisibleToDosNotOnTheLinesThatFi
 TEST(ChecklistWidgetViewTest, AMediumWidgetShowsTwoStepLinesAndCountsTheRest) {
   const LayoutNode root =
       laidOut(entryWith({todoWithSteps('1'), todo('2')}), WidgetFamily::systemMedium, {364, 170});
-  const std::string texts = testing::wordsOf(root);
+  const std::string texts = test_support::wordsOf(root);
   EXPECT_TRUE(contains(texts, "Today|2|")) << texts;  // the header: title and open count
   EXPECT_TRUE(contains(texts, "To-do 1|Step a|Step b|3 more steps|To-do 2")) << texts;
   EXPECT_FALSE(contains(texts, "Step c")) << texts;
@@ -384,18 +385,19 @@ TEST(ChecklistWidgetViewTest, TheSmallFamilyShowsStepSummariesInsteadOfStepLines
   item.stepCount = 6;
   item.completedStepCount = 1;
   Item done = item;
-  done.id = testing::uuidOf('2');
+  done.id = test_support::uuidOf('2');
   done.title = "Done";
   done.isDone = true;
   OrvelWidgetEntry entry = entryWith({item, done});
   entry.showCompleted = true;
-  const std::string texts = testing::wordsOf(laidOut(entry, WidgetFamily::systemSmall, {170, 170}));
+  const std::string texts =
+      test_support::wordsOf(laidOut(entry, WidgetFamily::systemSmall, {170, 170}));
   EXPECT_TRUE(contains(texts, "To-do 1|1/6|Done")) << texts;
   EXPECT_FALSE(contains(texts, "Step a")) << texts;
 
   entry.showSteps = false;
-  EXPECT_FALSE(
-      contains(testing::wordsOf(laidOut(entry, WidgetFamily::systemSmall, {170, 170})), "1/6"));
+  EXPECT_FALSE(contains(
+      test_support::wordsOf(laidOut(entry, WidgetFamily::systemSmall, {170, 170})), "1/6"));
 }
 
 }  // namespace

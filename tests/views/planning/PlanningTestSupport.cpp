@@ -12,7 +12,7 @@
 #include "tests/support/PinnedTextService.h"
 #include "tests/support/SnapshotFixtures.h"
 
-namespace orvel::testing {
+namespace orvel::test_support {
 
 const platform::ui::TextService& pinnedTextService() {
   return pinnedTextServiceOf(ORVEL_SOURCE_DIR);
@@ -24,4 +24,4 @@ std::shared_ptr<const OrvelWidgetSnapshot> exampleSnapshot() {
 
 platform::foundation::Uuid uuidOf(char digit) { return uuidOfDigit(digit); }
 
-}  // namespace orvel::testing
+}  // namespace orvel::test_support

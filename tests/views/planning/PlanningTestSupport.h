@@ -10,7 +10,7 @@
 #include "platform/ui/TextService.h"
 #include "tests/support/LayoutTexts.h"
 
-namespace orvel::testing {
+namespace orvel::test_support {
 
 // The text service over the project's pinned fonts, loaded once for the test program.
 [[nodiscard]] const platform::ui::TextService& pinnedTextService();
@@ -21,4 +21,4 @@ namespace orvel::testing {
 // A UUID with every digit `digit` ("1" gives 11111111-1111-...).
 [[nodiscard]] platform::foundation::Uuid uuidOf(char digit);
 
-}  // namespace orvel::testing
+}  // namespace orvel::test_support

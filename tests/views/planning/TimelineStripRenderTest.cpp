@@ -22,12 +22,12 @@ using platform::widgetkit::ColorScheme;
 using platform::widgetkit::WidgetRenderingMode;
 using Item = OrvelWidgetSnapshot::AgendaItem;
 
-Date at(const char* time) { return testing::utcDate(std::string("2026-03-05T") + time + "Z"); }
+Date at(const char* time) { return test_support::utcDate(std::string("2026-03-05T") + time + "Z"); }
 
 TimelineBar placed(char digit, const char* title, const char* start, std::int64_t minutes,
                    std::int64_t lane, bool done = false,
                    std::optional<OrvelWidgetSnapshot::ColorPair> color = std::nullopt) {
-  const Item item{.id = testing::uuidOf(digit),
+  const Item item{.id = test_support::uuidOf(digit),
                   .title = title,
                   .scheduledAt = at(start),
                   .durationMinutes = minutes > 0 ? std::optional(minutes) : std::nullopt,
@@ -58,7 +58,7 @@ TEST(TimelineStripRenderTest, DrawsASampleStrip) {
                             .layout = {.bars = bars, .hiddenCount = 2},
                             .nextLabel = "Fri 9:00",
                             .laneLimit = 3};
-  const auto snapshot = testing::exampleSnapshot();
+  const auto snapshot = test_support::exampleSnapshot();
   const std::filesystem::path folder = std::filesystem::current_path() / "timeline-renders";
   std::filesystem::create_directories(folder);
   const Size size{364, 124};
@@ -75,10 +75,11 @@ TEST(TimelineStripRenderTest, DrawsASampleStrip) {
         EnvironmentValues()
             .setting<CalendarKey>(platform::foundation::Calendar("UTC", "en_US"))
             .setting<ColorSchemeKey>(scheme);
-    const auto& text = testing::pinnedTextService();
+    const auto& text = test_support::pinnedTextService();
     const LayoutNode root = layout(view, size, env, text);
     for (const char* shown : {"9:00", "11:20", "Design review", "Room 101", "+2", "Fri 9:00"}) {
-      EXPECT_NE(testing::findText(root, shown), nullptr) << shown << ": " << testing::textsOf(root);
+      EXPECT_NE(test_support::findText(root, shown), nullptr)
+          << shown << ": " << test_support::textsOf(root);
     }
     const DrawList list = paint(root);
     const Renderer renderer(text, size, 2);

@@ -30,7 +30,7 @@ const platform::foundation::Calendar kUtc("UTC", "en_US");
 // label of "13:25" 25 + 10.
 const FixedMetricsMeasurer kMeasurer;
 
-const Date kStart = testing::utcDate("2026-03-05T13:00:00Z");
+const Date kStart = test_support::utcDate("2026-03-05T13:00:00Z");
 constexpr double kEightHours = 8 * 3600;
 
 // In a 256-point strip an 8-hour window puts every 112.5 seconds on a whole point, and an hour is
@@ -39,14 +39,14 @@ constexpr double kWidth = 256;
 Date atX(double x) { return kStart + x * 112.5; }
 
 Item bar(char digit, Date start, double minutes, std::string title = "Bar") {
-  return Item{.id = testing::uuidOf(digit),
+  return Item{.id = test_support::uuidOf(digit),
               .title = std::move(title),
               .scheduledAt = start,
               .durationMinutes = static_cast<std::int64_t>(minutes)};
 }
 
 Item moment(char digit, Date at, std::string title) {
-  return Item{.id = testing::uuidOf(digit), .title = std::move(title), .scheduledAt = at};
+  return Item{.id = test_support::uuidOf(digit), .title = std::move(title), .scheduledAt = at};
 }
 
 TimelineBar placed(const Item& item, std::int64_t lane, std::optional<Date> end = std::nullopt) {
@@ -85,9 +85,9 @@ bool isFinite(const Rect& r) {
 }
 
 TEST(TimelineTextTest, ClockTextsAndMonospacedWidths) {
-  EXPECT_EQ(hourMinuteText(testing::utcDate("2026-03-05T09:05:00Z"), kUtc), "9:05");
-  EXPECT_EQ(hourMinuteText(testing::utcDate("2026-03-05T14:30:59Z"), kUtc), "14:30");
-  EXPECT_EQ(hourMinuteText(testing::utcDate("2026-03-05T00:00:00Z"), kUtc), "0:00");
+  EXPECT_EQ(hourMinuteText(test_support::utcDate("2026-03-05T09:05:00Z"), kUtc), "9:05");
+  EXPECT_EQ(hourMinuteText(test_support::utcDate("2026-03-05T14:30:59Z"), kUtc), "14:30");
+  EXPECT_EQ(hourMinuteText(test_support::utcDate("2026-03-05T00:00:00Z"), kUtc), "0:00");
   EXPECT_EQ(hourMinuteText(Date(std::nan("")), kUtc), "0:00");
   // 4 code points at 10 points are 20 wide; at 11 points 22, rounded up from 22.
   EXPECT_EQ(monospacedTextWidth("9:05", 10, FontWeight::Semibold, kMeasurer), 20);
@@ -425,9 +425,9 @@ TEST(TimelineStripTest, MomentTitlesAreDrawnInTheFontTheyAreMeasuredIn) {
   TimelineStrip s = strip(atX(100), bars, 2, 1);
   s.nextLabel = "21:10";
   const EnvironmentValues env = EnvironmentValues().setting<CalendarKey>(kUtc);
-  const auto& text = testing::pinnedTextService();
+  const auto& text = test_support::pinnedTextService();
   const LayoutNode root = layout(s.body(), {kWidth, 120}, env, text);
-  const LayoutNode* title = testing::findText(root, "Room 101");
+  const LayoutNode* title = test_support::findText(root, "Room 101");
   ASSERT_NE(title, nullptr);
   EXPECT_TRUE(title->text->font.monospacedDigits);
   const double labelWidth = s.makeMarks(kWidth, text)[0].labelWidth;
@@ -436,7 +436,7 @@ TEST(TimelineStripTest, MomentTitlesAreDrawnInTheFontTheyAreMeasuredIn) {
   EXPECT_FALSE(title->text->truncated);
   for (const char* shown : {"19:00", "16:07", "+1", "21:10", "Review"}) {
     SCOPED_TRACE(shown);
-    EXPECT_NE(testing::findText(root, shown), nullptr) << testing::textsOf(root);
+    EXPECT_NE(test_support::findText(root, shown), nullptr) << test_support::textsOf(root);
   }
 }
 

@@ -33,10 +33,10 @@ const Calendar kUtc("UTC", "en_US");
 const FixedMetricsMeasurer kMeasurer;
 
 // Thursday 5 March 2026, 10:00 UTC: the strip runs from 09:00 to 17:00.
-const Date kNow = testing::utcDate("2026-03-05T10:00:00Z");
-const Date kToday = testing::utcDate("2026-03-05T00:00:00Z");
+const Date kNow = test_support::utcDate("2026-03-05T10:00:00Z");
+const Date kToday = test_support::utcDate("2026-03-05T00:00:00Z");
 
-Date at(const char* text) { return testing::utcDate(text); }
+Date at(const char* text) { return test_support::utcDate(text); }
 
 Item item(int index, Date start, std::optional<std::int64_t> minutes = 30) {
   const std::string digits = std::to_string(100000000000 + index).substr(1);
@@ -236,7 +236,7 @@ TEST(TimelineWidgetViewTest, MakePlanFitsLanesAndCardRowsToTheSize) {
 }
 
 TEST(TimelineWidgetViewTest, TheSelectedDayCountsOnlyInCalendarModeAndNotForToday) {
-  const Date friday = testing::utcDate("2026-03-06T00:00:00Z");
+  const Date friday = test_support::utcDate("2026-03-06T00:00:00Z");
   struct Row {
     const char* name;
     OrvelWidgetEntry entry;
@@ -420,7 +420,7 @@ TEST(TimelineCalendarGridTest, DayAccessibilityTexts) {
 // The large calendar widget's taps: the cards' toggles and links, one button per day, the
 // "Today" button only while a day is picked, the plus link and the ledger link behind them.
 TEST(TimelineWidgetViewTest, TheLargeCalendarWidgetsTapTargets) {
-  const auto page = testing::uuidOf('9');
+  const auto page = test_support::uuidOf('9');
   const Date friday = at("2026-03-06T00:00:00Z");
   for (const std::optional<Date>& selected : {std::optional<Date>(), std::optional(friday)}) {
     SCOPED_TRACE(selected ? "a day picked" : "no day picked");
@@ -509,9 +509,9 @@ TEST(TimelineWidgetViewTest, EmptyTextsAndTheMediumFamily) {
     const EnvironmentValues env =
         EnvironmentValues().setting<CalendarKey>(kUtc).setting<WidgetFamilyKey>(row.family);
     const LayoutNode root = layout(timelineWidgetView(row.entry), row.size, env, kMeasurer);
-    const std::string texts = testing::textsOf(root);
-    EXPECT_NE(testing::findText(root, row.shown), nullptr) << texts;
-    EXPECT_EQ(testing::findText(root, row.absent), nullptr) << texts;
+    const std::string texts = test_support::textsOf(root);
+    EXPECT_NE(test_support::findText(root, row.shown), nullptr) << texts;
+    EXPECT_EQ(test_support::findText(root, row.absent), nullptr) << texts;
   }
 }
 

@@ -18,7 +18,7 @@ using Form = EventSymbolDrawing::Form;
 
 class EventSymbolViewTest : public ::testing::Test {
  protected:
-  testing::IconTestBundle bundle_;
+  test_support::IconTestBundle bundle_;
   std::shared_ptr<const MingcuteCatalog> catalog_ =
       std::make_shared<const MingcuteCatalog>(platform::foundation::Bundle(bundle_.path()));
 
@@ -68,7 +68,7 @@ TEST_F(EventSymbolViewTest, CatalogGlyphsFillTheirSquareAndSymbolsTakeNoFrame) {
   {
     SCOPED_TRACE("atlas glyph");
     const LayoutNode root = laidOut("mingcute:regular:a3", 20);
-    const auto images = testing::nodesOf<ImageNode>(root);
+    const auto images = test_support::nodesOf<ImageNode>(root);
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(images[0]->frame.size, (Size{20, 20}));
     const auto& image = std::get<ImageNode>(images[0]->node->kind);
@@ -79,10 +79,10 @@ TEST_F(EventSymbolViewTest, CatalogGlyphsFillTheirSquareAndSymbolsTakeNoFrame) {
   {
     SCOPED_TRACE("font glyph");
     const LayoutNode root = laidOut("mingcute:regular:ghost", 20);
-    const auto frames = testing::nodesOf<FrameNode>(root);
+    const auto frames = test_support::nodesOf<FrameNode>(root);
     ASSERT_FALSE(frames.empty());
     EXPECT_EQ(frames[0]->frame.size, (Size{20, 20}));
-    const auto texts = testing::nodesOf<TextNode>(root);
+    const auto texts = test_support::nodesOf<TextNode>(root);
     ASSERT_EQ(texts.size(), 1u);
     const Font font = texts[0]->environment.get<FontKey>().value();
     EXPECT_EQ(font.customFamily, "MingcuteCoreRegular");
@@ -91,8 +91,8 @@ TEST_F(EventSymbolViewTest, CatalogGlyphsFillTheirSquareAndSymbolsTakeNoFrame) {
   {
     SCOPED_TRACE("system symbol");
     const LayoutNode root = laidOut("event-heart", 17);
-    EXPECT_TRUE(testing::nodesOf<FrameNode>(root).empty());
-    const auto symbols = testing::nodesOf<SymbolNode>(root);
+    EXPECT_TRUE(test_support::nodesOf<FrameNode>(root).empty());
+    const auto symbols = test_support::nodesOf<SymbolNode>(root);
     ASSERT_EQ(symbols.size(), 1u);
     EXPECT_EQ(std::get<SymbolNode>(symbols[0]->node->kind).name, "heart");
     EXPECT_EQ(symbols[0]->environment.get<FontKey>(), Font::system(17));
@@ -117,11 +117,11 @@ TEST_F(EventSymbolViewTest, DrawsEveryFallback) {
               {"asset", "event-walk", false},
               {"system-symbol", "event-coffee", false},
               {"nothing", "mingcute:regular:blank", false}};
-  const auto folder = testing::renderFolder("symbol-renders");
-  const auto& text = testing::quickLogTextService();
+  const auto folder = test_support::renderFolder("symbol-renders");
+  const auto& text = test_support::quickLogTextService();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const auto catalog = row.built ? testing::builtCatalog() : catalog_;
+    const auto catalog = row.built ? test_support::builtCatalog() : catalog_;
     const View tile = EventSymbolView{.symbol = row.symbol, .size = 28}
                           .body()
                           .foregroundStyle(Color::rgb(0x3B82C4))
@@ -133,7 +133,7 @@ TEST_F(EventSymbolViewTest, DrawsEveryFallback) {
     ASSERT_TRUE(renderer.writePng(list, Layers::BackgroundAndContent,
                                   folder / (std::string(row.name) + ".png")));
   }
-  EXPECT_TRUE(testing::builtCatalog()->icon("mingcute:regular:drink"));
+  EXPECT_TRUE(test_support::builtCatalog()->icon("mingcute:regular:drink"));
 }
 
 }  // namespace

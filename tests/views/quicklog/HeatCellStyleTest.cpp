@@ -37,9 +37,9 @@ TEST(HeatCellStyleTest, PlusMarksAreSmallerThanTheShapesThatHoldAValue) {
 }
 
 TEST(HeatCellStyleTest, FilledCells) {
-  OrvelWidgetSnapshot::QuickTemplate coloured = testing::weekTemplate('1', "oneTap");
+  OrvelWidgetSnapshot::QuickTemplate coloured = test_support::weekTemplate('1', "oneTap");
   coloured.color = OrvelWidgetSnapshot::ColorPair{0xCC3300, 0xFF6633};
-  const OrvelWidgetSnapshot::QuickTemplate plain = testing::weekTemplate('2', "oneTap");
+  const OrvelWidgetSnapshot::QuickTemplate plain = test_support::weekTemplate('2', "oneTap");
   const Color white = Color::white();
   struct Row {
     const char* name;
@@ -87,7 +87,7 @@ TEST(HeatCellStyleTest, EmptyCellsAreFainterOnFutureDaysAndForLargerShapes) {
     const OrvelWidgetEntry entry = entryWith(row.shape, true);
     EXPECT_EQ(emptyHeatCellFill(row.day, entry, row.palette), row.expected);
     // A cell without a level takes the empty fill.
-    EXPECT_EQ(heatCellFill(testing::weekTemplate('1', "timer"), std::nullopt, row.day, entry,
+    EXPECT_EQ(heatCellFill(test_support::weekTemplate('1', "timer"), std::nullopt, row.day, entry,
                            row.palette),
               row.expected);
   }

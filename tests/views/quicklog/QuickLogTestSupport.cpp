@@ -2,7 +2,7 @@
 
 #include "tests/support/PinnedTextService.h"
 
-namespace orvel::testing {
+namespace orvel::test_support {
 
 namespace {
 
@@ -26,4 +26,4 @@ std::filesystem::path renderFolder(const char* name) {
   return folder;
 }
 
-}  // namespace orvel::testing
+}  // namespace orvel::test_support

@@ -11,7 +11,7 @@
 #include "tests/support/LayoutTexts.h"
 #include "widgets/MingcuteCatalog.h"
 
-namespace orvel::testing {
+namespace orvel::test_support {
 
 // The text service of the project's pinned fonts with the built bundle's icon font, loaded once.
 [[nodiscard]] const platform::ui::TextService& quickLogTextService();
@@ -36,4 +36,4 @@ template <class T>
   return found;
 }
 
-}  // namespace orvel::testing
+}  // namespace orvel::test_support

@@ -54,7 +54,7 @@ TEST(QuickLogViewConfigurationTest, TheViewGetsTheEntryAndTheHostsEnvironment) {
 }
 
 TEST(QuickLogViewConfigurationTest, WithoutAHostClockTheClockStandsAtTheEntryDate) {
-  const platform::foundation::Date entryDate = orvel::testing::utcDate("2026-03-05T10:00:00Z");
+  const platform::foundation::Date entryDate = orvel::test_support::utcDate("2026-03-05T10:00:00Z");
   EXPECT_EQ(quickLogClock(EnvironmentValues(), entryDate)->now(), entryDate);
   auto host = std::make_shared<const platform::foundation::ManualClock>(entryDate + 30);
   EXPECT_EQ(quickLogClock(EnvironmentValues().setting<ClockKey>(host), entryDate)->now(),

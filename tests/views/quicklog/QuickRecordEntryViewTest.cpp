@@ -28,7 +28,7 @@ using Record = OrvelWidgetSnapshot::QuickRecord;
 using Timer = OrvelWidgetSnapshot::RunningTimer;
 using Action = OrvelWidgetQuickAction;
 
-const Date kNow = testing::utcDate("2026-12-21T09:30:00Z");
+const Date kNow = test_support::utcDate("2026-12-21T09:30:00Z");
 const platform::foundation::Calendar kUtc("UTC", "en_US");
 
 Uuid idOf(int n) { return Uuid::parse(fmt::format("00000000-0000-0000-0000-{:012}", n)).value(); }
@@ -438,7 +438,7 @@ TEST(QuickRecordEntryViewTest, AnEmptyPageOffersToAddQuickLogs) {
   EXPECT_EQ(links[1].url, newRecord);
   // Under the header it fills the grid: 18 points in, 10 from the top plus 22 of header.
   EXPECT_EQ(links[1].frame, (Rect{{18, 32}, {328, 128}}));
-  EXPECT_NE(testing::textsOf(root).find("Add quick logs"), std::string::npos);
+  EXPECT_NE(test_support::textsOf(root).find("Add quick logs"), std::string::npos);
 }
 
 TEST(QuickRecordEntryViewTest, TheSmallFamilyShowsOnlyTheRunningTimersText) {
@@ -449,7 +449,7 @@ TEST(QuickRecordEntryViewTest, TheSmallFamilyShowsOnlyTheRunningTimersText) {
     SCOPED_TRACE(static_cast<int>(family));
     const LayoutNode root = laidOut(viewOf(snapshot, family), {364, 170});
     // Without a host clock the timer reads at the entry's date.
-    const std::string texts = testing::textsOf(root);
+    const std::string texts = test_support::textsOf(root);
     EXPECT_NE(texts.find("Focus|2:05"), std::string::npos) << texts;
     EXPECT_EQ(texts.find("0 today") != std::string::npos, family != WidgetFamily::systemSmall)
         << texts;

@@ -37,7 +37,7 @@ bool anyTextCut(const LayoutNode& node) {
 // before (a whole week of values, the timer and the pending taps left out). No title or value
 // text may be cut.
 TEST(QuickRecordWeekRenderTest, DrawsEveryShapeInLightDarkAndAccented) {
-  const auto example = testing::exampleSnapshotOf(ORVEL_SOURCE_DIR);
+  const auto example = test_support::exampleSnapshotOf(ORVEL_SOURCE_DIR);
   auto lastWeek = std::make_shared<OrvelWidgetSnapshot>(*example);
   lastWeek->runningTimer.reset();
   lastWeek->quickActions.reset();
@@ -61,16 +61,16 @@ TEST(QuickRecordWeekRenderTest, DrawsEveryShapeInLightDarkAndAccented) {
   } looks[] = {{"light", ColorScheme::light, WidgetRenderingMode::fullColor},
                {"dark", ColorScheme::dark, WidgetRenderingMode::fullColor},
                {"accented", ColorScheme::dark, WidgetRenderingMode::accented}};
-  const std::filesystem::path folder = testing::renderFolder("week-renders");
+  const std::filesystem::path folder = test_support::renderFolder("week-renders");
   const Size size{364, 170};
-  const auto& text = testing::quickLogTextService();
+  const auto& text = test_support::quickLogTextService();
   for (const Moment& moment : moments) {
     for (const Shape& shape : shapes) {
       for (const Look& look : looks) {
         const std::string name = std::string(moment.name) + "-" + shape.name + "-" + look.name;
         SCOPED_TRACE(name);
         const OrvelWidgetEntry entry{
-            .date = testing::utcDate(moment.date),
+            .date = test_support::utcDate(moment.date),
             .snapshot = moment.snapshot,
             .weekTemplateIDs = example->legacyWeekSelection->defaultTemplateIDs,
             .weekCellShape = shape.shape,

@@ -25,7 +25,7 @@ using platform::foundation::Calendar;
 using platform::foundation::Date;
 using platform::foundation::ManualClock;
 using platform::widgetkit::WidgetFamily;
-using testing::utcDate;
+using test_support::utcDate;
 using Action = OrvelWidgetQuickAction;
 using Template = OrvelWidgetSnapshot::QuickTemplate;
 using Timer = OrvelWidgetSnapshot::RunningTimer;
@@ -34,7 +34,7 @@ const Calendar kBerlin("Europe/Berlin", "en_US");
 // Thursday 5 March 2026, 13:00 in Berlin.
 const Date kNow = utcDate("2026-03-05T12:00:00Z");
 
-Template timerTemplate(char digit) { return testing::weekTemplate(digit, "timer"); }
+Template timerTemplate(char digit) { return test_support::weekTemplate(digit, "timer"); }
 
 OrvelWidgetEntry entryOf(std::vector<Template> templates,
                          std::vector<OrvelWidgetSnapshot::QuickRecord> records = {},
@@ -52,12 +52,13 @@ OrvelWidgetEntry entryOf(std::vector<Template> templates,
 }
 
 Action actionOf(const Template& t, Action::Kind kind, Date date, char record) {
-  return Action{.recordID = testing::uuidOf(record), .template_ = t, .kind = kind, .date = date};
+  return Action{
+      .recordID = test_support::uuidOf(record), .template_ = t, .kind = kind, .date = date};
 }
 
 OrvelWidgetSnapshot::QuickRecord recordWithID(char templateDigit, char id) {
-  OrvelWidgetSnapshot::QuickRecord record = testing::countRecord(templateDigit, kNow - 1);
-  record.id = testing::uuidOf(id);
+  OrvelWidgetSnapshot::QuickRecord record = test_support::countRecord(templateDigit, kNow - 1);
+  record.id = test_support::uuidOf(id);
   return record;
 }
 
@@ -78,20 +79,21 @@ TEST(QuickRecordWeekViewTest, RowsShareWhatTheHeaderAndPaddingsLeave) {
 }
 
 TEST(QuickRecordWeekViewTest, TheSymbolActsOnlyWhereTheTapWillAct) {
-  const Template oneTap = testing::weekTemplate('1', "oneTap");
-  Template needsEntry = testing::weekTemplate('2', "oneTap");
+  const Template oneTap = test_support::weekTemplate('1', "oneTap");
+  Template needsEntry = test_support::weekTemplate('2', "oneTap");
   needsEntry.needsEntry = true;
-  const Template note = testing::weekTemplate('3', "note");
+  const Template note = test_support::weekTemplate('3', "note");
   const Template timer = timerTemplate('4');
   const Template otherTimer = timerTemplate('5');
   Template logsDuration = timerTemplate('6');
   logsDuration.tapLogsDuration = true;
-  const Timer own{.templateID = timer.id, .recordID = testing::uuidOf('a'), .startedAt = kNow - 60};
+  const Timer own{
+      .templateID = timer.id, .recordID = test_support::uuidOf('a'), .startedAt = kNow - 60};
   const Timer ownWithoutRecord{.templateID = timer.id, .startedAt = kNow - 60};
   const Timer others{
-      .templateID = otherTimer.id, .recordID = testing::uuidOf('b'), .startedAt = kNow - 60};
+      .templateID = otherTimer.id, .recordID = test_support::uuidOf('b'), .startedAt = kNow - 60};
   const Timer ownEnded{.templateID = timer.id,
-                       .recordID = testing::uuidOf('a'),
+                       .recordID = test_support::uuidOf('a'),
                        .startedAt = kNow - 600,
                        .countdownSeconds = 300};
   const std::string button = "button";
@@ -129,10 +131,10 @@ TEST(QuickRecordWeekViewTest, TheSymbolActsOnlyWhereTheTapWillAct) {
 }
 
 TEST(QuickRecordWeekViewTest, OnlyTheTemplatesNewestFreshActionIsUndone) {
-  const Template oneTap = testing::weekTemplate('1', "oneTap");
+  const Template oneTap = test_support::weekTemplate('1', "oneTap");
   const Template timer = timerTemplate('4');
   const Timer running{
-      .templateID = timer.id, .recordID = testing::uuidOf('a'), .startedAt = kNow - 3};
+      .templateID = timer.id, .recordID = test_support::uuidOf('a'), .startedAt = kNow - 3};
   struct Row {
     const char* name;
     Template quickTemplate;
@@ -212,7 +214,9 @@ TEST(QuickRecordWeekViewTest, ACountdownThatHasEndedIsNoLongerActive) {
       {"paused",
        {.templateID = timer.id, .pausedElapsedSeconds = 30, .countdownSeconds = 10},
        true},
-      {"another template's", {.templateID = testing::uuidOf('9'), .startedAt = kNow - 60}, false},
+      {"another template's",
+       {.templateID = test_support::uuidOf('9'), .startedAt = kNow - 60},
+       false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -224,11 +228,11 @@ TEST(QuickRecordWeekViewTest, ACountdownThatHasEndedIsNoLongerActive) {
 TEST(QuickRecordWeekViewTest, CellsOfPastTodayAndFutureDays) {
   const Template timer = timerTemplate('4');
   const Timer running{
-      .templateID = timer.id, .recordID = testing::uuidOf('a'), .startedAt = kNow - 10};
+      .templateID = timer.id, .recordID = test_support::uuidOf('a'), .startedAt = kNow - 10};
   OrvelWidgetEntry entry =
       entryOf({timer},
-              {testing::timerRecord('4', utcDate("2026-03-03T09:00:00Z"), 5400),
-               testing::timerRecord('4', utcDate("2026-03-07T09:00:00Z"), 600)},
+              {test_support::timerRecord('4', utcDate("2026-03-03T09:00:00Z"), 5400),
+               test_support::timerRecord('4', utcDate("2026-03-07T09:00:00Z"), 600)},
               running);
   entry.weekCellShape = WidgetHeatCellShape::circle;
   entry.weekShowsValues = true;
@@ -297,11 +301,11 @@ std::vector<std::string> headerTexts(const LayoutNode& node) {
 }
 
 TEST(QuickRecordWeekViewTest, EachRowHasOneSymbolControlAndTwoHistoryLinks) {
-  const Template water = testing::weekTemplate('1', "oneTap");
+  const Template water = test_support::weekTemplate('1', "oneTap");
   const Template focus = timerTemplate('4');
-  const Template mood = testing::weekTemplate('6', "rating");
-  const Template reading = testing::numberTemplate('3', "increment", "pages");
-  const Timer runsElsewhere{.templateID = testing::uuidOf('9'), .startedAt = kNow - 60};
+  const Template mood = test_support::weekTemplate('6', "rating");
+  const Template reading = test_support::numberTemplate('3', "increment", "pages");
+  const Timer runsElsewhere{.templateID = test_support::uuidOf('9'), .startedAt = kNow - 60};
   const OrvelWidgetEntry entry = entryOf({water, focus, mood, reading}, {}, runsElsewhere);
   const LayoutNode root = laidOut(entry);
 
@@ -336,7 +340,7 @@ TEST(QuickRecordWeekViewTest, EachRowHasOneSymbolControlAndTwoHistoryLinks) {
 }
 
 TEST(QuickRecordWeekViewTest, TheHeaderRunsMondayToSundayInEveryLocale) {
-  const OrvelWidgetEntry entry = entryOf({testing::weekTemplate('1', "oneTap")});
+  const OrvelWidgetEntry entry = entryOf({test_support::weekTemplate('1', "oneTap")});
   const std::vector<std::string> english{"M", "T", "W", "T", "F", "S", "S"};
   EXPECT_EQ(headerTexts(laidOut(entry, Calendar("America/New_York", "en_US"))), english);
   EXPECT_EQ(headerTexts(laidOut(entry, Calendar("Europe/Berlin", "de_DE"))),
@@ -350,7 +354,7 @@ TEST(QuickRecordWeekViewTest, WithoutTemplatesOnlyTheHeaderShows) {
 }
 
 TEST(QuickRecordWeekViewTest, ScreenReadersMeetTheSymbolTheTitleAndTheDays) {
-  const Template water = testing::weekTemplate('1', "oneTap");
+  const Template water = test_support::weekTemplate('1', "oneTap");
   const OrvelWidgetEntry entry = entryOf({water});
   std::vector<std::pair<AccessibilityElement::Role, std::string>> controls;
   for (const AccessibilityElement& element : accessibilityTree(laidOut(entry)).children) {
@@ -366,7 +370,7 @@ TEST(QuickRecordWeekViewTest, ScreenReadersMeetTheSymbolTheTitleAndTheDays) {
 }
 
 TEST(QuickRecordWeekViewTest, DaysTheCalendarCannotFormKeepBlankColumns) {
-  OrvelWidgetEntry entry = entryOf({testing::weekTemplate('1', "oneTap")});
+  OrvelWidgetEntry entry = entryOf({test_support::weekTemplate('1', "oneTap")});
   entry.date = Date(1e300);
   const LayoutNode root = laidOut(entry);
   EXPECT_EQ(headerTexts(root), std::vector<std::string>(7, ""));

@@ -26,8 +26,8 @@ using namespace platform::ui;
 using platform::foundation::Calendar;
 using platform::foundation::Date;
 using platform::foundation::Uuid;
-using testing::utcDate;
-using testing::uuidNumber;
+using test_support::utcDate;
+using test_support::uuidNumber;
 using Day = OrvelStickerCalendarSummary::Day;
 
 const Calendar kShanghai{"Asia/Shanghai", "en_US"};
@@ -38,7 +38,7 @@ constexpr const char* kNovember = "2026-10-31T16:00:00Z";
 constexpr Size kLarge{364, 382};
 
 OrvelWidgetSnapshot::QuickTemplate diary() {
-  auto t = testing::quickTemplate(1, "note");
+  auto t = test_support::quickTemplate(1, "note");
   t.title = "Diary";
   return t;
 }

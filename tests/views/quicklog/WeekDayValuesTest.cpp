@@ -16,7 +16,7 @@ namespace {
 using platform::foundation::Calendar;
 using platform::foundation::Date;
 using platform::foundation::ManualClock;
-using testing::utcDate;
+using test_support::utcDate;
 using Record = OrvelWidgetSnapshot::QuickRecord;
 using Template = OrvelWidgetSnapshot::QuickTemplate;
 
@@ -98,9 +98,9 @@ TEST(WeekDaysTest, AMomentTheCalendarCannotPlaceKeepsSevenBlankColumns) {
 
 TEST(WeekDayValuesTest, ARecordLateOnTheDayAfterAClockChangeCountsOnItsOwnDay) {
   const Calendar jerusalem("Asia/Jerusalem", "en_US");
-  Template counter = testing::weekTemplate('1', "oneTap");
+  Template counter = test_support::weekTemplate('1', "oneTap");
   // 23:30 on Saturday 28 March in Jerusalem, the day after clocks went forward.
-  Week week(counter, {testing::countRecord('1', utcDate("2026-03-28T20:30:00Z"))});
+  Week week(counter, {test_support::countRecord('1', utcDate("2026-03-28T20:30:00Z"))});
   week.entry.date = utcDate("2026-03-29T10:00:00Z");
   const WeekDays days = weekDays(week.entry.date, jerusalem);
   std::vector<std::optional<std::string>> texts;
@@ -112,18 +112,18 @@ TEST(WeekDayValuesTest, ARecordLateOnTheDayAfterAClockChangeCountsOnItsOwnDay) {
 }
 
 TEST(WeekDayValuesTest, LevelsPerInputMode) {
-  const Template timer = testing::weekTemplate('1', "timer");
-  const Template latest = testing::numberTemplate('2', std::nullopt);
-  const Template increment = testing::numberTemplate('3', "increment");
-  const Template oneTap = testing::weekTemplate('4', "oneTap");
-  const Template note = testing::weekTemplate('5', "note");
-  const Template rating = testing::weekTemplate('6', "rating");
+  const Template timer = test_support::weekTemplate('1', "timer");
+  const Template latest = test_support::numberTemplate('2', std::nullopt);
+  const Template increment = test_support::numberTemplate('3', "increment");
+  const Template oneTap = test_support::weekTemplate('4', "oneTap");
+  const Template note = test_support::weekTemplate('5', "note");
+  const Template rating = test_support::weekTemplate('6', "rating");
   const auto timed = [](int day, std::int64_t seconds) {
-    return testing::timerRecord('1', marchNoon(day), seconds);
+    return test_support::timerRecord('1', marchNoon(day), seconds);
   };
-  const auto counted = [](char t, int day) { return testing::countRecord(t, marchNoon(day)); };
+  const auto counted = [](char t, int day) { return test_support::countRecord(t, marchNoon(day)); };
   const auto rated = [](int day, std::optional<double> goodness, std::optional<std::int64_t> r) {
-    Record record = testing::countRecord('6', marchNoon(day));
+    Record record = test_support::countRecord('6', marchNoon(day));
     record.inputMode = "rating";
     record.ratingGoodness = goodness;
     record.rating = r;
@@ -132,7 +132,7 @@ TEST(WeekDayValuesTest, LevelsPerInputMode) {
   // Its record is not among these: a timer without `recordID` would claim every record without
   // an `id`.
   OrvelWidgetSnapshot::RunningTimer running{
-      .templateID = timer.id, .recordID = testing::uuidOf('a'), .startedAt = kThursday - 10};
+      .templateID = timer.id, .recordID = test_support::uuidOf('a'), .startedAt = kThursday - 10};
   struct Row {
     const char* name;
     Week week;
@@ -140,10 +140,10 @@ TEST(WeekDayValuesTest, LevelsPerInputMode) {
     std::optional<double> expected;
   } rows[] = {
       {"a single timer value", Week(timer, {timed(3, 600)}), 3, 0.64},
-      {"a single latest number", Week(latest, {testing::numberRecord('2', marchNoon(4), 7)}), 4,
-       0.64},
+      {"a single latest number", Week(latest, {test_support::numberRecord('2', marchNoon(4), 7)}),
+       4, 0.64},
       {"a single increment total above 0",
-       Week(increment, {testing::numberRecord('3', marchNoon(4), 7, "increment")}), 4, 1.0},
+       Week(increment, {test_support::numberRecord('3', marchNoon(4), 7, "increment")}), 4, 1.0},
       {"one one-tap record alone", Week(oneTap, {counted('4', 2)}), 2, 0.4},
       {"two notes alone", Week(note, {counted('5', 2), counted('5', 2)}), 2, 0.64},
       {"one-taps 1, 2, 3: the middle",
@@ -178,7 +178,7 @@ TEST(WeekDayValuesTest, LevelsPerInputMode) {
 }
 
 TEST(WeekDayValuesTest, TimerTextsAtTheirThresholds) {
-  const Template timer = testing::weekTemplate('1', "timer");
+  const Template timer = test_support::weekTemplate('1', "timer");
   struct Row {
     std::int64_t seconds;
     std::optional<std::string> cell;
@@ -198,24 +198,24 @@ TEST(WeekDayValuesTest, TimerTextsAtTheirThresholds) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.seconds);
-    const Week week(timer, {testing::timerRecord('1', marchNoon(3), row.seconds)});
+    const Week week(timer, {test_support::timerRecord('1', marchNoon(3), row.seconds)});
     EXPECT_EQ(cellValueText(timer, marchNoon(3), week.context()), row.cell);
     EXPECT_EQ(daySummary(timer, marchNoon(3), week.context()), row.summary);
   }
-  const Week german(timer, {testing::timerRecord('1', marchNoon(3), 5400)});
+  const Week german(timer, {test_support::timerRecord('1', marchNoon(3), 5400)});
   EXPECT_EQ(cellValueText(timer, marchNoon(3), german.context(Calendar("Europe/Berlin", "de_DE"))),
             "1,5h");
 }
 
 TEST(WeekDayValuesTest, ARunningTimerCountsUpToTheClock) {
-  const Template timer = testing::weekTemplate('1', "timer");
-  Week week(
-      timer, {testing::timerRecord('1', marchNoon(5), 0)},
-      OrvelWidgetSnapshot::RunningTimer{
-          .templateID = timer.id, .recordID = testing::uuidOf('a'), .startedAt = kThursday - 90});
+  const Template timer = test_support::weekTemplate('1', "timer");
+  Week week(timer, {test_support::timerRecord('1', marchNoon(5), 0)},
+            OrvelWidgetSnapshot::RunningTimer{.templateID = timer.id,
+                                              .recordID = test_support::uuidOf('a'),
+                                              .startedAt = kThursday - 90});
   // The timer fills the record named by its `recordID`.
   auto snapshot = *week.entry.snapshot;
-  snapshot.records.front().id = testing::uuidOf('a');
+  snapshot.records.front().id = test_support::uuidOf('a');
   snapshot.records.front().timeIntervals.emplace();
   week.entry.snapshot = std::make_shared<const OrvelWidgetSnapshot>(snapshot);
   EXPECT_EQ(cellValueText(timer, marchNoon(5), week.context()), "1m");
@@ -224,18 +224,18 @@ TEST(WeekDayValuesTest, ARunningTimerCountsUpToTheClock) {
 }
 
 TEST(WeekDayValuesTest, NumberRatingAndCountTexts) {
-  const Template latest = testing::numberTemplate('2', std::nullopt, "  kg\n");
-  const Template increment = testing::numberTemplate('3', "increment", "ml");
-  const Template rating = testing::weekTemplate('6', "rating");
-  const Template oneTap = testing::weekTemplate('4', "oneTap");
+  const Template latest = test_support::numberTemplate('2', std::nullopt, "  kg\n");
+  const Template increment = test_support::numberTemplate('3', "increment", "ml");
+  const Template rating = test_support::weekTemplate('6', "rating");
+  const Template oneTap = test_support::weekTemplate('4', "oneTap");
   const auto rated = [](std::optional<std::string> name, std::optional<std::int64_t> r) {
-    Record record = testing::countRecord('6', marchNoon(3));
+    Record record = test_support::countRecord('6', marchNoon(3));
     record.inputMode = "rating";
     record.ratingName = std::move(name);
     record.rating = r;
     return record;
   };
-  Record infinite = testing::numberRecord('2', marchNoon(3), 0, std::nullopt, "  kg\n");
+  Record infinite = test_support::numberRecord('2', marchNoon(3), 0, std::nullopt, "  kg\n");
   infinite.numberValue = std::numeric_limits<double>::infinity();
   struct Row {
     const char* name;
@@ -245,15 +245,16 @@ TEST(WeekDayValuesTest, NumberRatingAndCountTexts) {
     std::optional<double> value;
   } rows[] = {
       {"latest number",
-       Week(latest, {testing::numberRecord('2', marchNoon(3), 2.5, std::nullopt, "  kg\n")}), "2.5",
-       "2.5 kg", 2.5},
+       Week(latest, {test_support::numberRecord('2', marchNoon(3), 2.5, std::nullopt, "  kg\n")}),
+       "2.5", "2.5 kg", 2.5},
       {"the latest of two numbers",
-       Week(latest, {testing::numberRecord('2', marchNoon(3) + 60, 80.26, std::nullopt, "  kg\n"),
-                     testing::numberRecord('2', marchNoon(3), 81, std::nullopt, "  kg\n")}),
+       Week(latest,
+            {test_support::numberRecord('2', marchNoon(3) + 60, 80.26, std::nullopt, "  kg\n"),
+             test_support::numberRecord('2', marchNoon(3), 81, std::nullopt, "  kg\n")}),
        "80.3", "80.26 kg", 80.26},
       {"increment total in compact notation",
-       Week(increment, {testing::numberRecord('3', marchNoon(3), 1000, "increment", "ml"),
-                        testing::numberRecord('3', marchNoon(3), 234, "increment", "ml")}),
+       Week(increment, {test_support::numberRecord('3', marchNoon(3), 1000, "increment", "ml"),
+                        test_support::numberRecord('3', marchNoon(3), 234, "increment", "ml")}),
        "1.23K", "1234 ml", 1234},
       {"a number that is not finite is no number", Week(latest, {infinite}), std::nullopt,
        std::nullopt, std::nullopt},
@@ -262,9 +263,9 @@ TEST(WeekDayValuesTest, NumberRatingAndCountTexts) {
       {"a rating's name alone has no value", Week(rating, {rated("Meh", std::nullopt)}), "Meh",
        "Meh", std::nullopt},
       {"a one-tap count",
-       Week(oneTap,
-            {testing::countRecord('4', marchNoon(3)), testing::countRecord('4', marchNoon(3) + 5),
-             testing::countRecord('4', marchNoon(3) + 9)}),
+       Week(oneTap, {test_support::countRecord('4', marchNoon(3)),
+                     test_support::countRecord('4', marchNoon(3) + 5),
+                     test_support::countRecord('4', marchNoon(3) + 9)}),
        "3", "3", 3},
       {"no records", Week(oneTap, {}), std::nullopt, std::nullopt, std::nullopt},
   };

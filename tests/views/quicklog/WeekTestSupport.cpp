@@ -4,7 +4,7 @@
 
 #include "tests/support/SnapshotFixtures.h"
 
-namespace orvel::testing {
+namespace orvel::test_support {
 
 platform::foundation::Uuid uuidOf(char digit) { return uuidOfDigit(digit); }
 
@@ -49,4 +49,4 @@ OrvelWidgetSnapshot::QuickRecord numberRecord(char digit, platform::foundation::
   return record;
 }
 
-}  // namespace orvel::testing
+}  // namespace orvel::test_support

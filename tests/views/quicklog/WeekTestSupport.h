@@ -10,7 +10,7 @@
 
 // Small builders of quick-log templates and records for the week view tests. A template is
 // named by one hex digit, which becomes every digit of its UUID; its records name it the same way.
-namespace orvel::testing {
+namespace orvel::test_support {
 
 // A UUID with every digit `digit` ("1" gives 11111111-1111-...).
 [[nodiscard]] platform::foundation::Uuid uuidOf(char digit);
@@ -37,4 +37,4 @@ namespace orvel::testing {
     std::optional<std::string> meaning = std::nullopt,
     std::optional<std::string> unit = std::nullopt);
 
-}  // namespace orvel::testing
+}  // namespace orvel::test_support

@@ -102,7 +102,7 @@ TEST(WidgetRecordSymbolTest, TheBadgeSitsThreePointsBeyondTheSymbolsCorner) {
       .quickTemplate = templateOf("timer"), .size = 20, .badgeSize = 12, .isRunning = true};
   const LayoutNode root = layout(symbol.body(), {26, 26}, EnvironmentValues(), measurer);
   EXPECT_EQ(root.frame, (Rect{{0, 0}, {26, 26}}));
-  const auto circles = testing::nodesOf<ShapeNode>(root);
+  const auto circles = test_support::nodesOf<ShapeNode>(root);
   const LayoutNode* disc = nullptr;
   const LayoutNode* stop = nullptr;
   for (const LayoutNode* node : circles) {
@@ -141,7 +141,7 @@ TEST(WidgetRecordSymbolTest, TheGlyphsAreSizedFromTheBadge) {
   }
   const LayoutNode undo = layout(WidgetBadgeGlyph{.kind = Kind::undo, .size = 12}.body(), {12, 12},
                                  EnvironmentValues(), measurer);
-  const auto symbols = testing::nodesOf<SymbolNode>(undo);
+  const auto symbols = test_support::nodesOf<SymbolNode>(undo);
   ASSERT_EQ(symbols.size(), 1u);
   EXPECT_EQ(std::get<SymbolNode>(symbols[0]->node->kind).name, "arrow.uturn.backward");
   const Font font = symbols[0]->environment.get<FontKey>().value();
@@ -250,10 +250,10 @@ TEST(WidgetRecordSymbolTest, DrawsTheBadgeStates) {
       {"transparent", paletteOf(WidgetRenderingMode::fullColor, true, WidgetTextColor::white),
        Color::rgb(0x40424A)},
   };
-  const auto folder = testing::renderFolder("record-symbol-renders");
-  const auto& text = testing::quickLogTextService();
+  const auto folder = test_support::renderFolder("record-symbol-renders");
+  const auto& text = test_support::quickLogTextService();
   const EnvironmentValues env =
-      EnvironmentValues().setting<MingcuteCatalogKey>(testing::builtCatalog());
+      EnvironmentValues().setting<MingcuteCatalogKey>(test_support::builtCatalog());
   for (const Look& look : looks) {
     for (const State& state : states) {
       const std::string name = std::string(look.name) + "-" + state.name;
