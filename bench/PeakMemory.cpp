@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <set>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,13 +25,27 @@ long statusKilobytes(std::string_view field) {
 }
 
 void prepareMeasuredContainer(BenchContainer& container, std::size_t snapshotBytes) {
-  const auto snapshot = generateSnapshot(snapshotBytes);
+  prepareMeasuredContainer(container, generateSnapshot(snapshotBytes));
+}
+
+void prepareMeasuredContainer(BenchContainer& container, const OrvelWidgetSnapshot& snapshot) {
   const auto json = platform::foundation::json::encodeDocument(snapshot);
   container.publishSnapshot(*json);
   writePendingRequests(container.group(), snapshot, 1000);
   std::printf("snapshot of %zu bytes and 1000 pending files in %s\n", json->size(),
               container.path().c_str());
   std::fflush(stdout);
+}
+
+std::vector<std::string> symbolsOfCategories(const MingcuteCatalog& catalog, std::size_t count) {
+  std::vector<std::string> symbols;
+  std::set<std::string> seen;
+  for (const auto& icon : catalog.allIcons()) {
+    if (symbols.size() == count) break;
+    if (icon.categories.empty() || !seen.insert(icon.categories.front()).second) continue;
+    symbols.push_back("mingcute:regular:" + icon.name);
+  }
+  return symbols;
 }
 
 std::vector<std::string> currentEnvironment() {

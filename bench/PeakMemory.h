@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/SnapshotGenerator.h"
+#include "widgets/MingcuteCatalog.h"
 
 namespace orvel::bench {
 
@@ -24,6 +25,13 @@ inline constexpr long kPeakBudgetKilobytes = 30 * 1024;
 // Writes a generated snapshot of about `snapshotBytes` bytes and 1,000 pending request files
 // into `container`, and says so on standard output.
 void prepareMeasuredContainer(BenchContainer& container, std::size_t snapshotBytes);
+// The same with a snapshot of the caller's (a generated one, changed).
+void prepareMeasuredContainer(BenchContainer& container, const OrvelWidgetSnapshot& snapshot);
+
+// The first icon of each of the first `count` categories of the icon catalog, in catalog order,
+// as template symbols ("mingcute:regular:<name>"); fewer when the catalog has fewer categories.
+[[nodiscard]] std::vector<std::string> symbolsOfCategories(const MingcuteCatalog& catalog,
+                                                           std::size_t count);
 
 // Runs this program again as `program childFlag containerPath` with `environment` (entries of
 // the form NAME=VALUE) and returns its exit status (2 when it could not run or did not exit).

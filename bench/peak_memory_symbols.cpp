@@ -9,7 +9,6 @@
 // does not hold 16 categories.
 
 #include <cstdio>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -28,18 +27,6 @@ using namespace platform::ui;
 
 constexpr long kSymbolsBudgetKilobytes = 25 * 1024;
 constexpr std::size_t kSymbols = 16;
-
-// The first icon of each of the first 16 categories, in catalog order.
-std::vector<std::string> symbolsOfSixteenCategories(const orvel::MingcuteCatalog& catalog) {
-  std::vector<std::string> symbols;
-  std::set<std::string> seen;
-  for (const auto& icon : catalog.allIcons()) {
-    if (icon.categories.empty() || !seen.insert(icon.categories.front()).second) continue;
-    symbols.push_back("mingcute:regular:" + icon.name);
-    if (symbols.size() == kSymbols) break;
-  }
-  return symbols;
-}
 
 View grid(const std::vector<std::string>& symbols) {
   std::vector<View> rows;
@@ -78,7 +65,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto& catalog = orvel::MingcuteCatalog::shared();
-  const auto symbols = symbolsOfSixteenCategories(catalog);
+  const auto symbols = orvel::bench::symbolsOfCategories(catalog, kSymbols);
   if (symbols.size() < kSymbols) {
     std::fprintf(stderr, "the bundle's catalog has %zu categories, not 16\n", symbols.size());
     return 1;

@@ -70,17 +70,23 @@ std::shared_ptr<const Bitmap> cutCell(std::string_view png, ImagePixelRect cell)
 }  // namespace
 
 MingcuteCatalog::MingcuteCatalog(platform::foundation::Bundle bundle)
-    : bundle_(std::move(bundle)), allIcons_(readCatalog(bundle_)) {
-  std::unordered_map<std::string, std::int64_t> countByCategory;
-  for (const MingcuteIcon& icon : allIcons_) {
-    iconsByName_.emplace(icon.name, icon);
-    if (icon.categories.empty()) continue;
-    // Every entry takes a cell of its atlas, so the count advances for a repeated name as well;
-    // the first icon of a name keeps its place.
-    std::int64_t& count = countByCategory[icon.categories.front()];
-    atlasIndexByName_.emplace(icon.name, count);
-    ++count;
-  }
+    : bundle_(std::move(bundle)) {}
+
+const MingcuteCatalog::Index& MingcuteCatalog::index() const {
+  std::call_once(indexRead_, [this] {
+    index_.allIcons = readCatalog(bundle_);
+    std::unordered_map<std::string, std::int64_t> countByCategory;
+    for (const MingcuteIcon& icon : index_.allIcons) {
+      index_.iconsByName.emplace(icon.name, icon);
+      if (icon.categories.empty()) continue;
+      // Every entry takes a cell of its atlas, so the count advances for a repeated name as
+      // well; the first icon of a name keeps its place.
+      std::int64_t& count = countByCategory[icon.categories.front()];
+      index_.atlasIndexByName.emplace(icon.name, count);
+      ++count;
+    }
+  });
+  return index_;
 }
 
 const MingcuteCatalog& MingcuteCatalog::shared() {
@@ -98,8 +104,9 @@ const MingcuteIcon* MingcuteCatalog::icon(std::string_view symbol) const {
   const std::string_view name = rest.substr(colon + 1);
   if (style != "regular" && style != "filled") return nullptr;
   if (name.find(':') != std::string_view::npos) return nullptr;
-  const auto found = iconsByName_.find(std::string(name));
-  return found == iconsByName_.end() ? nullptr : &found->second;
+  const auto& byName = iconsByName();
+  const auto found = byName.find(std::string(name));
+  return found == byName.end() ? nullptr : &found->second;
 }
 
 ImagePixelRect MingcuteCatalog::atlasCell(std::int64_t k) {
@@ -127,8 +134,9 @@ std::shared_ptr<const Bitmap> MingcuteCatalog::glyphImage(
     std::string_view name, const std::vector<std::string>& categories) const {
   if (auto cached = glyphCache_.object(name)) return cached;
   if (categories.empty()) return nullptr;
-  const auto index = atlasIndexByName_.find(std::string(name));
-  if (index == atlasIndexByName_.end()) return nullptr;
+  const auto& indexByName = atlasIndexByName();
+  const auto index = indexByName.find(std::string(name));
+  if (index == indexByName.end()) return nullptr;
   const auto atlas = atlasBytes(std::string(kAtlasPrefix) + categories.front());
   if (!atlas) return nullptr;
   auto glyph = cutCell(*atlas, atlasCell(index->second));

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,8 +39,9 @@ void from_json(const nlohmann::json& j, MingcuteIcon& out);
 // glyph atlas "atlas-regular-<category>.png" per category (white glyphs in cells of 72 pixels,
 // 10 to a row, in catalog order, drawn at 3 pixels per point) and the icon font.
 //
-// A catalog is a value built from a bundle, read once when it is made; `shared()` is the one of
-// the process's bundle, built on first use. A catalog that is missing or does not decode is empty.
+// A catalog is a value built from a bundle, its icon list read once, when first asked for (a host
+// that draws no icon never parses it); `shared()` is the one of the process's bundle, built on
+// first use. A catalog that is missing or does not decode is empty.
 // Atlases are kept as their PNG bytes (a few dozen kilobytes each, where a decoded category would
 // take megabytes) and only the 72 rows of a cell are decoded when a glyph is cut; cut glyphs are
 // kept decoded. Both caches may be used from any thread, and nothing that fails is cached.
@@ -69,14 +71,14 @@ class MingcuteCatalog {
 
   [[nodiscard]] const platform::foundation::Bundle& bundle() const { return bundle_; }
   // The icons in file order.
-  [[nodiscard]] const std::vector<MingcuteIcon>& allIcons() const { return allIcons_; }
+  [[nodiscard]] const std::vector<MingcuteIcon>& allIcons() const { return index().allIcons; }
   // Every icon under its name; of two icons named alike the first.
   [[nodiscard]] const std::unordered_map<std::string, MingcuteIcon>& iconsByName() const {
-    return iconsByName_;
+    return index().iconsByName;
   }
   // Each icon's position among the icons of its first category, in file order.
   [[nodiscard]] const std::unordered_map<std::string, std::int64_t>& atlasIndexByName() const {
-    return atlasIndexByName_;
+    return index().atlasIndexByName;
   }
 
   // The icon a symbol "mingcute:<style>:<name>" names, the style "regular" or "filled" (both
@@ -105,12 +107,18 @@ class MingcuteCatalog {
   [[nodiscard]] std::size_t cachedGlyphCount() const { return glyphCache_.count(); }
 
  private:
+  // The icon list and what is looked up in it, read from the bundle on first use.
+  struct Index {
+    std::vector<MingcuteIcon> allIcons;
+    std::unordered_map<std::string, MingcuteIcon> iconsByName;
+    std::unordered_map<std::string, std::int64_t> atlasIndexByName;
+  };
+  [[nodiscard]] const Index& index() const;
   [[nodiscard]] std::shared_ptr<const std::string> atlasBytes(const std::string& atlasName) const;
 
   platform::foundation::Bundle bundle_;
-  std::vector<MingcuteIcon> allIcons_;
-  std::unordered_map<std::string, MingcuteIcon> iconsByName_;
-  std::unordered_map<std::string, std::int64_t> atlasIndexByName_;
+  mutable std::once_flag indexRead_;
+  mutable Index index_;
   mutable platform::ui::CountLimitedCache<std::string> atlasCache_{kAtlasCountLimit};
   mutable platform::ui::ImageCache glyphCache_{kGlyphCountLimit};
 };

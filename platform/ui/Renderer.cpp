@@ -9,6 +9,7 @@
 #include "platform/foundation/FileSystem.h"
 #include "platform/ui/GaussianBlur.h"
 #include "platform/ui/Node.h"
+#include "platform/ui/PngEncoder.h"
 
 namespace platform::ui {
 namespace {
@@ -451,10 +452,13 @@ std::string Renderer::png(const DrawList& list, Layers layers) const {
   cairo_scale(cr, scale_, scale_);
   draw(cr, list, layers);
   cairo_destroy(cr);
-  std::string bytes;
-  const cairo_status_t status = cairo_surface_write_to_png_stream(surface, appendBytes, &bytes);
+  cairo_surface_flush(surface);
+  std::string bytes = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS
+                          ? encodePng(cairo_image_surface_get_data(surface), pixels.width,
+                                      pixels.height, cairo_image_surface_get_stride(surface))
+                          : std::string();
   cairo_surface_destroy(surface);
-  return status == CAIRO_STATUS_SUCCESS ? bytes : std::string();
+  return bytes;
 }
 
 std::string Renderer::svg(const DrawList& list, Layers layers) const {

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include <fontconfig/fontconfig.h>
+#include <hb.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
@@ -52,11 +53,17 @@ std::string validUtf8(std::string_view text) {
   return result;
 }
 
-std::string cacheKey(std::string_view text, const Font& font) {
+// What tells fonts apart for the caches: family, size, weight and digit spacing.
+std::string fontKey(const Font& font) {
   std::string key = familyOf(font);
   key += '\x1f';
   key += std::to_string(font.size) + (font.monospacedDigits ? "t" : "p") +
          std::to_string(static_cast<int>(font.weight));
+  return key;
+}
+
+std::string cacheKey(std::string_view text, const Font& font) {
+  std::string key = fontKey(font);
   key += '\x1f';
   key.append(text);
   return key;
@@ -143,19 +150,28 @@ PangoLayout* TextService::layoutFor(std::string_view text, const Font& font) con
 }
 
 FontMetrics TextService::metrics(const Font& font) const {
+  std::string key = fontKey(font);
+  if (auto it = metrics_.find(key); it != metrics_.end()) return it->second;
   PangoFontDescription* description = describe(font);
   PangoFont* loaded = pango_font_map_load_font(handles_->fontMap, handles_->context, description);
   pango_font_description_free(description);
   if (!loaded) return {};
-  PangoFontMetrics* m = pango_font_get_metrics(loaded, nullptr);
-  const double ascent = pango_font_metrics_get_ascent(m) / double(PANGO_SCALE);
-  const double descent = pango_font_metrics_get_descent(m) / double(PANGO_SCALE);
-  const double height = pango_font_metrics_get_height(m) / double(PANGO_SCALE);
-  pango_font_metrics_unref(m);
+  // The face's own extents, as Pango's font metrics report them (in Pango units, unhinted, no
+  // font matrix), read straight from the font's HarfBuzz font: Pango's metrics would also lay
+  // out a sample text to estimate character widths, which costs more than the rest of a
+  // measurement and is never used here.
+  hb_font_extents_t extents{};
+  hb_font_get_extents_for_direction(pango_font_get_hb_font(loaded), HB_DIRECTION_LTR, &extents);
   g_object_unref(loaded);
-  return FontMetrics{.ascender = ascent,
-                     .descender = -descent,
-                     .leading = std::max(0.0, height - ascent - descent)};
+  const double ascent = extents.ascender / double(PANGO_SCALE);
+  const double descent = -extents.descender / double(PANGO_SCALE);
+  const double height =
+      (extents.ascender - extents.descender + extents.line_gap) / double(PANGO_SCALE);
+  const FontMetrics result{.ascender = ascent,
+                           .descender = -descent,
+                           .leading = std::max(0.0, height - ascent - descent)};
+  metrics_.emplace(std::move(key), result);
+  return result;
 }
 
 double TextService::width(std::string_view text, const Font& font) const {

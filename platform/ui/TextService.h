@@ -60,6 +60,7 @@ class TextService final : public TextMeasurer {
 
   std::unique_ptr<Handles> handles_;
   mutable std::unordered_map<std::string, double> widths_;
+  mutable std::unordered_map<std::string, FontMetrics> metrics_;
 };
 
 }  // namespace platform::ui

@@ -28,6 +28,19 @@ TEST(TextServiceTest, MetricsOfThePinnedFonts) {
       {"system 13", Font::system(13), {12.59375, -3.139648, 0}},
       {"system 32 semibold", Font::system(32, FontWeight::Semibold), {31.0, -7.727539, 0}},
       {"rounded 13", Font::system(13, FontWeight::Regular, FontDesign::Rounded), {13.0, -3.25, 0}},
+      {"system 9.151807 (a shrunk size)", Font::system(9.151807), {8.865234, -2.209961, 0}},
+      {"system 11 light", Font::system(11, FontWeight::Light), {10.65625, -2.65625, 0}},
+      {"system 14 medium", Font::system(14, FontWeight::Medium), {13.5625, -3.380859, 0}},
+      {"system 17 bold", Font::system(17, FontWeight::Bold), {16.46875, -4.105469, 0}},
+      {"rounded 12.5 semibold",
+       Font::system(12.5, FontWeight::Semibold, FontDesign::Rounded),
+       {12.5, -3.125, 0}},
+      {"icon font 17.64", Font::custom("MingcuteCoreRegular", 17.64), {16.537109, -1.102539, 0}},
+      {"icon font 16 emboldened",
+       Font::custom("MingcuteCoreRegular", 16).weighted(FontWeight::Semibold),
+       {15.0, -1.0, 0}},
+      {"unknown family", Font::custom("No Such Family", 12), {11.625, -2.897461, 0}},
+      {"system 200", Font::system(200), {193.75, -48.295898, 0}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

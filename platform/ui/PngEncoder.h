@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform::ui {
+
+// The PNG of a picture held as cairo holds an ARGB32 image: rows of `stride` bytes, each pixel a
+// native-endian 32-bit word of premultiplied alpha, red, green and blue. The pixels written are
+// the ones cairo's own writer writes (straight components, rounded the same way, colourless where
+// fully transparent; RGB without alpha when every pixel is opaque); only the compression differs:
+// the fastest zlib level with no row filter. A widget picture is drawn on every request, so its
+// encoding time counts; its large flat areas compress well without filtering (on the example
+// agenda this is faster than cairo's level 6 with adaptive filters by three to four times, and
+// the file is smaller than with any single filter at level 1). Empty when the picture has no
+// pixels or libpng fails.
+[[nodiscard]] std::string encodePng(const std::uint8_t* pixels, int width, int height, int stride);
+
+}  // namespace platform::ui

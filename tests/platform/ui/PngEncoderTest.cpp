@@ -1,0 +1,118 @@
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include "platform/ui/PngEncoder.h"
+#include "platform/ui/PngReader.h"
+
+namespace platform::ui {
+namespace {
+
+// A decoded picture: its size and every pixel as straight RGBA, row after row.
+struct Decoded {
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+  std::vector<std::uint8_t> rgba;
+  bool operator==(const Decoded&) const = default;
+};
+
+Decoded decoded(const std::string& png) {
+  auto reader = PngReader::fromBytes(png);
+  if (!reader) return {};
+  Decoded out{reader->header().width, reader->header().height, {}};
+  out.rgba.resize(static_cast<std::size_t>(out.width * out.height * 4));
+  const bool complete = reader->readPixels([&](const PngReader::RowRun& run) {
+    for (std::int64_t i = 0; i < run.count; ++i) {
+      std::memcpy(
+          &out.rgba[static_cast<std::size_t>((run.y * out.width + run.x + i * run.step) * 4)],
+          run.rgba + 4 * i, 4);
+    }
+  });
+  return complete ? out : Decoded{};
+}
+
+std::string cairosOwnPng(cairo_surface_t* surface) {
+  std::string bytes;
+  cairo_surface_write_to_png_stream(
+      surface,
+      [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+      },
+      &bytes);
+  return bytes;
+}
+
+std::string encoded(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  return encodePng(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+                   cairo_image_surface_get_height(surface),
+                   cairo_image_surface_get_stride(surface));
+}
+
+// Every alpha from 0 to 255 under every grey and colour step, so each rounding of the
+// unpremultiplied components is met; `opaque` paints an opaque backdrop first.
+cairo_surface_t* sweep(int width, int height, bool opaque) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = cairo_create(surface);
+  if (opaque) {
+    cairo_set_source_rgb(cr, 0.1, 0.7, 0.3);
+    cairo_paint(cr);
+  }
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      cairo_set_source_rgba(cr, (x % 17) / 16.0, (y % 13) / 12.0, ((x + y) % 7) / 6.0,
+                            ((x * 7 + y * 3) % 256) / 255.0);
+      cairo_rectangle(cr, x, y, 1, 1);
+      cairo_fill(cr);
+    }
+  }
+  cairo_destroy(cr);
+  return surface;
+}
+
+TEST(PngEncoderTest, DecodesToTheSamePixelsAsCairosOwnWriter) {
+  struct Row {
+    const char* name;
+    int width, height;
+    bool opaque;
+  } rows[] = {
+      {"translucent sweep", 64, 48, false},
+      {"opaque picture (written without alpha)", 40, 30, true},
+      {"one pixel", 1, 1, false},
+      {"an odd width, so rows are padded", 33, 5, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    cairo_surface_t* surface = sweep(row.width, row.height, row.opaque);
+    const std::string ours = encoded(surface);
+    ASSERT_FALSE(ours.empty());
+    const Decoded expected = decoded(cairosOwnPng(surface));
+    ASSERT_EQ(expected.width, row.width);
+    EXPECT_TRUE(decoded(ours) == expected);
+    cairo_surface_destroy(surface);
+  }
+}
+
+TEST(PngEncoderTest, AFullyTransparentPictureStaysColourless) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 3, 2);
+  const Decoded picture = decoded(encoded(surface));
+  EXPECT_EQ(picture.width, 3);
+  EXPECT_EQ(picture.rgba, std::vector<std::uint8_t>(3 * 2 * 4, 0));
+  cairo_surface_destroy(surface);
+}
+
+TEST(PngEncoderTest, NoPixelsGiveNoPicture) {
+  const std::uint8_t pixel[4] = {};
+  EXPECT_TRUE(encodePng(nullptr, 1, 1, 4).empty());
+  EXPECT_TRUE(encodePng(pixel, 0, 1, 4).empty());
+  EXPECT_TRUE(encodePng(pixel, 1, 0, 4).empty());
+  EXPECT_TRUE(encodePng(pixel, 2, 1, 4).empty()) << "a stride shorter than a row";
+}
+
+}  // namespace
+}  // namespace platform::ui
