@@ -35,12 +35,6 @@ enum class WidgetTimelineSpan { four, six, eight, twelve };
 enum class WidgetTimelineLargeContent { calendar, list };
 enum class WidgetChecklistTimeRange { all, today, planned };
 
-// How one case is shown: a title and an optional subtitle under it (English source texts).
-struct OptionCaseDisplay {
-  std::string_view title;
-  std::optional<std::string_view> subtitle;
-};
-
 }  // namespace orvel
 
 namespace platform::foundation {
@@ -112,62 +106,74 @@ namespace platform::appintents {
 
 template <>
 struct AppEnumTraits<orvel::WidgetBackgroundStyle> {
+  using E = orvel::WidgetBackgroundStyle;
   static constexpr std::string_view typeTitle = "Widget appearance";
-  static constexpr std::array<orvel::OptionCaseDisplay, 2> cases{
-      {{"Standard", std::nullopt}, {"Transparent", "Transparent style requires iOS 26 or later."}}};
+  static constexpr std::array<AppEnumCase<E>, 2> cases{
+      {{E::standard, "Standard", std::nullopt},
+       {E::transparent, "Transparent", "Transparent style requires iOS 26 or later."}}};
 };
 
 template <>
 struct AppEnumTraits<orvel::WidgetBackgroundTransparency> {
+  using E = orvel::WidgetBackgroundTransparency;
   static constexpr std::string_view typeTitle = "Background transparency";
-  static constexpr std::array<orvel::OptionCaseDisplay, 11> cases{{{"0%", std::nullopt},
-                                                                   {"10%", std::nullopt},
-                                                                   {"20%", std::nullopt},
-                                                                   {"30%", std::nullopt},
-                                                                   {"40%", std::nullopt},
-                                                                   {"50%", std::nullopt},
-                                                                   {"60%", std::nullopt},
-                                                                   {"70%", std::nullopt},
-                                                                   {"80%", std::nullopt},
-                                                                   {"90%", std::nullopt},
-                                                                   {"100%", std::nullopt}}};
+  static constexpr std::array<AppEnumCase<E>, 11> cases{{{E::zero, "0%", std::nullopt},
+                                                         {E::ten, "10%", std::nullopt},
+                                                         {E::twenty, "20%", std::nullopt},
+                                                         {E::thirty, "30%", std::nullopt},
+                                                         {E::forty, "40%", std::nullopt},
+                                                         {E::fifty, "50%", std::nullopt},
+                                                         {E::sixty, "60%", std::nullopt},
+                                                         {E::seventy, "70%", std::nullopt},
+                                                         {E::eighty, "80%", std::nullopt},
+                                                         {E::ninety, "90%", std::nullopt},
+                                                         {E::full, "100%", std::nullopt}}};
 };
 
 template <>
 struct AppEnumTraits<orvel::WidgetTextColor> {
+  using E = orvel::WidgetTextColor;
   static constexpr std::string_view typeTitle = "Text color";
-  static constexpr std::array<orvel::OptionCaseDisplay, 2> cases{
-      {{"White text", std::nullopt}, {"Dark text", std::nullopt}}};
+  static constexpr std::array<AppEnumCase<E>, 2> cases{
+      {{E::white, "White text", std::nullopt}, {E::dark, "Dark text", std::nullopt}}};
 };
 
 template <>
 struct AppEnumTraits<orvel::WidgetHeatCellShape> {
+  using E = orvel::WidgetHeatCellShape;
   static constexpr std::string_view typeTitle = "Cell shape";
-  static constexpr std::array<orvel::OptionCaseDisplay, 3> cases{
-      {{"Plus", std::nullopt}, {"Circle", std::nullopt}, {"Rounded square", std::nullopt}}};
+  static constexpr std::array<AppEnumCase<E>, 3> cases{
+      {{E::plus, "Plus", std::nullopt},
+       {E::circle, "Circle", std::nullopt},
+       {E::roundedSquare, "Rounded square", std::nullopt}}};
 };
 
 template <>
 struct AppEnumTraits<orvel::WidgetTimelineSpan> {
+  using E = orvel::WidgetTimelineSpan;
   static constexpr std::string_view typeTitle = "Time span";
-  static constexpr std::array<orvel::OptionCaseDisplay, 4> cases{{{"4 hours", std::nullopt},
-                                                                  {"6 hours", std::nullopt},
-                                                                  {"8 hours", std::nullopt},
-                                                                  {"12 hours", std::nullopt}}};
+  static constexpr std::array<AppEnumCase<E>, 4> cases{{{E::four, "4 hours", std::nullopt},
+                                                        {E::six, "6 hours", std::nullopt},
+                                                        {E::eight, "8 hours", std::nullopt},
+                                                        {E::twelve, "12 hours", std::nullopt}}};
 };
 
 template <>
 struct AppEnumTraits<orvel::WidgetTimelineLargeContent> {
+  using E = orvel::WidgetTimelineLargeContent;
   static constexpr std::string_view typeTitle = "Large widget shows";
-  static constexpr std::array<orvel::OptionCaseDisplay, 2> cases{
-      {{"Calendar", std::nullopt}, {"List", std::nullopt}}};
+  static constexpr std::array<AppEnumCase<E>, 2> cases{
+      {{E::calendar, "Calendar", std::nullopt}, {E::list, "List", std::nullopt}}};
 };
 
 template <>
 struct AppEnumTraits<orvel::WidgetChecklistTimeRange> {
+  using E = orvel::WidgetChecklistTimeRange;
   static constexpr std::string_view typeTitle = "Time range";
-  static constexpr std::array<orvel::OptionCaseDisplay, 3> cases{
-      {{"All", std::nullopt}, {"Today", std::nullopt}, {"Planned", "To-dos with a date set"}}};
+  static constexpr std::array<AppEnumCase<E>, 3> cases{
+      {{E::all, "All", std::nullopt},
+       {E::today, "Today", std::nullopt},
+       {E::planned, "Planned", "To-dos with a date set"}}};
 };
 
 }  // namespace platform::appintents

@@ -8,17 +8,26 @@
 #include <vector>
 
 #include "platform/appintents/DisplayRepresentation.h"
+#include "platform/foundation/Fatal.h"
 #include "platform/foundation/LocalizedString.h"
 #include "platform/foundation/RawEnum.h"
 
 namespace platform::appintents {
 
-// The display texts of an app enum: the English source texts of the type and of each case, in
-// the order of `RawEnumTraits<E>::cases`. Specialize with
+// How one case of an app enum is shown: the case, and the English source texts of its title and
+// of an optional subtitle under it.
+template <class E>
+struct AppEnumCase {
+  E value;
+  std::string_view title;
+  std::optional<std::string_view> subtitle;
+};
+
+// The display texts of an app enum. Specialize with
 //   static constexpr std::string_view typeTitle = "...";
-//   static constexpr std::array<Case, N> cases{...};  // each with `title` and optional `subtitle`
-// where a case's `title` is convertible to std::string_view and its `subtitle` to
-// std::optional<std::string_view>.
+//   static constexpr std::array<AppEnumCase<E>, N> cases{...};
+// with one row for each case of `RawEnumTraits<E>::cases` (rows are found by their value, so
+// their order is free; the editor offers the cases in the raw table's order).
 template <class E>
 struct AppEnumTraits;
 
@@ -26,10 +35,26 @@ struct AppEnumTraits;
 template <class E>
 concept AppEnum = foundation::RawEnum<E> && requires {
   { AppEnumTraits<E>::typeTitle } -> std::convertible_to<std::string_view>;
-  AppEnumTraits<E>::cases.size();
-  { AppEnumTraits<E>::cases[0].title } -> std::convertible_to<std::string_view>;
-  { AppEnumTraits<E>::cases[0].subtitle } -> std::convertible_to<std::optional<std::string_view>>;
+  { AppEnumTraits<E>::cases[0] } -> std::convertible_to<AppEnumCase<E>>;
 };
+
+namespace detail {
+
+// Every case of the raw table has exactly one display row, and there is no other row.
+template <class E>
+[[nodiscard]] constexpr bool displaysEachCaseOnce() {
+  const auto& raw = foundation::RawEnumTraits<E>::cases;
+  const auto& shown = AppEnumTraits<E>::cases;
+  if (raw.size() != shown.size()) return false;
+  for (const auto& c : raw) {
+    std::size_t rows = 0;
+    for (const auto& row : shown) rows += row.value == c.value ? 1 : 0;
+    if (rows != 1) return false;
+  }
+  return true;
+}
+
+}  // namespace detail
 
 // The type's display text, localized.
 template <AppEnum E>
@@ -40,18 +65,15 @@ template <AppEnum E>
 // The display of one case, localized.
 template <AppEnum E>
 [[nodiscard]] DisplayRepresentation enumCaseDisplay(E value) {
-  const auto& cases = foundation::RawEnumTraits<E>::cases;
-  static_assert(cases.size() == AppEnumTraits<E>::cases.size());
-  for (std::size_t i = 0; i < cases.size(); ++i) {
-    if (cases[i].value != value) continue;
-    const auto& display = AppEnumTraits<E>::cases[i];
-    DisplayRepresentation out{.title = foundation::localized(display.title), .subtitle = {}};
-    if (const std::optional<std::string_view> subtitle = display.subtitle) {
-      out.subtitle = foundation::localized(*subtitle);
-    }
+  static_assert(detail::displaysEachCaseOnce<E>(),
+                "an app enum needs one display row for each of its cases");
+  for (const auto& row : AppEnumTraits<E>::cases) {
+    if (row.value != value) continue;
+    DisplayRepresentation out{.title = foundation::localized(row.title), .subtitle = {}};
+    if (row.subtitle) out.subtitle = foundation::localized(*row.subtitle);
     return out;
   }
-  return {};
+  foundation::fatal("an app enum value outside its table");
 }
 
 // Every case with its display, in the order the editor offers them.

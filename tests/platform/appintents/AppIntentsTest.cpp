@@ -198,7 +198,11 @@ TEST(AppEnum, DisplayTextsInCaseOrder) {
   const auto all = enumCaseDisplays<Span>();
   ASSERT_EQ(all.size(), 2u);
   EXPECT_EQ(all[0].first, Span::four);
+  EXPECT_EQ(all[0].second.title, "4 hours");
+  EXPECT_EQ(all[1].first, Span::eight);
   EXPECT_EQ(all[1].second.title, "8 hours");
+  static_assert(detail::displaysEachCaseOnce<Span>());
+  static_assert(!detail::displaysEachCaseOnce<Shade>());
 }
 
 TEST(AppEntity, IdentifierTextsAndDisplay) {

@@ -25,6 +25,7 @@ namespace apptest {
 
 enum class Style { standard, transparent };
 enum class Span { four, eight };
+enum class Shade { light, dark };
 
 }  // namespace apptest
 
@@ -38,27 +39,34 @@ struct platform::foundation::RawEnumTraits<apptest::Span> {
   static constexpr std::array<RawEnumCase<apptest::Span, std::int64_t>, 2> cases{
       {{apptest::Span::four, 4}, {apptest::Span::eight, 8}}};
 };
-
-namespace apptest {
-
-struct CaseText {
-  std::string_view title;
-  std::optional<std::string_view> subtitle;
+template <>
+struct platform::foundation::RawEnumTraits<apptest::Shade> {
+  static constexpr std::array<RawEnumCase<apptest::Shade, std::string_view>, 2> cases{
+      {{apptest::Shade::light, "light"}, {apptest::Shade::dark, "dark"}}};
 };
-
-}  // namespace apptest
 
 template <>
 struct platform::appintents::AppEnumTraits<apptest::Style> {
   static constexpr std::string_view typeTitle = "Widget appearance";
-  static constexpr std::array<apptest::CaseText, 2> cases{
-      {{"Standard", std::nullopt}, {"Transparent", "Needs a compositor"}}};
+  static constexpr std::array<AppEnumCase<apptest::Style>, 2> cases{
+      {{apptest::Style::standard, "Standard", std::nullopt},
+       {apptest::Style::transparent, "Transparent", "Needs a compositor"}}};
 };
+// Listed in the other order than the raw table: each row is found by its case.
 template <>
 struct platform::appintents::AppEnumTraits<apptest::Span> {
   static constexpr std::string_view typeTitle = "Time span";
-  static constexpr std::array<apptest::CaseText, 2> cases{
-      {{"4 hours", std::nullopt}, {"8 hours", std::nullopt}}};
+  static constexpr std::array<AppEnumCase<apptest::Span>, 2> cases{
+      {{apptest::Span::eight, "8 hours", std::nullopt},
+       {apptest::Span::four, "4 hours", std::nullopt}}};
+};
+// As many rows as cases, but one case twice and the other missing: not a complete table.
+template <>
+struct platform::appintents::AppEnumTraits<apptest::Shade> {
+  static constexpr std::string_view typeTitle = "Shade";
+  static constexpr std::array<AppEnumCase<apptest::Shade>, 2> cases{
+      {{apptest::Shade::light, "Light", std::nullopt},
+       {apptest::Shade::light, "Dark", std::nullopt}}};
 };
 
 namespace apptest {
