@@ -390,7 +390,7 @@ void writePendingRequests(const AppGroup& group, const OrvelWidgetSnapshot& snap
     switch (i % 5) {
       case 0: {
         const OrvelWidgetRecordRequest request{.id = random.uuid(),
-                                               .template_ = pickTemplate(),
+                                               .quickTemplate = pickTemplate(),
                                                .occurredAt = requestedAt(),
                                                .workspacePageID = std::nullopt};
         writeHostRequest(*recordFolder, request.id, request);
@@ -398,7 +398,7 @@ void writePendingRequests(const AppGroup& group, const OrvelWidgetSnapshot& snap
       }
       case 1: {
         const OrvelWidgetTimerRequest request{.id = random.uuid(),
-                                              .template_ = templates[1],
+                                              .quickTemplate = templates[1],
                                               .starts = random.chance(50),
                                               .requestedAt = requestedAt(),
                                               .workspacePageID = std::nullopt};
@@ -436,7 +436,7 @@ void writePendingRequests(const AppGroup& group, const OrvelWidgetSnapshot& snap
         OrvelWidgetQuickAction action;
         action.id = random.uuid();
         action.recordID = random.uuid();
-        action.template_ = pickTemplate();
+        action.quickTemplate = pickTemplate();
         action.kind = random.chance(85) ? OrvelWidgetQuickAction::Kind::record
                                         : OrvelWidgetQuickAction::Kind::cancel;
         action.date = requestedAt();

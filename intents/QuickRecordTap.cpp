@@ -26,7 +26,7 @@ struct Decision {
 const OrvelWidgetQuickAction* undoCandidate(const std::vector<OrvelWidgetQuickAction>& pending,
                                             const Uuid& templateID, Date now) {
   const auto newest = std::find_if(pending.rbegin(), pending.rend(), [&](const auto& action) {
-    return action.template_.id == templateID;
+    return action.quickTemplate.id == templateID;
   });
   if (newest == pending.rend()) return nullptr;
   if (newest->kind != Kind::record && newest->kind != Kind::start) return nullptr;
@@ -87,7 +87,7 @@ Status handleQuickRecordTap(const std::optional<std::string>& templateID,
   OrvelWidgetQuickAction action;
   action.id = Uuid::random();
   action.recordID = decision->recordID;
-  action.template_ = *found;
+  action.quickTemplate = *found;
   action.kind = decision->kind;
   action.date = now;
   action.workspacePageID = parsedIdentifier(workspacePageID);

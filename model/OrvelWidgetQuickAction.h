@@ -24,7 +24,7 @@ struct OrvelWidgetQuickAction {
   // The new record (record), the timer's record (start, stop) or the record to remove (cancel).
   platform::foundation::Uuid recordID{};
   // `template` in JSON.
-  snapshot::QuickTemplate template_{};
+  snapshot::QuickTemplate quickTemplate{};
   Kind kind = Kind::record;
   platform::foundation::Date date{};
   std::optional<platform::foundation::Uuid> workspacePageID{};
@@ -40,7 +40,7 @@ constexpr auto jsonFields(std::type_identity<OrvelWidgetQuickAction>) {
   using platform::foundation::json::field;
   return std::tuple{field("id", &R::id),
                     field("recordID", &R::recordID),
-                    field("template", &R::template_),
+                    field("template", &R::quickTemplate),
                     field("kind", &R::kind),
                     field("date", &R::date),
                     field("workspacePageID", &R::workspacePageID),

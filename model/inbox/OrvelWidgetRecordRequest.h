@@ -14,7 +14,7 @@ namespace orvel {
 struct OrvelWidgetRecordRequest {
   platform::foundation::Uuid id;
   // `template` in JSON: the whole template logged.
-  snapshot::QuickTemplate template_;
+  snapshot::QuickTemplate quickTemplate;
   platform::foundation::Date occurredAt;
   std::optional<platform::foundation::Uuid> workspacePageID;
 
@@ -25,7 +25,7 @@ struct OrvelWidgetRecordRequest {
 constexpr auto jsonFields(std::type_identity<OrvelWidgetRecordRequest>) {
   using R = OrvelWidgetRecordRequest;
   using platform::foundation::json::field;
-  return std::tuple{field("id", &R::id), field("template", &R::template_),
+  return std::tuple{field("id", &R::id), field("template", &R::quickTemplate),
                     field("occurredAt", &R::occurredAt),
                     field("workspacePageID", &R::workspacePageID)};
 }

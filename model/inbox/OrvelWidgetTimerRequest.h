@@ -14,7 +14,7 @@ namespace orvel {
 struct OrvelWidgetTimerRequest {
   platform::foundation::Uuid id;
   // `template` in JSON: the whole template whose timer is meant.
-  snapshot::QuickTemplate template_;
+  snapshot::QuickTemplate quickTemplate;
   // True starts the timer, false stops it.
   bool starts = false;
   platform::foundation::Date requestedAt;
@@ -27,7 +27,7 @@ struct OrvelWidgetTimerRequest {
 constexpr auto jsonFields(std::type_identity<OrvelWidgetTimerRequest>) {
   using R = OrvelWidgetTimerRequest;
   using platform::foundation::json::field;
-  return std::tuple{field("id", &R::id), field("template", &R::template_),
+  return std::tuple{field("id", &R::id), field("template", &R::quickTemplate),
                     field("starts", &R::starts), field("requestedAt", &R::requestedAt),
                     field("workspacePageID", &R::workspacePageID)};
 }

@@ -101,8 +101,8 @@ class RecordOverlay {
       if (index.contains(request.id)) continue;
       snapshot::QuickRecord record;
       record.id = request.id;
-      record.templateID = request.template_.id;
-      record.kind = request.template_.kind;
+      record.templateID = request.quickTemplate.id;
+      record.kind = request.quickTemplate.kind;
       record.occurredAt = request.occurredAt;
       records.push_back(std::move(record));
     }
@@ -114,13 +114,13 @@ class RecordOverlay {
     const std::unordered_set<Uuid> noneCancelled;
     for (const auto& request : requests) {
       if (request.starts) {
-        apply({Kind::start, request.id, request.template_, request.requestedAt}, noneCancelled);
+        apply({Kind::start, request.id, request.quickTemplate, request.requestedAt}, noneCancelled);
         continue;
       }
       const auto& timer = snapshot_.runningTimer;
-      if (!timer || timer->templateID != request.template_.id || !timer->recordID) continue;
+      if (!timer || timer->templateID != request.quickTemplate.id || !timer->recordID) continue;
       const Uuid recordID = *timer->recordID;
-      apply({Kind::stop, recordID, request.template_, request.requestedAt}, noneCancelled);
+      apply({Kind::stop, recordID, request.quickTemplate, request.requestedAt}, noneCancelled);
     }
   }
 
@@ -131,7 +131,7 @@ class RecordOverlay {
     }
     for (const auto& action : actions) {
       if (action.isApplied) continue;
-      apply({action.kind, action.recordID, action.template_, action.date}, cancelled);
+      apply({action.kind, action.recordID, action.quickTemplate, action.date}, cancelled);
     }
   }
 
@@ -142,7 +142,7 @@ class RecordOverlay {
   struct Action {
     Kind kind;
     const Uuid& recordID;
-    const snapshot::QuickTemplate& template_;
+    const snapshot::QuickTemplate& quickTemplate;
     Date date;
   };
 
@@ -180,22 +180,22 @@ class RecordOverlay {
   static snapshot::QuickRecord recordOf(const Action& action) {
     snapshot::QuickRecord record;
     record.id = action.recordID;
-    record.templateID = action.template_.id;
-    record.kind = action.template_.kind;
+    record.templateID = action.quickTemplate.id;
+    record.kind = action.quickTemplate.kind;
     record.occurredAt = action.date;
-    record.inputMode = action.template_.inputMode;
+    record.inputMode = action.quickTemplate.inputMode;
     return record;
   }
 
   // The timer a start action sets.
   static snapshot::RunningTimer timerOf(const Action& action) {
     snapshot::RunningTimer timer;
-    timer.templateID = action.template_.id;
+    timer.templateID = action.quickTemplate.id;
     timer.recordID = action.recordID;
     timer.occurredAt = action.date;
     timer.startedAt = action.date;
     timer.pausedElapsedSeconds = 0;
-    timer.countdownSeconds = action.template_.countdownSeconds;
+    timer.countdownSeconds = action.quickTemplate.countdownSeconds;
     return timer;
   }
 

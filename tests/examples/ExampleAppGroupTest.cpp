@@ -213,9 +213,9 @@ TEST_F(ExampleAppGroup, PendingTapsConcernWhatTheSnapshotShows) {
     EXPECT_LT(request.requestedAt, kDemoMoment);
   }
   for (const auto& action : pendingQuickActions(group_)) {
-    EXPECT_TRUE(std::find(s.templates.begin(), s.templates.end(), action.template_) !=
+    EXPECT_TRUE(std::find(s.templates.begin(), s.templates.end(), action.quickTemplate) !=
                 s.templates.end())
-        << action.template_.title;
+        << action.quickTemplate.title;
     EXPECT_FALSE(action.isApplied);
     EXPECT_LT(action.date, kDemoMoment);
   }

@@ -55,7 +55,7 @@ OrvelWidgetQuickAction action(int id, const snapshot::QuickTemplate& t, Kind kin
   OrvelWidgetQuickAction a;
   a.id = uuidNumber(id);
   a.recordID = uuidNumber(record);
-  a.template_ = t;
+  a.quickTemplate = t;
   a.kind = kind;
   a.date = kNow - secondsAgo;
   a.isApplied = applied;
@@ -139,7 +139,7 @@ void expectTap(const IntentWorld& world, const TapState& setup,
     for (const auto& before : setup.pending) EXPECT_NE(a.recordID, before.recordID);
     for (const auto& r : setup.records) EXPECT_NE(a.recordID, r.id);
   }
-  EXPECT_EQ(a.template_, expected->quickTemplate);
+  EXPECT_EQ(a.quickTemplate, expected->quickTemplate);
   EXPECT_EQ(a.date, kNow);
   EXPECT_EQ(a.workspacePageID, expected->page);
   EXPECT_FALSE(a.isApplied);

@@ -187,12 +187,16 @@ TEST(DecoderAgreement, InboxRecords) {
   {
     SCOPED_TRACE("record request");
     expectAgreementEverywhere<OrvelWidgetRecordRequest>(encode(OrvelWidgetRecordRequest{
-        .id = a, .template_ = tmpl, .occurredAt = Date(5.25), .workspacePageID = b}));
+        .id = a, .quickTemplate = tmpl, .occurredAt = Date(5.25), .workspacePageID = b}));
   }
   {
     SCOPED_TRACE("timer request");
-    expectAgreementEverywhere<OrvelWidgetTimerRequest>(encode(OrvelWidgetTimerRequest{
-        .id = a, .template_ = tmpl, .starts = true, .requestedAt = Date(7), .workspacePageID = b}));
+    expectAgreementEverywhere<OrvelWidgetTimerRequest>(
+        encode(OrvelWidgetTimerRequest{.id = a,
+                                       .quickTemplate = tmpl,
+                                       .starts = true,
+                                       .requestedAt = Date(7),
+                                       .workspacePageID = b}));
   }
   {
     SCOPED_TRACE("task completion");
@@ -214,7 +218,7 @@ TEST(DecoderAgreement, InboxRecords) {
     expectAgreementEverywhere<OrvelWidgetQuickAction>(
         encode(OrvelWidgetQuickAction{.id = a,
                                       .recordID = b,
-                                      .template_ = tmpl,
+                                      .quickTemplate = tmpl,
                                       .kind = OrvelWidgetQuickAction::Kind::stop,
                                       .date = Date(12),
                                       .workspacePageID = b,

@@ -31,7 +31,7 @@ OrvelWidgetQuickAction action(int id, double date, OrvelWidgetQuickAction::Kind 
   OrvelWidgetQuickAction a;
   a.id = uuidNumber(id);
   a.recordID = uuidNumber(100 + id);
-  a.template_ = quickTemplate(1);
+  a.quickTemplate = quickTemplate(1);
   a.kind = kind;
   a.date = at(date);
   return a;
@@ -185,7 +185,7 @@ TEST(Inbox, SortOrders) {
   for (const auto& row : records) {
     store.writeFile(std::filesystem::path("QuickRecordInbox") / row.file,
                     encoded(OrvelWidgetRecordRequest{.id = uuidNumber(row.id),
-                                                     .template_ = quickTemplate(1),
+                                                     .quickTemplate = quickTemplate(1),
                                                      .occurredAt = at(row.occurredAt),
                                                      .workspacePageID = std::nullopt}));
   }
@@ -197,7 +197,7 @@ TEST(Inbox, SortOrders) {
   for (const auto& row : records) {
     store.writeFile(std::filesystem::path("QuickTimerInbox") / row.file,
                     encoded(OrvelWidgetTimerRequest{.id = uuidNumber(row.id),
-                                                    .template_ = quickTemplate(1),
+                                                    .quickTemplate = quickTemplate(1),
                                                     .starts = true,
                                                     .requestedAt = at(row.occurredAt),
                                                     .workspacePageID = std::nullopt}));

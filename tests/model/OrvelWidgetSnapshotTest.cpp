@@ -99,7 +99,7 @@ TEST_F(FullSnapshot, DecodesEveryRecord) {
   ASSERT_TRUE(s.quickActions);
   EXPECT_EQ((*s.quickActions)[0].kind, OrvelWidgetQuickAction::Kind::start);
   EXPECT_EQ((*s.quickActions)[1].kind, OrvelWidgetQuickAction::Kind::cancel);
-  EXPECT_EQ((*s.quickActions)[1].template_.title, "Diary");
+  EXPECT_EQ((*s.quickActions)[1].quickTemplate.title, "Diary");
 
   ASSERT_TRUE(s.calendarDays);
   EXPECT_EQ(s.calendarDays->at("2026-03-20").festivals, std::vector<std::string>{"龙抬头"});
@@ -243,7 +243,7 @@ TEST_F(FullSnapshot, NonFiniteNumbersFailEncoding) {
   EXPECT_EQ(encoded.error().description(), "/records/1/numberValue: number is not finite");
 
   OrvelWidgetSnapshot withInfinity = *decoded;
-  (*withInfinity.quickActions)[0].template_.latestNumberValue =
+  (*withInfinity.quickActions)[0].quickTemplate.latestNumberValue =
       std::numeric_limits<double>::infinity();
   encoded = platform::foundation::json::encodeDocument(withInfinity);
   ASSERT_FALSE(encoded);

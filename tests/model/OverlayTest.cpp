@@ -24,7 +24,7 @@ OrvelWidgetQuickAction quickAction(int id, Kind kind, int record, double date,
   OrvelWidgetQuickAction a;
   a.id = uuidNumber(id);
   a.recordID = uuidNumber(record);
-  a.template_ = t;
+  a.quickTemplate = t;
   a.kind = kind;
   a.date = at(date);
   a.isApplied = applied;
@@ -74,12 +74,18 @@ TEST(Overlay, RecordRequestsAddOnlyUnpublishedRecords) {
   const auto t = quickTemplate(7, "timer");
   const std::vector<OrvelWidgetRecordRequest> requests = {
       {.id = uuidNumber(1),
-       .template_ = t,
+       .quickTemplate = t,
        .occurredAt = at(10),
        .workspacePageID = uuidNumber(50)},
-      {.id = uuidNumber(2), .template_ = t, .occurredAt = at(20), .workspacePageID = std::nullopt},
+      {.id = uuidNumber(2),
+       .quickTemplate = t,
+       .occurredAt = at(20),
+       .workspacePageID = std::nullopt},
       // Requests are not compared with each other: both add.
-      {.id = uuidNumber(2), .template_ = t, .occurredAt = at(30), .workspacePageID = std::nullopt},
+      {.id = uuidNumber(2),
+       .quickTemplate = t,
+       .occurredAt = at(30),
+       .workspacePageID = std::nullopt},
   };
   applyRecordRequests(snapshot, requests);
   ASSERT_EQ(snapshot.records.size(), 4u);
@@ -425,7 +431,7 @@ TEST(Overlay, TimerRequests) {
   const auto countdownTemplate = quickTemplate(2, "timer", 300);
   auto request = [](int id, const snapshot::QuickTemplate& t, bool starts, double requestedAt) {
     return OrvelWidgetTimerRequest{.id = uuidNumber(id),
-                                   .template_ = t,
+                                   .quickTemplate = t,
                                    .starts = starts,
                                    .requestedAt = at(requestedAt),
                                    .workspacePageID = std::nullopt};

@@ -31,7 +31,7 @@ using test_support::uuidNumber;
 
 OrvelWidgetRecordRequest recordRequest(int id, double occurredAt) {
   return {.id = uuidNumber(id),
-          .template_ = quickTemplate(1),
+          .quickTemplate = quickTemplate(1),
           .occurredAt = at(occurredAt),
           .workspacePageID = std::nullopt};
 }
@@ -192,7 +192,7 @@ TEST_F(SnapshotStore,
   auto published = publishedWithCountdown();
   OrvelWidgetQuickAction stale;
   stale.id = uuidNumber(70);
-  stale.template_ = quickTemplate(1);
+  stale.quickTemplate = quickTemplate(1);
   published.quickActions = std::vector<OrvelWidgetQuickAction>{stale};
   snapshot::ChecklistItem todo;
   todo.id = uuidNumber(20);
@@ -202,7 +202,7 @@ TEST_F(SnapshotStore,
   store.writeFile("QuickRecordInbox/r.json", encoded(recordRequest(1, 50)));
   store.writeFile("QuickTimerInbox/t.json",
                   encoded(OrvelWidgetTimerRequest{.id = uuidNumber(30),
-                                                  .template_ = quickTemplate(3, "timer"),
+                                                  .quickTemplate = quickTemplate(3, "timer"),
                                                   .starts = true,
                                                   .requestedAt = at(500),
                                                   .workspacePageID = std::nullopt}));
@@ -211,7 +211,7 @@ TEST_F(SnapshotStore,
   OrvelWidgetQuickAction later;
   later.id = uuidNumber(41);
   later.recordID = uuidNumber(31);
-  later.template_ = quickTemplate(1);
+  later.quickTemplate = quickTemplate(1);
   later.date = at(600);
   OrvelWidgetQuickAction cancelTimer = later;
   cancelTimer.id = uuidNumber(40);

@@ -12,7 +12,7 @@ std::optional<OrvelWidgetQuickAction> undoableQuickAction(
   const auto& actions = *snapshot.quickActions;
   const auto newest =
       std::find_if(actions.rbegin(), actions.rend(), [&](const OrvelWidgetQuickAction& action) {
-        return action.template_.id == quickTemplate.id;
+        return action.quickTemplate.id == quickTemplate.id;
       });
   if (newest == actions.rend()) return std::nullopt;
   using Kind = OrvelWidgetQuickAction::Kind;

@@ -223,7 +223,7 @@ TEST(QuickRecordEntryViewTest, OnlyTheTemplatesNewestActionOfLessThanFiveSeconds
     Action a;
     a.id = idOf(60 + static_cast<int>(age * 10));
     a.recordID = recordID;
-    a.template_ = templateNumber == 1 ? timerTemplate(1) : timerTemplate(templateNumber);
+    a.quickTemplate = templateNumber == 1 ? timerTemplate(1) : timerTemplate(templateNumber);
     a.kind = kind;
     a.date = kNow - age;
     return a;

@@ -53,7 +53,7 @@ OrvelWidgetEntry entryOf(std::vector<Template> templates,
 
 Action actionOf(const Template& t, Action::Kind kind, Date date, char record) {
   return Action{
-      .recordID = test_support::uuidOf(record), .template_ = t, .kind = kind, .date = date};
+      .recordID = test_support::uuidOf(record), .quickTemplate = t, .kind = kind, .date = date};
 }
 
 OrvelWidgetSnapshot::QuickRecord recordWithID(char templateDigit, char id) {
