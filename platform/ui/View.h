@@ -1,5 +1,10 @@
 #pragma once
 
+// This layer mirrors the declarative UI framework the widgets were designed against, so its view
+// functions (`Text`, `VStack`, `Spacer`) and enum cases (`TextAlignment::Leading`) keep that
+// framework's PascalCase where the rest of the code is camelCase: a widget's view reads like the
+// design it follows.
+
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
