@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <string>
+#include <system_error>
 
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/Json.h"
@@ -66,6 +67,21 @@ std::vector<Record> readFolder(const std::optional<std::filesystem::path>& folde
     records.push_back(std::move(*record));
   }
   return records;
+}
+
+// `read(reader)` with a reader of its own, on a thread of its own; on the thread that takes the
+// result when no thread can be started.
+template <class Read>
+auto readAside(Read read) {
+  auto task = [read] {
+    json::Reader reader;
+    return read(reader);
+  };
+  try {
+    return std::async(std::launch::async, task);
+  } catch (const std::system_error&) {
+    return std::async(std::launch::deferred, task);
+  }
 }
 
 template <class Record, class Key>
@@ -184,6 +200,23 @@ std::vector<OrvelWidgetQuickAction> pendingQuickActions(const AppGroup& group,
                      return a.id < b.id;
                    });
   return actions;
+}
+
+std::future<PendingRequests> readPendingRequests(const AppGroup& group) {
+  auto records = readAside([&group](json::Reader& r) { return pendingRecordRequests(group, r); });
+  auto tasks = readAside([&group](json::Reader& r) { return pendingTaskCompletions(group, r); });
+  auto steps = readAside([&group](json::Reader& r) { return pendingStepCompletions(group, r); });
+  auto timers = readAside([&group](json::Reader& r) { return pendingTimerRequests(group, r); });
+  auto actions = readAside([&group](json::Reader& r) { return pendingQuickActions(group, r); });
+  return std::async(std::launch::deferred, [records = std::move(records), tasks = std::move(tasks),
+                                            steps = std::move(steps), timers = std::move(timers),
+                                            actions = std::move(actions)]() mutable {
+    return PendingRequests{.records = records.get(),
+                           .taskCompletions = tasks.get(),
+                           .stepCompletions = steps.get(),
+                           .timers = timers.get(),
+                           .quickActions = actions.get()};
+  });
 }
 
 }  // namespace orvel

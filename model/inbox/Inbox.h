@@ -6,6 +6,7 @@
 // deletes, renames or edits a file once written.
 
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -91,5 +92,21 @@ namespace orvel {
     const platform::foundation::AppGroup& group, platform::foundation::json::Reader& reader);
 [[nodiscard]] std::vector<OrvelWidgetQuickAction> pendingQuickActions(
     const platform::foundation::AppGroup& group, platform::foundation::json::Reader& reader);
+
+// Every pending request of the five inboxes, each list as its reader above returns it.
+struct PendingRequests {
+  std::vector<OrvelWidgetRecordRequest> records;
+  std::vector<OrvelWidgetTaskCompletionRequest> taskCompletions;
+  std::vector<OrvelWidgetStepCompletionRequest> stepCompletions;
+  std::vector<OrvelWidgetTimerRequest> timers;
+  std::vector<OrvelWidgetQuickAction> quickActions;
+};
+
+// The five readers' lists, read while the caller goes on: each folder on a thread of its own
+// with a reader of its own, since a load's many small files cost mostly the system's time to
+// open and read each. A folder whose thread cannot be started is read when the result is taken.
+// Each list is the one its reader above returns. `group` must outlive the result.
+[[nodiscard]] std::future<PendingRequests> readPendingRequests(
+    const platform::foundation::AppGroup& group);
 
 }  // namespace orvel

@@ -14,6 +14,7 @@
 
 #include "model/OrvelWidgetQuickAction.h"
 #include "model/OrvelWidgetSnapshot.h"
+#include "model/inbox/Inbox.h"
 #include "model/inbox/OrvelWidgetRecordRequest.h"
 #include "model/inbox/OrvelWidgetStepCompletionRequest.h"
 #include "model/inbox/OrvelWidgetTaskCompletionRequest.h"
@@ -36,15 +37,6 @@ using StepCompletionsByKey = std::unordered_map<std::string, OrvelWidgetStepComp
 // "<to-do UUID>|<step UUID>".
 [[nodiscard]] std::string stepCompletionKey(const platform::foundation::Uuid& taskID,
                                             const platform::foundation::Uuid& stepID);
-
-// Every pending request of one load, as the inbox readers return them.
-struct PendingRequests {
-  std::vector<OrvelWidgetRecordRequest> records;
-  std::vector<OrvelWidgetTaskCompletionRequest> taskCompletions;
-  std::vector<OrvelWidgetStepCompletionRequest> stepCompletions;
-  std::vector<OrvelWidgetTimerRequest> timers;
-  std::vector<OrvelWidgetQuickAction> quickActions;
-};
 
 // Lays every pending request over `snapshot` in the order above, up to and not including
 // finishDueCountdown: the same as calling each step in turn, with one index of the records

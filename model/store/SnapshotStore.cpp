@@ -79,15 +79,12 @@ OrvelWidgetSnapshot loadSnapshotMergingInboxes(const AppGroup& group, const Cloc
 
 OrvelWidgetSnapshot loadSnapshotMergingInboxes(const AppGroup& group, const Clock& clock,
                                                SnapshotDiagnostics* diagnostics) {
-  // One reader for the snapshot and every inbox file of the load.
+  // The inboxes are read while the snapshot is.
+  auto pending = readPendingRequests(group);
   Reader reader;
   OrvelWidgetSnapshot snapshot = publishedSnapshot(group, reader, diagnostics);
   // The pending quick-action files replace whatever the host app published as quick actions.
-  applyPendingRequests(snapshot, {.records = pendingRecordRequests(group, reader),
-                                  .taskCompletions = pendingTaskCompletions(group, reader),
-                                  .stepCompletions = pendingStepCompletions(group, reader),
-                                  .timers = pendingTimerRequests(group, reader),
-                                  .quickActions = pendingQuickActions(group, reader)});
+  applyPendingRequests(snapshot, pending.get());
   // Moved, not copied: a load holds one snapshot at a time.
   return finishDueCountdown(std::move(snapshot), clock.now());
 }
