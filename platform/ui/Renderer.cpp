@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <cairo-svg.h>
 #include <cairo.h>
 
 #include "platform/foundation/FileSystem.h"
+#include "platform/ui/CairoHandles.h"
 #include "platform/ui/GaussianBlur.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/PngEncoder.h"
@@ -23,58 +25,80 @@ constexpr double kContinuousHandle = 0.64;
 // says, is not drawn.
 constexpr std::int64_t kMaximumBitmapSide = 32767;
 
-// A custom path, its points relative to `origin`. An arc tangent to two lines is built from
-// the corner it rounds: its centre lies on the corner's bisector, radius / sin(half angle) from
-// the corner.
+// The arc that rounds the corner at `corner` of the line from `from` and the line on to `to`,
+// tangent to both: its centre lies on the corner's bisector, radius / sin(half angle) from the
+// corner, and it runs from where it meets the first line (`start`) to where it meets the second.
+// None when the lines make no corner (no radius, a line of no length, or one straight line).
+struct TangentArc {
+  Point start;
+  Point centre;
+  double fromAngle = 0;
+  double toAngle = 0;
+  // Turning from the first line to the second clockwise on screen (y down).
+  bool clockwise = false;
+};
+
+std::optional<TangentArc> tangentArc(Point from, Point corner, Point to, double radius) {
+  const double ux = from.x - corner.x, uy = from.y - corner.y, vx = to.x - corner.x,
+               vy = to.y - corner.y;
+  const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+  const double cross = ux * vy - uy * vx;
+  if (!(radius > 0) || lu == 0 || lv == 0 || std::fabs(cross) < 1e-12 * lu * lv) {
+    return std::nullopt;
+  }
+  const double dux = ux / lu, duy = uy / lu, dvx = vx / lv, dvy = vy / lv;
+  const double angle = std::acos(std::clamp(dux * dvx + duy * dvy, -1.0, 1.0));
+  const double reach = radius / std::tan(angle / 2);
+  const double bx = dux + dvx, by = duy + dvy, lb = std::hypot(bx, by);
+  const double centre = radius / std::sin(angle / 2);
+  const double cx = corner.x + bx / lb * centre, cy = corner.y + by / lb * centre;
+  const double t1x = corner.x + dux * reach, t1y = corner.y + duy * reach;
+  const double t2x = corner.x + dvx * reach, t2y = corner.y + dvy * reach;
+  // Clockwise means a positive cross product of (corner - from) and (to - corner).
+  const double turn = (-ux) * vy - (-uy) * vx;
+  return TangentArc{.start = {t1x, t1y},
+                    .centre = {cx, cy},
+                    .fromAngle = std::atan2(t1y - cy, t1x - cx),
+                    .toAngle = std::atan2(t2y - cy, t2x - cx),
+                    .clockwise = turn > 0};
+}
+
+// A custom path, its points relative to `origin`.
 void customPath(cairo_t* cr, const Path& path, Point origin) {
   const auto at = [&](Point p) { return Point{origin.x + p.x, origin.y + p.y}; };
   for (const Path::Element& element : path.elements) {
-    std::visit(
-        Overloaded{
-            [&](const Path::MoveTo& m) { cairo_move_to(cr, at(m.to).x, at(m.to).y); },
-            [&](const Path::LineTo& l) {
-              if (!cairo_has_current_point(cr))
-                cairo_move_to(cr, at(l.to).x, at(l.to).y);
-              else
-                cairo_line_to(cr, at(l.to).x, at(l.to).y);
-            },
-            [&](const Path::ArcTo& a) {
-              const Point p1 = at(a.tangent1End), p2 = at(a.tangent2End);
-              if (!cairo_has_current_point(cr)) {
-                cairo_move_to(cr, p1.x, p1.y);
-                return;
-              }
-              double x0, y0;
-              cairo_get_current_point(cr, &x0, &y0);
-              const double ux = x0 - p1.x, uy = y0 - p1.y, vx = p2.x - p1.x, vy = p2.y - p1.y;
-              const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
-              const double cross = ux * vy - uy * vx;
-              if (!(a.radius > 0) || lu == 0 || lv == 0 || std::fabs(cross) < 1e-12 * lu * lv) {
-                cairo_line_to(cr, p1.x, p1.y);
-                return;
-              }
-              const double dux = ux / lu, duy = uy / lu, dvx = vx / lv, dvy = vy / lv;
-              const double angle = std::acos(std::clamp(dux * dvx + duy * dvy, -1.0, 1.0));
-              const double reach = a.radius / std::tan(angle / 2);
-              const double bx = dux + dvx, by = duy + dvy, lb = std::hypot(bx, by);
-              const double centre = a.radius / std::sin(angle / 2);
-              const double cx = p1.x + bx / lb * centre, cy = p1.y + by / lb * centre;
-              const double t1x = p1.x + dux * reach, t1y = p1.y + duy * reach;
-              const double t2x = p1.x + dvx * reach, t2y = p1.y + dvy * reach;
-              cairo_line_to(cr, t1x, t1y);
-              const double from = std::atan2(t1y - cy, t1x - cx),
-                           to = std::atan2(t2y - cy, t2x - cx);
-              // Turning from the first line to the second clockwise on screen (y down) means
-              // a positive cross product of (p1 - p0) and (p2 - p1).
-              const double turn = (-ux) * vy - (-uy) * vx;
-              if (turn > 0)
-                cairo_arc(cr, cx, cy, a.radius, from, to);
-              else
-                cairo_arc_negative(cr, cx, cy, a.radius, from, to);
-            },
-            [&](const Path::Close&) { cairo_close_path(cr); },
-        },
-        element);
+    std::visit(Overloaded{
+                   [&](const Path::MoveTo& m) { cairo_move_to(cr, at(m.to).x, at(m.to).y); },
+                   [&](const Path::LineTo& l) {
+                     if (!cairo_has_current_point(cr))
+                       cairo_move_to(cr, at(l.to).x, at(l.to).y);
+                     else
+                       cairo_line_to(cr, at(l.to).x, at(l.to).y);
+                   },
+                   [&](const Path::ArcTo& a) {
+                     const Point p1 = at(a.tangent1End), p2 = at(a.tangent2End);
+                     if (!cairo_has_current_point(cr)) {
+                       cairo_move_to(cr, p1.x, p1.y);
+                       return;
+                     }
+                     Point current;
+                     cairo_get_current_point(cr, &current.x, &current.y);
+                     const auto arc = tangentArc(current, p1, p2, a.radius);
+                     if (!arc) {
+                       cairo_line_to(cr, p1.x, p1.y);
+                       return;
+                     }
+                     cairo_line_to(cr, arc->start.x, arc->start.y);
+                     if (arc->clockwise)
+                       cairo_arc(cr, arc->centre.x, arc->centre.y, a.radius, arc->fromAngle,
+                                 arc->toAngle);
+                     else
+                       cairo_arc_negative(cr, arc->centre.x, arc->centre.y, a.radius,
+                                          arc->fromAngle, arc->toAngle);
+                   },
+                   [&](const Path::Close&) { cairo_close_path(cr); },
+               },
+               element);
   }
 }
 
@@ -155,15 +179,14 @@ void setSource(cairo_t* cr, const ShapeStyle& style, Rect r) {
       return Point{r.minX() + u.x * r.width(), r.minY() + u.y * r.height()};
     };
     const Point start = at(gradient->startPoint), end = at(gradient->endPoint);
-    cairo_pattern_t* pattern = cairo_pattern_create_linear(start.x, start.y, end.x, end.y);
+    const CairoPattern pattern(cairo_pattern_create_linear(start.x, start.y, end.x, end.y));
     for (const GradientStop& stop : gradient->stops) {
       const Color& c = stop.color;
-      cairo_pattern_add_color_stop_rgba(pattern, std::clamp(stop.location, 0.0, 1.0), c.red,
+      cairo_pattern_add_color_stop_rgba(pattern.get(), std::clamp(stop.location, 0.0, 1.0), c.red,
                                         c.green, c.blue, c.alpha);
     }
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-    cairo_set_source(cr, pattern);
-    cairo_pattern_destroy(pattern);
+    cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
+    cairo_set_source(cr, pattern.get());
     return;
   }
   const Color c = style.representativeColor();
@@ -250,6 +273,38 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
   return CAIRO_STATUS_SUCCESS;
 }
 
+// `r` grown by `reach` on every side.
+Rect spreadBy(const Rect& r, double reach) {
+  return {{r.minX() - reach, r.minY() - reach}, {r.width() + 2 * reach, r.height() + 2 * reach}};
+}
+
+}  // namespace
+
+struct Raster {
+  CairoSurface surface;
+  // The raster's pixels per point.
+  double scale = 1;
+};
+
+namespace {
+
+// `raster` of `region` painted back in points, moved by `offset`; with a tint, its alpha is
+// painted in the tint's colour instead of its own colours.
+void paintRaster(cairo_t* cr, const Raster& raster, Rect region, Point offset,
+                 const std::optional<Color>& tint) {
+  cairo_save(cr);
+  if (tint) cairo_set_source_rgba(cr, tint->red, tint->green, tint->blue, tint->alpha);
+  cairo_translate(cr, region.minX() + offset.x, region.minY() + offset.y);
+  cairo_scale(cr, 1 / raster.scale, 1 / raster.scale);
+  if (tint) {
+    cairo_mask_surface(cr, raster.surface.get(), 0, 0);
+  } else {
+    cairo_set_source_surface(cr, raster.surface.get(), 0, 0);
+    cairo_paint(cr);
+  }
+  cairo_restore(cr);
+}
+
 }  // namespace
 
 void Renderer::drawBitmap(cairo_t* cr, const BitmapOp& image) const {
@@ -260,30 +315,28 @@ void Renderer::drawBitmap(cairo_t* cr, const BitmapOp& image) const {
   if (image.luminanceToAlpha) converted = luminanceAsAlpha(b);
   unsigned char* data =
       const_cast<unsigned char*>(image.luminanceToAlpha ? converted.data() : b.pixels.data());
-  cairo_surface_t* surface =
+  const CairoSurface surface(
       cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, static_cast<int>(b.width),
-                                          static_cast<int>(b.height), static_cast<int>(b.stride));
+                                          static_cast<int>(b.height), static_cast<int>(b.stride)));
   cairo_save(cr);
   // A template's style is set in points, before the picture's own scale.
   if (image.templateStyle) setSource(cr, image.templateStyle->opacity(image.opacity), image.rect);
   cairo_translate(cr, image.rect.minX(), image.rect.minY());
   cairo_scale(cr, image.rect.width() / double(b.width), image.rect.height() / double(b.height));
-  cairo_pattern_t* picture = cairo_pattern_create_for_surface(surface);
-  cairo_pattern_set_filter(picture, cairoFilter(image.interpolation));
+  const CairoPattern picture(cairo_pattern_create_for_surface(surface.get()));
+  cairo_pattern_set_filter(picture.get(), cairoFilter(image.interpolation));
   // Edges stay crisp when the picture is enlarged: its edge pixels continue up to the frame,
   // and nothing is drawn beyond it.
-  cairo_pattern_set_extend(picture, CAIRO_EXTEND_PAD);
+  cairo_pattern_set_extend(picture.get(), CAIRO_EXTEND_PAD);
   cairo_rectangle(cr, 0, 0, double(b.width), double(b.height));
   cairo_clip(cr);
   if (image.templateStyle) {
-    cairo_mask(cr, picture);
+    cairo_mask(cr, picture.get());
   } else {
-    cairo_set_source(cr, picture);
+    cairo_set_source(cr, picture.get());
     cairo_paint_with_alpha(cr, image.opacity);
   }
-  cairo_pattern_destroy(picture);
   cairo_restore(cr);
-  cairo_surface_destroy(surface);
 }
 
 void Renderer::drawOp(cairo_t* cr, const DrawOp& op) const {
@@ -315,21 +368,62 @@ void Renderer::drawOps(cairo_t* cr, const std::vector<DrawOp>& ops) const {
   for (const DrawOp& op : ops) drawOp(cr, op);
 }
 
-cairo_surface_t* Renderer::rasterize(cairo_t* cr, const std::vector<DrawOp>& ops, Rect region,
-                                     double maximumScale, double& scale) const {
-  scale = std::min(deviceScale(cr), maximumScale);
+Raster Renderer::rasterize(cairo_t* cr, const std::vector<DrawOp>& ops, Rect region,
+                           double maximumScale) const {
+  double scale = std::min(deviceScale(cr), maximumScale);
   const double side = std::max(region.width(), region.height()) * scale;
   if (side > kMaximumLayerPixels) scale *= kMaximumLayerPixels / side;
   const int width = std::max(1, static_cast<int>(std::ceil(region.width() * scale)));
   const int height = std::max(1, static_cast<int>(std::ceil(region.height() * scale)));
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  cairo_t* inner = cairo_create(surface);
-  cairo_scale(inner, scale, scale);
-  cairo_translate(inner, -region.minX(), -region.minY());
-  drawOps(inner, ops);
-  cairo_destroy(inner);
-  cairo_surface_flush(surface);
-  return surface;
+  Raster raster{CairoSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+                scale};
+  {
+    const CairoContext inner(cairo_create(raster.surface.get()));
+    cairo_scale(inner.get(), scale, scale);
+    cairo_translate(inner.get(), -region.minX(), -region.minY());
+    drawOps(inner.get(), ops);
+  }
+  cairo_surface_flush(raster.surface.get());
+  return raster;
+}
+
+Raster Renderer::blurredRaster(cairo_t* cr, const std::vector<DrawOp>& ops, double radius,
+                               Rect region, BlurEdges edges) const {
+  // A wide blur is smooth: it needs no more than a few dozen pixels per standard deviation, so
+  // it is computed at a resolution that keeps its cost bounded.
+  const double maximumScale =
+      radius > 0 ? kBlurPixelsPerDeviation / (radius / 2) : kMaximumLayerPixels;
+  Raster raster = rasterize(cr, ops, region, maximumScale);
+  cairo_surface_t* surface = raster.surface.get();
+  gaussianBlur(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+               cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface),
+               radius / 2 * raster.scale, edges);
+  cairo_surface_mark_dirty(surface);
+  return raster;
+}
+
+void Renderer::drawBlur(cairo_t* cr, const LayerOp& layer, const BlurEffect& blur) const {
+  if (!(blur.radius > 0) || !std::isfinite(blur.radius)) {
+    drawOps(cr, layer.content);
+    return;
+  }
+  // An opaque blur repeats its edges and stays inside the frame; otherwise the blur spreads
+  // three standard deviations beyond it, fading out.
+  const Rect region = spreadBy(layer.bounds, blur.opaque ? 0 : 1.5 * blur.radius);
+  const Raster raster = blurredRaster(cr, layer.content, blur.radius, region,
+                                      blur.opaque ? BlurEdges::Clamped : BlurEdges::Transparent);
+  paintRaster(cr, raster, region, {0, 0}, std::nullopt);
+}
+
+void Renderer::drawShadow(cairo_t* cr, const LayerOp& layer, const ShadowEffect& shadow) const {
+  if (std::isfinite(shadow.radius) && shadow.radius >= 0 && std::isfinite(shadow.x) &&
+      std::isfinite(shadow.y)) {
+    const Rect region = spreadBy(layer.bounds, 1.5 * shadow.radius);
+    const Raster raster =
+        blurredRaster(cr, layer.content, shadow.radius, region, BlurEdges::Transparent);
+    paintRaster(cr, raster, region, {shadow.x, shadow.y}, shadow.color);
+  }
+  drawOps(cr, layer.content);
 }
 
 void Renderer::drawLayer(cairo_t* cr, const LayerOp& layer) const {
@@ -338,32 +432,6 @@ void Renderer::drawLayer(cairo_t* cr, const LayerOp& layer) const {
       !std::isfinite(b.height())) {
     return;
   }
-  const auto paintRaster = [&](cairo_surface_t* surface, Rect region, double scale, double dx,
-                               double dy, const std::optional<Color>& tint) {
-    cairo_save(cr);
-    if (tint) cairo_set_source_rgba(cr, tint->red, tint->green, tint->blue, tint->alpha);
-    cairo_translate(cr, region.minX() + dx, region.minY() + dy);
-    cairo_scale(cr, 1 / scale, 1 / scale);
-    if (tint) {
-      cairo_mask_surface(cr, surface, 0, 0);
-    } else {
-      cairo_set_source_surface(cr, surface, 0, 0);
-      cairo_paint(cr);
-    }
-    cairo_restore(cr);
-  };
-  const auto blurred = [&](double radius, Rect region, BlurEdges edges, double& scale) {
-    // A wide blur is smooth: it needs no more than a few dozen pixels per standard deviation,
-    // so it is computed at a resolution that keeps its cost bounded.
-    const double maximumScale =
-        radius > 0 ? kBlurPixelsPerDeviation / (radius / 2) : kMaximumLayerPixels;
-    cairo_surface_t* surface = rasterize(cr, layer.content, region, maximumScale, scale);
-    gaussianBlur(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
-                 cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface),
-                 radius / 2 * scale, edges);
-    cairo_surface_mark_dirty(surface);
-    return surface;
-  };
   std::visit(Overloaded{
                  [&](const ClipEffect& clip) {
                    cairo_save(cr);
@@ -383,46 +451,15 @@ void Renderer::drawLayer(cairo_t* cr, const LayerOp& layer) const {
                  [&](const MaskEffect&) {
                    cairo_push_group(cr);
                    drawOps(cr, layer.content);
-                   cairo_pattern_t* content = cairo_pop_group(cr);
+                   const CairoPattern content(cairo_pop_group(cr));
                    cairo_push_group(cr);
                    drawOps(cr, layer.mask);
-                   cairo_pattern_t* mask = cairo_pop_group(cr);
-                   cairo_set_source(cr, content);
-                   cairo_mask(cr, mask);
-                   cairo_pattern_destroy(mask);
-                   cairo_pattern_destroy(content);
+                   const CairoPattern mask(cairo_pop_group(cr));
+                   cairo_set_source(cr, content.get());
+                   cairo_mask(cr, mask.get());
                  },
-                 [&](const BlurEffect& blur) {
-                   if (!(blur.radius > 0) || !std::isfinite(blur.radius)) {
-                     drawOps(cr, layer.content);
-                     return;
-                   }
-                   // An opaque blur repeats its edges and stays inside the frame; otherwise the
-                   // blur spreads three standard deviations beyond it, fading out.
-                   const double reach = blur.opaque ? 0 : 1.5 * blur.radius;
-                   const Rect region{{b.minX() - reach, b.minY() - reach},
-                                     {b.width() + 2 * reach, b.height() + 2 * reach}};
-                   double scale = 1;
-                   cairo_surface_t* surface =
-                       blurred(blur.radius, region,
-                               blur.opaque ? BlurEdges::Clamped : BlurEdges::Transparent, scale);
-                   paintRaster(surface, region, scale, 0, 0, std::nullopt);
-                   cairo_surface_destroy(surface);
-                 },
-                 [&](const ShadowEffect& shadow) {
-                   if (std::isfinite(shadow.radius) && shadow.radius >= 0 &&
-                       std::isfinite(shadow.x) && std::isfinite(shadow.y)) {
-                     const double reach = 1.5 * shadow.radius;
-                     const Rect region{{b.minX() - reach, b.minY() - reach},
-                                       {b.width() + 2 * reach, b.height() + 2 * reach}};
-                     double scale = 1;
-                     cairo_surface_t* surface =
-                         blurred(shadow.radius, region, BlurEdges::Transparent, scale);
-                     paintRaster(surface, region, scale, shadow.x, shadow.y, shadow.color);
-                     cairo_surface_destroy(surface);
-                   }
-                   drawOps(cr, layer.content);
-                 },
+                 [&](const BlurEffect& blur) { drawBlur(cr, layer, blur); },
+                 [&](const ShadowEffect& shadow) { drawShadow(cr, layer, shadow); },
              },
              layer.effect);
 }
@@ -446,32 +483,32 @@ Renderer::PixelSize Renderer::pixelSize() const {
 std::string Renderer::png(const DrawList& list, Layers layers) const {
   if (!canvasIsDrawable()) return {};
   const PixelSize pixels = pixelSize();
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels.width, pixels.height);
-  cairo_t* cr = cairo_create(surface);
-  cairo_scale(cr, scale_, scale_);
-  draw(cr, list, layers);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  std::string bytes = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS
-                          ? encodePng(cairo_image_surface_get_data(surface), pixels.width,
-                                      pixels.height, cairo_image_surface_get_stride(surface))
-                          : std::string();
-  cairo_surface_destroy(surface);
-  return bytes;
+  const CairoSurface surface(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels.width, pixels.height));
+  {
+    const CairoContext cr(cairo_create(surface.get()));
+    cairo_scale(cr.get(), scale_, scale_);
+    draw(cr.get(), list, layers);
+  }
+  cairo_surface_flush(surface.get());
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
+  return encodePng(cairo_image_surface_get_data(surface.get()), pixels.width, pixels.height,
+                   cairo_image_surface_get_stride(surface.get()));
 }
 
 std::string Renderer::svg(const DrawList& list, Layers layers) const {
   if (!canvasIsDrawable()) return {};
   std::string bytes;
-  cairo_surface_t* surface = cairo_svg_surface_create_for_stream(
-      appendBytes, &bytes, size_.width * scale_, size_.height * scale_);
-  cairo_t* cr = cairo_create(surface);
-  cairo_scale(cr, scale_, scale_);
-  draw(cr, list, layers);
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  cairo_surface_destroy(surface);
+  {
+    const CairoSurface surface(cairo_svg_surface_create_for_stream(
+        appendBytes, &bytes, size_.width * scale_, size_.height * scale_));
+    {
+      const CairoContext cr(cairo_create(surface.get()));
+      cairo_scale(cr.get(), scale_, scale_);
+      draw(cr.get(), list, layers);
+    }
+    cairo_surface_finish(surface.get());
+  }
   return bytes;
 }
 

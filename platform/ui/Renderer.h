@@ -7,11 +7,13 @@
 
 #include "platform/foundation/FileError.h"
 #include "platform/ui/DrawOp.h"
+#include "platform/ui/GaussianBlur.h"
 #include "platform/ui/TextService.h"
 
-typedef struct _cairo_surface cairo_surface_t;
-
 namespace platform::ui {
+
+// A layer drawn to pixels (Renderer.cpp).
+struct Raster;
 
 // Which layers of a draw list reach the picture: a tinting host draws the container background
 // itself, so it asks for the content only.
@@ -51,10 +53,15 @@ class Renderer {
   void drawOps(cairo_t* cairo, const std::vector<DrawOp>& ops) const;
   void drawBitmap(cairo_t* cairo, const BitmapOp& image) const;
   void drawLayer(cairo_t* cairo, const LayerOp& layer) const;
+  void drawBlur(cairo_t* cairo, const LayerOp& layer, const BlurEffect& blur) const;
+  void drawShadow(cairo_t* cairo, const LayerOp& layer, const ShadowEffect& shadow) const;
   // `ops` drawn into a new image of `region` at the target's resolution, at most
-  // `maximumScale` pixels per point (lowered further for huge layers); `scale` says what it used.
-  [[nodiscard]] cairo_surface_t* rasterize(cairo_t* cairo, const std::vector<DrawOp>& ops,
-                                           Rect region, double maximumScale, double& scale) const;
+  // `maximumScale` pixels per point (lowered further for huge layers).
+  [[nodiscard]] Raster rasterize(cairo_t* cairo, const std::vector<DrawOp>& ops, Rect region,
+                                 double maximumScale) const;
+  // `ops` drawn into `region` and blurred by a Gaussian of `radius` / 2 points.
+  [[nodiscard]] Raster blurredRaster(cairo_t* cairo, const std::vector<DrawOp>& ops, double radius,
+                                     Rect region, BlurEdges edges) const;
   [[nodiscard]] bool canvasIsDrawable() const;
 
   const TextService& text_;

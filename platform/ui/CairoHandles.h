@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include <cairo.h>
+
+namespace platform::ui {
+
+// Cairo's reference-counted objects, owned: each pointer gives up its reference when it goes.
+struct CairoContextRelease {
+  void operator()(cairo_t* context) const { cairo_destroy(context); }
+};
+struct CairoSurfaceRelease {
+  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+struct CairoPatternRelease {
+  void operator()(cairo_pattern_t* pattern) const { cairo_pattern_destroy(pattern); }
+};
+
+using CairoContext = std::unique_ptr<cairo_t, CairoContextRelease>;
+using CairoSurface = std::unique_ptr<cairo_surface_t, CairoSurfaceRelease>;
+using CairoPattern = std::unique_ptr<cairo_pattern_t, CairoPatternRelease>;
+
+}  // namespace platform::ui
