@@ -140,7 +140,7 @@ TEST(PlanningIntents, RunningAConfigurationIntentDoesNothing) {
 }
 
 WidgetPageEntity pageEntity(int n) {
-  return {.id = test_support::uuidNumber(n), .title = "Page " + std::to_string(n)};
+  return {.id = test_support::testUuid(n), .title = "Page " + std::to_string(n)};
 }
 
 TEST(QuickRecordWidgetIntent, PageByFamilyFallsBackToThePageParameter) {

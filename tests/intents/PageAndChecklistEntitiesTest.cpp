@@ -17,19 +17,19 @@ namespace {
 using platform::foundation::Uuid;
 using test_support::at;
 using test_support::IntentWorld;
-using test_support::uuidNumber;
+using test_support::testUuid;
 using PageDependency = WidgetChecklistQuery::PageDependency;
 
 static_assert(platform::appintents::EntityQuery<WidgetPageQuery, const Services&>);
 static_assert(platform::appintents::EntityQuery<WidgetChecklistQuery, const Services&,
                                                 const PageDependency&>);
 
-const Uuid kPageA = uuidNumber(0xA);
-const Uuid kPageB = uuidNumber(0xB);
-const Uuid kPageGone = uuidNumber(0xC);
-const Uuid kPlan1 = uuidNumber(1);
-const Uuid kPlan2 = uuidNumber(2);
-const Uuid kPlan3 = uuidNumber(3);
+const Uuid kPageA = testUuid(0xA);
+const Uuid kPageB = testUuid(0xB);
+const Uuid kPageGone = testUuid(0xC);
+const Uuid kPlan1 = testUuid(1);
+const Uuid kPlan2 = testUuid(2);
+const Uuid kPlan3 = testUuid(3);
 
 std::string identity(const Uuid& page, const Uuid& plan) {
   return page.uuidString() + "|" + plan.uuidString();
@@ -102,7 +102,7 @@ TEST_F(PageAndChecklistQueries, ChecklistSuggestionsByConfiguredPage) {
        false,
        kPageGone,
        {{identity(kPageGone, kPlan3), ""}}},
-      {"an unknown page", false, uuidNumber(0x99), {}},
+      {"an unknown page", false, testUuid(0x99), {}},
       {"empty snapshot, no page", true, std::nullopt, {{all(allPagesID()), "All pages"}}},
       {"empty snapshot, all pages", true, allPagesID(), {{all(allPagesID()), "All pages"}}},
       {"empty snapshot, some page", true, kPageA, {}},
@@ -157,7 +157,7 @@ TEST_F(PageAndChecklistQueries, EntitiesForStoredIdentifiers) {
   };
   const std::vector<PageRow> pageRows = {
       {"all pages, unknown, page: in suggestion order",
-       {kPageB, uuidNumber(0x99), allPagesID()},
+       {kPageB, testUuid(0x99), allPagesID()},
        {"All", "Work"}},
       {"repeats give one entity", {kPageA, kPageA}, {"Home"}},
       {"nothing known", {kPageGone}, {}},
@@ -226,7 +226,7 @@ TEST(WidgetPageEntity, SubtitleOnlyWhenTheLimitIsBelowTheCount) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const WidgetPageEntity page{.id = uuidNumber(1),
+    const WidgetPageEntity page{.id = testUuid(1),
                                 .title = "Run %@ %lld",
                                 .recordCount = row.count,
                                 .recordLimit = row.limit};

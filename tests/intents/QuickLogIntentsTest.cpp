@@ -30,7 +30,7 @@ using platform::foundation::Uuid;
 using test_support::at;
 using test_support::IntentWorld;
 using test_support::quickTemplate;
-using test_support::uuidNumber;
+using test_support::testUuid;
 using Kind = OrvelWidgetQuickAction::Kind;
 using Kinds = std::vector<std::string>;
 
@@ -47,14 +47,14 @@ const snapshot::QuickTemplate kNeedsEntry = [] {
   return t;
 }();
 const snapshot::QuickTemplate kNumber = quickTemplate(6, "number");
-const Uuid kPage = uuidNumber(0x60);
-const Uuid kTimerRecord = uuidNumber(0x80);
+const Uuid kPage = testUuid(0x60);
+const Uuid kTimerRecord = testUuid(0x80);
 
 OrvelWidgetQuickAction action(int id, const snapshot::QuickTemplate& t, Kind kind, int record,
                               double secondsAgo, bool applied = false) {
   OrvelWidgetQuickAction a;
-  a.id = uuidNumber(id);
-  a.recordID = uuidNumber(record);
+  a.id = testUuid(id);
+  a.recordID = testUuid(record);
   a.quickTemplate = t;
   a.kind = kind;
   a.date = kNow - secondsAgo;
@@ -152,8 +152,8 @@ TEST(QuickRecordTap, UndoWindow) {
     std::optional<Uuid> cancelled;
   };
   const Row rows[] = {
-      {"at once", 0, uuidNumber(0x91)},
-      {"4.9 s later", 4.9, uuidNumber(0x91)},
+      {"at once", 0, testUuid(0x91)},
+      {"4.9 s later", 4.9, testUuid(0x91)},
       {"5.0 s later", 5.0, std::nullopt},
       {"a record dated after now (clock set back)", -1, std::nullopt},
   };
@@ -206,11 +206,11 @@ TEST(QuickRecordTap, Decisions) {
       {"timer, its start 2 s ago: cancel",
        {.pending = {action(0x21, kTimer, Kind::start, 0x92, 2)}},
        QuickTimerIntent(kTimer.id, false, std::nullopt),
-       Expected{Kind::cancel, uuidNumber(0x92), kTimer, std::nullopt}},
+       Expected{Kind::cancel, testUuid(0x92), kTimer, std::nullopt}},
       {"timer, its start 10 s ago: stop",
        {.pending = {action(0x21, kTimer, Kind::start, 0x92, 10)}},
        QuickTimerIntent(kTimer.id, false, std::nullopt),
-       Expected{Kind::stop, uuidNumber(0x92), kTimer, std::nullopt}},
+       Expected{Kind::stop, testUuid(0x92), kTimer, std::nullopt}},
       {"own timer runs, starts=true is not read: stop",
        {.timer = runningTimer(kTimer.id, kTimerRecord), .records = {record(kTimerRecord, kTimer)}},
        QuickTimerIntent(kTimer.id, true, kPage),
@@ -231,7 +231,7 @@ TEST(QuickRecordTap, Decisions) {
       {"a recent start that is no longer the running timer: decided afresh (stop)",
        {.pending = {action(0x21, kTimer, Kind::start, 0x92, 2, /*applied=*/true)},
         .timer = runningTimer(kTimer.id, kTimerRecord),
-        .records = {record(uuidNumber(0x92), kTimer), record(kTimerRecord, kTimer)}},
+        .records = {record(testUuid(0x92), kTimer), record(kTimerRecord, kTimer)}},
        QuickTimerIntent(kTimer.id, false, {}),
        Expected{Kind::stop, kTimerRecord, kTimer, {}}},
       {"newest is a stop 1 s old, a start 3 s old before it: no candidate, a new start",
@@ -241,10 +241,10 @@ TEST(QuickRecordTap, Decisions) {
        Expected{Kind::start, {}, kTimer, {}}},
       {"newest is a stop the snapshot does not show yet: never undone, the timer is stopped",
        {.pending = {action(0x22, kTimer, Kind::stop, 0x92, 1, /*applied=*/true)},
-        .timer = runningTimer(kTimer.id, uuidNumber(0x92)),
-        .records = {record(uuidNumber(0x92), kTimer)}},
+        .timer = runningTimer(kTimer.id, testUuid(0x92)),
+        .records = {record(testUuid(0x92), kTimer)}},
        QuickTimerIntent(kTimer.id, false, {}),
-       Expected{Kind::stop, uuidNumber(0x92), kTimer, {}}},
+       Expected{Kind::stop, testUuid(0x92), kTimer, {}}},
       {"one-tap that needs an entry: nothing",
        {},
        WeekQuickRecordIntent(kNeedsEntry.id, {}),
@@ -252,7 +252,7 @@ TEST(QuickRecordTap, Decisions) {
       {"number template: nothing", {}, WeekQuickRecordIntent(kNumber.id, {}), std::nullopt},
       {"template no longer in the snapshot: nothing",
        {},
-       WeekQuickRecordIntent(uuidNumber(0x99), {}),
+       WeekQuickRecordIntent(testUuid(0x99), {}),
        std::nullopt},
       {"week intent, template text no UUID: nothing, still posts and reloads",
        {},

@@ -18,7 +18,7 @@ using platform::foundation::Uuid;
 using test_support::at;
 using test_support::IntentWorld;
 using test_support::quickTemplate;
-using test_support::uuidNumber;
+using test_support::testUuid;
 using Titles = std::vector<std::string>;
 
 static_assert(platform::appintents::EntityStringQuery<WidgetRecordQuery, const Services&>);
@@ -46,8 +46,7 @@ class RecordQueries : public ::testing::Test {
     snapshot.templates = {titled(1, "Running", "timer"), titled(2, "RUN club", "number"),
                           titled(3, "Café", "rating"),   titled(4, "Water", "note"),
                           titled(5, "Stretch"),          titled(1, "Running twin", "photo")};
-    snapshot.pages =
-        std::vector<OrvelWidgetSnapshot::Page>{{.id = uuidNumber(0xA), .title = "Home"}};
+    snapshot.pages = std::vector<OrvelWidgetSnapshot::Page>{{.id = testUuid(0xA), .title = "Home"}};
     world.store.publish(snapshot);
   }
 
@@ -78,7 +77,7 @@ TEST_F(RecordQueries, SearchIgnoresCaseAndDiacritics) {
 
 TEST_F(RecordQueries, EntitiesForKeepRequestOrderAndRepeats) {
   const auto found = WidgetRecordQuery{}.entitiesFor(
-      {uuidNumber(4), uuidNumber(99), uuidNumber(1), uuidNumber(4)}, services);
+      {testUuid(4), testUuid(99), testUuid(1), testUuid(4)}, services);
   // The first template with a shared `id` stands for it.
   EXPECT_EQ(titlesOf(found), (Titles{"Water", "Running", "Water"}));
   EXPECT_EQ(WidgetRecordQuery{}.suggestedEntities(services).size(), 6u);
@@ -101,13 +100,13 @@ TEST_F(RecordQueries, SubtitleNamesTheInputMode) {
 TEST_F(RecordQueries, LegacyWeekPageQueryResolvesEveryStoredPage) {
   EXPECT_TRUE(WidgetLegacyWeekPageQuery{}.suggestedEntities(services).empty());
   const auto pages = WidgetLegacyWeekPageQuery{}.entitiesFor(
-      {uuidNumber(0xB), uuidNumber(0xA), uuidNumber(0xB)}, services);
-  EXPECT_EQ(pages, (std::vector<WidgetPageEntity>{{.id = uuidNumber(0xB), .title = "Page"},
-                                                  {.id = uuidNumber(0xA), .title = "Home"},
-                                                  {.id = uuidNumber(0xB), .title = "Page"}}));
+      {testUuid(0xB), testUuid(0xA), testUuid(0xB)}, services);
+  EXPECT_EQ(pages, (std::vector<WidgetPageEntity>{{.id = testUuid(0xB), .title = "Page"},
+                                                  {.id = testUuid(0xA), .title = "Home"},
+                                                  {.id = testUuid(0xB), .title = "Page"}}));
   // Without a container: the empty snapshot, placeholders only.
   const auto missing = world.services(test_support::missingContainer());
-  EXPECT_EQ(WidgetLegacyWeekPageQuery{}.entitiesFor({uuidNumber(0xA)}, missing)[0].title, "Page");
+  EXPECT_EQ(WidgetLegacyWeekPageQuery{}.entitiesFor({testUuid(0xA)}, missing)[0].title, "Page");
   EXPECT_TRUE(WidgetRecordQuery{}.suggestedEntities(missing).empty());
 }
 
@@ -115,13 +114,13 @@ TEST_F(RecordQueries, LegacyWeekPageQueryResolvesEveryStoredPage) {
 OrvelWidgetSnapshot countedSnapshot(bool withRecordPages) {
   OrvelWidgetSnapshot snapshot = OrvelWidgetSnapshot::empty();
   for (int n = 1; n <= 10; ++n) snapshot.templates.push_back(quickTemplate(n));
-  snapshot.pages = std::vector<OrvelWidgetSnapshot::Page>{{.id = uuidNumber(0xA), .title = "Home"},
-                                                          {.id = uuidNumber(0xB), .title = "Work"}};
+  snapshot.pages = std::vector<OrvelWidgetSnapshot::Page>{{.id = testUuid(0xA), .title = "Home"},
+                                                          {.id = testUuid(0xB), .title = "Work"}};
   if (withRecordPages) {
     snapshot.recordPages = std::vector<OrvelWidgetSnapshot::RecordPage>{
-        {.id = uuidNumber(0xC), .templateIDs = {uuidNumber(1), uuidNumber(2)}},
-        {.id = uuidNumber(0xB), .templateIDs = {uuidNumber(2), uuidNumber(3), uuidNumber(77)}}};
-    snapshot.defaultRecordPageID = uuidNumber(0xC);
+        {.id = testUuid(0xC), .templateIDs = {testUuid(1), testUuid(2)}},
+        {.id = testUuid(0xB), .templateIDs = {testUuid(2), testUuid(3), testUuid(77)}}};
+    snapshot.defaultRecordPageID = testUuid(0xC);
   }
   return snapshot;
 }
@@ -185,19 +184,17 @@ TEST_F(RecordQueries, RecordPageSubtitlesFollowTheWidgetSize) {
 
 TEST_F(RecordQueries, RecordPageEntitiesForKeepRequestOrder) {
   OrvelWidgetSnapshot snapshot = countedSnapshot(true);
-  snapshot.pages->push_back({.id = uuidNumber(0xA), .title = "Home again"});
+  snapshot.pages->push_back({.id = testUuid(0xA), .title = "Home again"});
   snapshot.pages->push_back({.id = allPagesID(), .title = "Zero page"});
   world.store.publish(snapshot);
   const WidgetRecordPageQuery query{4};
   EXPECT_EQ(titlesOf(query.suggestedEntities(services)),
             (Titles{"All", "Home", "Work", "Home again", "Zero page"}));
-  EXPECT_EQ(
-      titlesOf(query.entitiesFor({allPagesID(), uuidNumber(0x99), uuidNumber(0xB)}, services)),
-      (Titles{"All", "Work"}));
-  EXPECT_EQ(
-      titlesOf(query.entitiesFor({uuidNumber(0xA), uuidNumber(0xB), uuidNumber(0xA)}, services)),
-      (Titles{"Home", "Work", "Home"}));
-  EXPECT_EQ(query.entitiesFor({uuidNumber(0xB)}, services)[0].recordLimit, 4);
+  EXPECT_EQ(titlesOf(query.entitiesFor({allPagesID(), testUuid(0x99), testUuid(0xB)}, services)),
+            (Titles{"All", "Work"}));
+  EXPECT_EQ(titlesOf(query.entitiesFor({testUuid(0xA), testUuid(0xB), testUuid(0xA)}, services)),
+            (Titles{"Home", "Work", "Home"}));
+  EXPECT_EQ(query.entitiesFor({testUuid(0xB)}, services)[0].recordLimit, 4);
 }
 
 }  // namespace

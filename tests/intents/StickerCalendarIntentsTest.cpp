@@ -27,8 +27,8 @@ using platform::foundation::Date;
 using platform::foundation::Uuid;
 using test_support::IntentWorld;
 using test_support::quickTemplate;
+using test_support::testUuid;
 using test_support::utcDate;
-using test_support::uuidNumber;
 using Choice = OrvelStickerCalendarSelection::Value;
 using Names = std::vector<std::string>;
 
@@ -116,11 +116,11 @@ class StickerCalendarQueries : public ::testing::Test {
 TEST_F(StickerCalendarQueries, EveryStoredIdentifierResolvesDeletedOnesToAPlaceholder) {
   publish(
       {titled(1, "Running", "timer"), titled(2, "Journal", "note"), titled(1, "Twin", "photo")});
-  const auto found = StickerCalendarRecordQuery{}.entitiesFor(
-      {uuidNumber(2), uuidNumber(9), uuidNumber(1)}, services);
+  const auto found =
+      StickerCalendarRecordQuery{}.entitiesFor({testUuid(2), testUuid(9), testUuid(1)}, services);
   ASSERT_EQ(found.size(), 3u);
   EXPECT_EQ(titlesOf(found), (Names{"Journal", "Record unavailable", "Running"}));
-  EXPECT_EQ(found[1].id, uuidNumber(9));
+  EXPECT_EQ(found[1].id, testUuid(9));
   EXPECT_EQ(found[1].inputMode, "note");
   // Every template is offered, whatever its input mode.
   EXPECT_EQ(titlesOf(StickerCalendarRecordQuery{}.suggestedEntities(services)),
@@ -181,8 +181,7 @@ class ShowMonth : public StickerCalendarQueries {
     EXPECT_TRUE(world.tap(AnyIntent(intent), std::move(group)));
   }
   std::optional<Choice> stored(int n) const {
-    const auto bytes =
-        world.store.defaults().data(OrvelStickerCalendarSelection::key(uuidNumber(n)));
+    const auto bytes = world.store.defaults().data(OrvelStickerCalendarSelection::key(testUuid(n)));
     if (!bytes) return std::nullopt;
     return *platform::foundation::json::decodeDocument<Choice>(*bytes);
   }
@@ -202,9 +201,9 @@ TEST_F(ShowMonth, StoresTheMonthStartOfAMonthNotAfterTheCurrentOne) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    ASSERT_TRUE(world.store.defaults().remove(OrvelStickerCalendarSelection::key(uuidNumber(1))));
+    ASSERT_TRUE(world.store.defaults().remove(OrvelStickerCalendarSelection::key(testUuid(1))));
     world.center.clear();
-    run(row.month, uuidNumber(1).uuidString());
+    run(row.month, testUuid(1).uuidString());
     if (!row.stored) {
       EXPECT_EQ(stored(1), std::nullopt);
       EXPECT_TRUE(world.center.reloadedKinds().empty());
@@ -229,11 +228,11 @@ TEST_F(ShowMonth, RecordsThatDoNotNameATemplateDoNothing) {
 }
 
 TEST_F(ShowMonth, KeysArePerTemplateInUpperCaseAndALaterChoiceReplaces) {
-  std::string lower = uuidNumber(0xAB).uuidString();
+  std::string lower = testUuid(0xAB).uuidString();
   publish({titled(0xAB, "Diary", "note"), titled(2, "Other", "note")});
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   run(kNovember, lower);
-  run(kDecember, uuidNumber(2).uuidString());
+  run(kDecember, testUuid(2).uuidString());
   run(kDecember, lower);
   EXPECT_EQ(stored(0xAB), (Choice{.month = utcDate(kDecember), .selectedAt = utcDate(kNow)}));
   EXPECT_EQ(stored(2), (Choice{.month = utcDate(kDecember), .selectedAt = utcDate(kNow)}));
@@ -242,14 +241,14 @@ TEST_F(ShowMonth, KeysArePerTemplateInUpperCaseAndALaterChoiceReplaces) {
 
 TEST_F(ShowMonth, AChoiceThatCannotBeWrittenStillReloads) {
   // A folder where the key's file would go: the write fails, the kind is still reloaded.
-  const std::string key = OrvelStickerCalendarSelection::key(uuidNumber(1));
+  const std::string key = OrvelStickerCalendarSelection::key(testUuid(1));
   std::filesystem::create_directories(world.store.defaults().folder() / key);
-  run(kNovember, uuidNumber(1).uuidString());
+  run(kNovember, testUuid(1).uuidString());
   EXPECT_EQ(stored(1), std::nullopt);
   EXPECT_EQ(world.center.reloadedKinds(), std::vector<std::string>{"orvel.stickerCalendar"});
   // Without a container there is no snapshot, so no template: nothing happens.
   world.center.clear();
-  run(kNovember, uuidNumber(1).uuidString(), test_support::missingContainer());
+  run(kNovember, testUuid(1).uuidString(), test_support::missingContainer());
   EXPECT_TRUE(world.center.reloadedKinds().empty());
 }
 

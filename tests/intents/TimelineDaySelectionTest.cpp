@@ -23,8 +23,8 @@ using platform::foundation::Date;
 using platform::foundation::Uuid;
 using test_support::at;
 using test_support::IntentWorld;
+using test_support::testUuid;
 using test_support::utcDate;
-using test_support::uuidNumber;
 
 constexpr double kMarch2025 = 762480000.0;  // 2025-03-01T00:00:00Z
 
@@ -249,7 +249,7 @@ TEST_F(TimelineSelectionStore, ConcurrentSavesFromSeveralProcessesAreAllKept) {
 }
 
 TEST(ShowTimelineDayIntents, ValueInitializers) {
-  const Uuid page = uuidNumber(7);
+  const Uuid page = testUuid(7);
   const ShowTimelineDayIntent toToday(std::nullopt, std::nullopt);
   EXPECT_EQ(toToday.day, std::nullopt);
   EXPECT_EQ(toToday.pageKey, "all");
@@ -289,11 +289,11 @@ TEST(ShowTimelineDayIntents, TapsStoreOrClearAndReloadTheTimelineOnly) {
   EXPECT_FALSE(timelineSelection(std::nullopt, group));
   EXPECT_EQ(world.center.reloadedKinds().size(), 2u);
 
-  ASSERT_TRUE(world.tap(ShowTimelineDayIntent(Date(kMarch2025), uuidNumber(3))));
-  EXPECT_TRUE(timelineSelection(uuidNumber(3), group));
+  ASSERT_TRUE(world.tap(ShowTimelineDayIntent(Date(kMarch2025), testUuid(3))));
+  EXPECT_TRUE(timelineSelection(testUuid(3), group));
   // The current day's cell carries no day: a clear.
-  ASSERT_TRUE(world.tap(ShowTimelineCalendarDayIntent(std::nullopt, uuidNumber(3))));
-  EXPECT_FALSE(timelineSelection(uuidNumber(3), group));
+  ASSERT_TRUE(world.tap(ShowTimelineCalendarDayIntent(std::nullopt, testUuid(3))));
+  EXPECT_FALSE(timelineSelection(testUuid(3), group));
   EXPECT_EQ(world.center.reloadedKinds().size(), 4u);
   EXPECT_TRUE(world.notifier.postedNames().empty());
 }

@@ -20,19 +20,19 @@ using platform::foundation::Date;
 using platform::foundation::FileError;
 using platform::foundation::Uuid;
 using test_support::IntentWorld;
+using test_support::testUuid;
 using test_support::utcDate;
-using test_support::uuidNumber;
 using Occurrence = OrvelWidgetSnapshot::RecurringOccurrence;
 using Kinds = std::vector<std::string>;
 
 const Kinds kTaskKinds{"orvel.agenda", "orvel.checklist", "orvel.timeline"};
-const Uuid kTask = uuidNumber(0x70);
-const Uuid kStep = uuidNumber(0x71);
+const Uuid kTask = testUuid(0x70);
+const Uuid kStep = testUuid(0x71);
 // 10:30 in Berlin.
 const Date kNow = utcDate("2026-12-21T09:30:00Z");
 
 Occurrence occurrence(int series) {
-  return Occurrence{.seriesID = uuidNumber(series), .date = utcDate("2026-12-01T00:00:00Z")};
+  return Occurrence{.seriesID = testUuid(series), .date = utcDate("2026-12-01T00:00:00Z")};
 }
 
 OrvelWidgetSnapshot::AgendaItem agendaItem(Date at, std::optional<Occurrence> occ) {
@@ -57,11 +57,8 @@ OrvelWidgetSnapshot::ChecklistItem checklistItem(std::optional<Date> at,
 OrvelWidgetSnapshot withChecklists(std::vector<OrvelWidgetSnapshot::ChecklistItem> items) {
   OrvelWidgetSnapshot snapshot = OrvelWidgetSnapshot::empty();
   snapshot.checklists = std::vector<OrvelWidgetSnapshot::Checklist>{
-      {.pageID = uuidNumber(1), .planID = uuidNumber(2), .title = "Empty", .items = {}},
-      {.pageID = uuidNumber(1),
-       .planID = uuidNumber(3),
-       .title = "Home",
-       .items = std::move(items)}};
+      {.pageID = testUuid(1), .planID = testUuid(2), .title = "Empty", .items = {}},
+      {.pageID = testUuid(1), .planID = testUuid(3), .title = "Home", .items = std::move(items)}};
   return snapshot;
 }
 

@@ -10,9 +10,9 @@ using platform::foundation::Calendar;
 using platform::foundation::Date;
 using platform::foundation::Uuid;
 using test_support::agendaItem;
-using test_support::itemID;
 using test_support::numbers;
 using test_support::snapshotWith;
+using test_support::testUuid;
 using test_support::titles;
 using test_support::utcDate;
 using Numbers = std::vector<int>;
@@ -50,14 +50,14 @@ TEST(Agenda, ItemsBelongToTheCalendarDayOfTheirStart) {
 }
 
 TEST(Agenda, ItemsDropRepeatedIdsAfterThePageTest) {
-  const Uuid pageP = itemID(900);
+  const Uuid pageP = testUuid(900);
   auto titled = [](snapshot::AgendaItem item, const char* title, std::vector<Uuid> pages) {
     item.title = title;
     item.pageIDs = std::move(pages);
     return item;
   };
   const OrvelWidgetSnapshot snapshot = snapshotWith({
-      titled(agendaItem(1, "2026-03-05T04:00:00Z"), "first on Q", {itemID(901)}),
+      titled(agendaItem(1, "2026-03-05T04:00:00Z"), "first on Q", {testUuid(901)}),
       titled(agendaItem(1, "2026-03-05T05:00:00Z"), "second on P", {pageP}),
       titled(agendaItem(1, "2026-03-05T06:00:00Z"), "third on P", {pageP}),
       titled(agendaItem(2, "2026-03-05T07:00:00Z"), "no page", {}),
@@ -158,7 +158,7 @@ TEST(Agenda, ReloadDatesRunFromNowToTheNextDaysStart) {
     return item;
   };
   auto elsewhere = [](snapshot::AgendaItem item) {
-    item.pageIDs = std::vector<Uuid>{itemID(901)};
+    item.pageIDs = std::vector<Uuid>{testUuid(901)};
     return item;
   };
   const std::vector<snapshot::AgendaItem> kolkata = {
@@ -217,7 +217,7 @@ TEST(Agenda, ReloadDatesRunFromNowToTheNextDaysStart) {
     SCOPED_TRACE(row.name);
     std::vector<Date> expected;
     for (const char* moment : row.expected) expected.push_back(utcDate(moment));
-    EXPECT_EQ(agendaReloadDates(snapshotWith(row.agenda), utcDate(row.now), itemID(900),
+    EXPECT_EQ(agendaReloadDates(snapshotWith(row.agenda), utcDate(row.now), testUuid(900),
                                 Calendar(row.zone, "en_US")),
               expected);
   }

@@ -10,14 +10,14 @@ namespace {
 using platform::foundation::Calendar;
 using platform::foundation::Date;
 using platform::foundation::Uuid;
-using test_support::itemID;
+using test_support::testUuid;
 using test_support::utcDate;
 using ChecklistItem = OrvelWidgetSnapshot::ChecklistItem;
 using Titles = std::vector<std::string>;
 
 ChecklistItem todo(int n, std::string title = {}) {
   ChecklistItem item;
-  item.id = itemID(n);
+  item.id = testUuid(n);
   item.title = title.empty() ? "To-do " + std::to_string(n) : std::move(title);
   return item;
 }
@@ -30,26 +30,26 @@ Titles titlesOf(const std::vector<ChecklistItem>& items) {
 
 // Pages A and B hold checklists A/10 (to-dos 1, 2), A/11 (to-dos 2 again, 3) and B/12 (4);
 // page C has none. The snapshot's own checklist holds to-do 9.
-const Uuid kA = itemID(0xA1);
-const Uuid kB = itemID(0xB1);
-const Uuid kC = itemID(0xC1);
+const Uuid kA = testUuid(0xA1);
+const Uuid kB = testUuid(0xB1);
+const Uuid kC = testUuid(0xC1);
 
 OrvelWidgetSnapshot checklistSnapshot() {
   OrvelWidgetSnapshot s = OrvelWidgetSnapshot::empty();
   s.checklists = std::vector<OrvelWidgetSnapshot::Checklist>{
-      {.pageID = kA, .planID = itemID(10), .title = "A10", .items = {todo(1), todo(2)}},
+      {.pageID = kA, .planID = testUuid(10), .title = "A10", .items = {todo(1), todo(2)}},
       {.pageID = kA,
-       .planID = itemID(11),
+       .planID = testUuid(11),
        .title = "A11",
        .items = {todo(2, "To-do 2 of A11"), todo(3)}},
-      {.pageID = kB, .planID = itemID(12), .title = "B12", .items = {todo(4)}}};
+      {.pageID = kB, .planID = testUuid(12), .title = "B12", .items = {todo(4)}}};
   s.checklist = {todo(9)};
   return s;
 }
 
 TEST(Checklists, SelectionAndPageChooseTheToDos) {
   const std::string a = kA.uuidString();
-  const std::string a11 = a + "|" + itemID(11).uuidString();
+  const std::string a11 = a + "|" + testUuid(11).uuidString();
   std::string lowerA11 = a11;
   for (auto& c : lowerA11) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   const std::string all = "|all";

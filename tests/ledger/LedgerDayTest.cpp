@@ -11,10 +11,10 @@ using platform::foundation::Calendar;
 using platform::foundation::Date;
 using platform::foundation::Uuid;
 using test_support::agendaItem;
-using test_support::itemID;
 using test_support::numbers;
 using test_support::optionalDate;
 using test_support::snapshotWith;
+using test_support::testUuid;
 using test_support::titles;
 using test_support::utcDate;
 
@@ -226,8 +226,8 @@ TEST(LedgerDay, DayItemsPlacePointsInTheRangeAndLengthsByOverlap) {
 }
 
 TEST(LedgerDay, DayItemsKeepTheFirstItemOfAnIdThatIsOnThePage) {
-  const Uuid pageP = itemID(900);
-  const Uuid pageQ = itemID(901);
+  const Uuid pageP = testUuid(900);
+  const Uuid pageQ = testUuid(901);
   auto onPages = [](snapshot::AgendaItem item, std::optional<std::vector<Uuid>> pages,
                     const char* title) {
     item.pageIDs = std::move(pages);
@@ -254,7 +254,7 @@ TEST(LedgerDay, DayItemsKeepTheFirstItemOfAnIdThatIsOnThePage) {
       {"all pages", allPagesID(), {"every page", "no page", "P", "Q and P", "first on Q"}},
       {"page P", pageP, {"every page", "P", "Q and P", "second on P"}},
       {"page Q", pageQ, {"every page", "Q and P", "first on Q"}},
-      {"a page no item names", itemID(902), {"every page", "third everywhere"}},
+      {"a page no item names", testUuid(902), {"every page", "third everywhere"}},
   };
   const Calendar calendar("Europe/Berlin", "en_US");
   for (const auto& row : rows) {

@@ -12,6 +12,7 @@
 
 #include "model/OrvelWidgetSnapshot.h"
 #include "platform/foundation/Uuid.h"
+#include "tests/support/TestUuid.h"
 #include "tests/support/UtcDate.h"
 
 namespace platform::foundation {
@@ -25,20 +26,12 @@ inline void PrintTo(const Date& date, std::ostream* out) {
 
 namespace orvel::test_support {
 
-// The identifier "00000000-0000-0000-0000-0000000000NN" for a number below 65,536.
-inline platform::foundation::Uuid itemID(int n) {
-  platform::foundation::Uuid::Bytes bytes{};
-  bytes[15] = static_cast<std::uint8_t>(n);
-  bytes[14] = static_cast<std::uint8_t>(n >> 8);
-  return platform::foundation::Uuid(bytes);
-}
-
 // An open agenda item on every page; `start` is a UTC moment ("2026-03-05T14:00:00Z").
 inline snapshot::AgendaItem agendaItem(int n, const char* start,
                                        std::optional<std::int64_t> minutes = std::nullopt,
                                        bool allDay = false) {
   snapshot::AgendaItem item;
-  item.id = itemID(n);
+  item.id = testUuid(n);
   item.title = "Item " + std::to_string(n);
   item.scheduledAt = utcDate(start);
   item.durationMinutes = minutes;

@@ -8,13 +8,13 @@ namespace orvel {
 namespace {
 
 using platform::foundation::Uuid;
-using test_support::itemID;
+using test_support::testUuid;
 using Numbers = std::vector<int>;
 using QuickTemplate = OrvelWidgetSnapshot::QuickTemplate;
 
 QuickTemplate quickTemplate(int n, std::string title = {}) {
   QuickTemplate t;
-  t.id = itemID(n);
+  t.id = testUuid(n);
   t.title = title.empty() ? "Template " + std::to_string(n) : std::move(title);
   t.kind = "custom";
   return t;
@@ -22,7 +22,7 @@ QuickTemplate quickTemplate(int n, std::string title = {}) {
 
 std::vector<Uuid> ids(const Numbers& numbers) {
   std::vector<Uuid> out;
-  for (const int n : numbers) out.push_back(itemID(n));
+  for (const int n : numbers) out.push_back(testUuid(n));
   return out;
 }
 
@@ -45,10 +45,10 @@ OrvelWidgetSnapshot pagedSnapshot() {
   for (int n = 1; n <= 10; ++n) s.templates.push_back(quickTemplate(n));
   s.templates.push_back(quickTemplate(1, "Second of 1"));
   s.recordPages = std::vector<OrvelWidgetSnapshot::RecordPage>{
-      {.id = itemID(100), .templateIDs = ids({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})},
-      {.id = itemID(101), .templateIDs = ids({50, 2, 3, 2})},
-      {.id = itemID(102), .templateIDs = ids({3, 4})}};
-  s.defaultRecordPageID = itemID(101);
+      {.id = testUuid(100), .templateIDs = ids({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})},
+      {.id = testUuid(101), .templateIDs = ids({50, 2, 3, 2})},
+      {.id = testUuid(102), .templateIDs = ids({3, 4})}};
+  s.defaultRecordPageID = testUuid(101);
   return s;
 }
 
@@ -63,51 +63,51 @@ TEST(RecordPages, PageTemplatesFollowThePageThenTheDefaultThenTheFirst) {
   };
   const Row rows[] = {
       {"no page: the default, repeats kept, missing ids skipped",
-       itemID(101),
+       testUuid(101),
        std::nullopt,
        kNoTemplateLimit,
        101,
        {2, 3, 2}},
-      {"a page of ten, limit 4", itemID(101), itemID(100), 4, 100, {1, 2, 3, 4}},
-      {"the limit counts found templates only", itemID(101), itemID(101), 1, 101, {2}},
-      {"an unknown page is no page", itemID(101), itemID(77), kNoTemplateLimit, 101, {2, 3, 2}},
+      {"a page of ten, limit 4", testUuid(101), testUuid(100), 4, 100, {1, 2, 3, 4}},
+      {"the limit counts found templates only", testUuid(101), testUuid(101), 1, 101, {2}},
+      {"an unknown page is no page", testUuid(101), testUuid(77), kNoTemplateLimit, 101, {2, 3, 2}},
       {"the default names the second page",
-       itemID(102),
+       testUuid(102),
        std::nullopt,
        kNoTemplateLimit,
        102,
        {3, 4}},
-      {"a default that names no page: the first", itemID(77), std::nullopt, 2, 100, {1, 2}},
+      {"a default that names no page: the first", testUuid(77), std::nullopt, 2, 100, {1, 2}},
       {"no default: the first", std::nullopt, std::nullopt, 3, 100, {1, 2, 3}},
       {"all pages: joined in page order, each once",
-       itemID(101),
+       testUuid(101),
        allPagesID(),
        kNoTemplateLimit,
        101,
        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-      {"all pages with a limit", itemID(101), allPagesID(), 4, 101, {1, 2, 3, 4}},
+      {"all pages with a limit", testUuid(101), allPagesID(), 4, 101, {1, 2, 3, 4}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     OrvelWidgetSnapshot s = pagedSnapshot();
     s.defaultRecordPageID = row.defaultPage;
     const auto resolved = resolvedRecordPage(s, row.page);
-    EXPECT_EQ(resolved, row.resolved ? std::optional(itemID(*row.resolved)) : std::nullopt);
+    EXPECT_EQ(resolved, row.resolved ? std::optional(testUuid(*row.resolved)) : std::nullopt);
     EXPECT_EQ(numbersOf(recordPageTemplates(s, row.page, row.limit)), row.expected);
   }
 }
 
 TEST(RecordPages, AllPagesJoinsWithoutRepeats) {
   OrvelWidgetSnapshot s = pagedSnapshot();
-  s.recordPages =
-      std::vector<OrvelWidgetSnapshot::RecordPage>{{.id = itemID(100), .templateIDs = ids({1, 2})},
-                                                   {.id = itemID(101), .templateIDs = ids({2, 3})}};
+  s.recordPages = std::vector<OrvelWidgetSnapshot::RecordPage>{
+      {.id = testUuid(100), .templateIDs = ids({1, 2})},
+      {.id = testUuid(101), .templateIDs = ids({2, 3})}};
   EXPECT_EQ(numbersOf(recordPageTemplates(s, allPagesID(), kNoTemplateLimit)), (Numbers{1, 2, 3}));
 }
 
 TEST(RecordPages, TheFirstTemplateWithAnIdWinsEverywhere) {
   const OrvelWidgetSnapshot s = pagedSnapshot();
-  EXPECT_EQ(recordPageTemplates(s, itemID(100), 1).at(0).title, "Template 1");
+  EXPECT_EQ(recordPageTemplates(s, testUuid(100), 1).at(0).title, "Template 1");
   EXPECT_EQ(recordPageTemplates(s, allPagesID(), 1).at(0).title, "Template 1");
   EXPECT_EQ(weekTemplates(s, ids({1})).at(0).title, "Template 1");
 }
@@ -122,7 +122,7 @@ TEST(RecordPages, AbsentAndEmptyPageListsDiffer) {
     std::optional<Uuid> page;
   };
   const Row rows[] = {
-      {"no page", std::nullopt}, {"a default page", itemID(101)}, {"all pages", allPagesID()}};
+      {"no page", std::nullopt}, {"a default page", testUuid(101)}, {"all pages", allPagesID()}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(resolvedRecordPage(absent, row.page), std::nullopt);
@@ -133,8 +133,8 @@ TEST(RecordPages, AbsentAndEmptyPageListsDiffer) {
               (Numbers{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1}));
     EXPECT_TRUE(recordPageTemplates(empty, row.page, kNoTemplateLimit).empty());
   }
-  EXPECT_EQ(recordPageIDOfTemplate(absent, itemID(1)), std::nullopt);
-  EXPECT_EQ(recordPageIDOfTemplate(empty, itemID(1)), std::nullopt);
+  EXPECT_EQ(recordPageIDOfTemplate(absent, testUuid(1)), std::nullopt);
+  EXPECT_EQ(recordPageIDOfTemplate(empty, testUuid(1)), std::nullopt);
 }
 
 TEST(RecordPages, WeekTemplatesTakeEachIdOnceAndAtMostFour) {
@@ -148,12 +148,12 @@ TEST(RecordPages, LegacyWeekSelection) {
   built.weekSelectionVersion.reset();
   for (int n = 1; n <= 7; ++n) built.templates.push_back(quickTemplate(n));
   built.recordPages = std::vector<OrvelWidgetSnapshot::RecordPage>{
-      {.id = itemID(100), .templateIDs = ids({1, 2, 3, 4, 5, 6})},
-      {.id = itemID(101), .templateIDs = ids({7})}};
-  built.defaultRecordPageID = itemID(100);
+      {.id = testUuid(100), .templateIDs = ids({1, 2, 3, 4, 5, 6})},
+      {.id = testUuid(101), .templateIDs = ids({7})}};
+  built.defaultRecordPageID = testUuid(100);
   const OrvelWidgetSnapshot::LegacyWeekSelection derived{
-      .pages = {{.id = itemID(100), .templateIDs = ids({1, 2, 3, 4})},
-                {.id = itemID(101), .templateIDs = ids({7})}},
+      .pages = {{.id = testUuid(100), .templateIDs = ids({1, 2, 3, 4})},
+                {.id = testUuid(101), .templateIDs = ids({7})}},
       .defaultTemplateIDs = ids({1, 2, 3, 4})};
   EXPECT_EQ(effectiveLegacyWeekSelection(built), derived);
 
@@ -181,11 +181,11 @@ TEST(RecordPages, PageOfATemplate) {
   OrvelWidgetSnapshot s = OrvelWidgetSnapshot::empty();
   for (int n = 1; n <= 3; ++n) s.templates.push_back(quickTemplate(n));
   // Pages Q (100), P (101), R (102); template 1 sits on Q and P, template 2 on Q and R.
-  s.recordPages =
-      std::vector<OrvelWidgetSnapshot::RecordPage>{{.id = itemID(100), .templateIDs = ids({1, 2})},
-                                                   {.id = itemID(101), .templateIDs = ids({1})},
-                                                   {.id = itemID(102), .templateIDs = ids({2})}};
-  s.defaultRecordPageID = itemID(101);
+  s.recordPages = std::vector<OrvelWidgetSnapshot::RecordPage>{
+      {.id = testUuid(100), .templateIDs = ids({1, 2})},
+      {.id = testUuid(101), .templateIDs = ids({1})},
+      {.id = testUuid(102), .templateIDs = ids({2})}};
+  s.defaultRecordPageID = testUuid(101);
   struct Row {
     const char* name;
     int templateNumber;
@@ -198,7 +198,7 @@ TEST(RecordPages, PageOfATemplate) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(recordPageIDOfTemplate(s, itemID(row.templateNumber)), itemID(row.expected));
+    EXPECT_EQ(recordPageIDOfTemplate(s, testUuid(row.templateNumber)), testUuid(row.expected));
   }
 }
 

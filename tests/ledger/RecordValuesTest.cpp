@@ -13,7 +13,7 @@ using platform::foundation::Calendar;
 using platform::foundation::Date;
 using platform::foundation::DateInterval;
 using platform::foundation::ManualClock;
-using test_support::itemID;
+using test_support::testUuid;
 using test_support::utcDate;
 using QuickRecord = OrvelWidgetSnapshot::QuickRecord;
 using QuickTemplate = OrvelWidgetSnapshot::QuickTemplate;
@@ -28,7 +28,7 @@ const Calendar& newYork() {
 
 QuickTemplate timerTemplate() {
   QuickTemplate t;
-  t.id = itemID(1);
+  t.id = testUuid(1);
   t.kind = "timer";
   t.inputMode = "timer";
   return t;
@@ -37,8 +37,8 @@ QuickTemplate timerTemplate() {
 // A record of template 1 numbered `n` (its id), at a UTC moment.
 QuickRecord record(int n, const char* at) {
   QuickRecord r;
-  r.id = itemID(100 + n);
-  r.templateID = itemID(1);
+  r.id = testUuid(100 + n);
+  r.templateID = testUuid(1);
   r.kind = "timer";
   r.occurredAt = utcDate(at);
   return r;
@@ -70,7 +70,7 @@ TEST(RecordValues, TimerSecondsOnDay) {
   auto timer = [](std::optional<int> recordNumber, const char* startedAt, std::int64_t paused,
                   std::optional<std::int64_t> countdown = std::nullopt) {
     RunningTimer t;
-    if (recordNumber) t.recordID = itemID(100 + *recordNumber);
+    if (recordNumber) t.recordID = testUuid(100 + *recordNumber);
     t.startedAt = utcDate(startedAt);
     t.pausedElapsedSeconds = paused;
     t.countdownSeconds = countdown;
@@ -195,11 +195,11 @@ TEST(RecordValues, TimerSecondsOnDay) {
 
 TEST(RecordValues, RecordsBelongToTheirTemplateAndCalendarDay) {
   QuickTemplate builtIn;
-  builtIn.id = itemID(1);
+  builtIn.id = testUuid(1);
   builtIn.kind = "water";
   builtIn.isBuiltIn = true;
   QuickTemplate custom = builtIn;
-  custom.id = itemID(2);
+  custom.id = testUuid(2);
   custom.isBuiltIn = false;
   auto kindOnly = [](QuickRecord r, const char* kind) {
     r.templateID.reset();
@@ -207,7 +207,7 @@ TEST(RecordValues, RecordsBelongToTheirTemplateAndCalendarDay) {
     return r;
   };
   auto of = [](QuickRecord r, int templateNumber) {
-    r.templateID = itemID(templateNumber);
+    r.templateID = testUuid(templateNumber);
     r.kind = "water";
     return r;
   };

@@ -13,9 +13,9 @@ using platform::foundation::Calendar;
 using platform::foundation::Date;
 using platform::foundation::Uuid;
 using test_support::agendaItem;
-using test_support::itemID;
 using test_support::optionalDate;
 using test_support::snapshotWith;
+using test_support::testUuid;
 using test_support::utcDate;
 using AgendaItem = OrvelWidgetSnapshot::AgendaItem;
 
@@ -122,7 +122,7 @@ TEST(TimelineReloadDates, ItemMomentsAndTheNextLedgerDayInsideTheHorizon) {
   AgendaItem doneInHost = agendaItem(2, "2026-03-05T15:41:00Z", 7);
   doneInHost.isDone = true;
   AgendaItem otherPage = agendaItem(3, "2026-03-05T16:07:00Z");
-  otherPage.pageIDs = std::vector<Uuid>{itemID(901)};
+  otherPage.pageIDs = std::vector<Uuid>{testUuid(901)};
   const std::vector<AgendaItem> agenda = {
       justTicked,
       doneInHost,

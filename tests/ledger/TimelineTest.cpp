@@ -11,9 +11,9 @@ using platform::foundation::Date;
 using platform::foundation::DateInterval;
 using platform::foundation::Uuid;
 using test_support::agendaItem;
-using test_support::itemID;
 using test_support::numbers;
 using test_support::snapshotWith;
+using test_support::testUuid;
 using test_support::titles;
 using test_support::utcDate;
 using Numbers = std::vector<int>;
@@ -257,18 +257,18 @@ TEST(Timeline, LanesFollowElapsedTimeThroughARepeatedHour) {
       [](const AgendaItem&) { return 0.0; }, Calendar("America/New_York", "en_US"));
   ASSERT_EQ(layout.bars.size(), 2u);
   EXPECT_EQ(layout.bars[1].lane, 0);
-  EXPECT_EQ(layout.bars[1].id(), itemID(2));
+  EXPECT_EQ(layout.bars[1].id(), testUuid(2));
 }
 
 TEST(Timeline, TimedItemsCountAnIdAsSeenBeforeThePageTest) {
-  const Uuid pageP = itemID(900);
+  const Uuid pageP = testUuid(900);
   auto on = [](AgendaItem item, std::vector<Uuid> pages, const char* title) {
     item.pageIDs = std::move(pages);
     item.title = title;
     return item;
   };
   const OrvelWidgetSnapshot snapshot = snapshotWith({
-      on(agendaItem(1, "2026-03-05T10:00:00Z", 30), {itemID(901)}, "1 on Q"),
+      on(agendaItem(1, "2026-03-05T10:00:00Z", 30), {testUuid(901)}, "1 on Q"),
       on(agendaItem(1, "2026-03-05T09:00:00Z", 30), {pageP}, "1 on P"),
       on(agendaItem(2, "2026-03-05T11:00:00Z", 30, true), {pageP}, "2 all-day"),
       on(agendaItem(2, "2026-03-05T12:00:00Z", 30), {pageP}, "2 timed"),
@@ -295,7 +295,7 @@ TEST(Timeline, NextItemAfterWindowIsTheFirstOpenTimedItemFromItsEnd) {
   const Calendar calendar("Asia/Kolkata", "en_US");
   const auto next = nextItemAfterWindow(snapshot, window, std::nullopt, calendar);
   ASSERT_TRUE(next);
-  EXPECT_EQ(next->id, itemID(5));
+  EXPECT_EQ(next->id, testUuid(5));
   EXPECT_EQ(nextItemAfterWindow(snapshot, {window.start, 12 * kHour}, std::nullopt, calendar),
             std::nullopt);
 }
@@ -309,8 +309,8 @@ TEST(Timeline, IsMomentForAllDayItemsAndItemsWithoutALength) {
 
 TEST(Timeline, UpcomingItemsKeepOnePerSeriesClaimedBeforeThePageAndEndTests) {
   const Date now = utcDate("2026-03-05T06:00:00Z");
-  const Uuid series = itemID(500);
-  const Uuid pageP = itemID(900);
+  const Uuid series = testUuid(500);
+  const Uuid pageP = testUuid(900);
   auto ofSeries = [&](AgendaItem item) {
     item.occurrence = snapshot::RecurringOccurrence{series, item.scheduledAt, std::nullopt};
     return item;
@@ -346,7 +346,7 @@ TEST(Timeline, UpcomingItemsKeepOnePerSeriesClaimedBeforeThePageAndEndTests) {
        16,
        {}},
       {"a series claimed by an occurrence on another page",
-       {on(ofSeries(agendaItem(1, "2026-03-05T07:00:00Z", 30)), itemID(901)),
+       {on(ofSeries(agendaItem(1, "2026-03-05T07:00:00Z", 30)), testUuid(901)),
         on(ofSeries(agendaItem(2, "2026-03-06T06:00:00Z", 30)), pageP)},
        pageP,
        16,

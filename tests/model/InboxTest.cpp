@@ -18,7 +18,7 @@ using test_support::at;
 using test_support::encoded;
 using test_support::quickTemplate;
 using test_support::StoreFolder;
-using test_support::uuidNumber;
+using test_support::testUuid;
 
 std::vector<std::string> sortedNames(const std::filesystem::path& folder) {
   auto names = platform::foundation::listDirectory(folder);
@@ -29,8 +29,8 @@ std::vector<std::string> sortedNames(const std::filesystem::path& folder) {
 
 OrvelWidgetQuickAction action(int id, double date, OrvelWidgetQuickAction::Kind kind = {}) {
   OrvelWidgetQuickAction a;
-  a.id = uuidNumber(id);
-  a.recordID = uuidNumber(100 + id);
+  a.id = testUuid(id);
+  a.recordID = testUuid(100 + id);
   a.quickTemplate = quickTemplate(1);
   a.kind = kind;
   a.date = at(date);
@@ -52,8 +52,8 @@ TEST(Inbox, WithoutAContainerReadersGiveNothingAndWritersFailBeforeTouchingTheDi
     platform::foundation::Status status;
   };
   const Row rows[] = {
-      {"task", writeTaskCompletion(group, uuidNumber(1), true, at(5), std::nullopt)},
-      {"step", writeStepCompletion(group, uuidNumber(1), uuidNumber(2), true, at(5))},
+      {"task", writeTaskCompletion(group, testUuid(1), true, at(5), std::nullopt)},
+      {"step", writeStepCompletion(group, testUuid(1), testUuid(2), true, at(5))},
       {"quick action", writeQuickAction(group, action(1, 5))},
   };
   for (const auto& row : rows) {
@@ -68,27 +68,26 @@ TEST(Inbox, CompletionWritersCreateTheFolderAndNameTheFileByTheUuid) {
   StoreFolder store;
   const Uuid step = *Uuid::parse("0f8fad5b-d9cb-469f-a165-70867728950e");
   EXPECT_TRUE(pendingStepCompletions(store.group).empty());
-  ASSERT_TRUE(writeStepCompletion(store.group, uuidNumber(1), step, true, at(7.5)));
+  ASSERT_TRUE(writeStepCompletion(store.group, testUuid(1), step, true, at(7.5)));
   EXPECT_EQ(sortedNames(store.tmp.path() / "StepCompletionInbox"),
             std::vector<std::string>{"0F8FAD5B-D9CB-469F-A165-70867728950E.json"});
-  EXPECT_EQ(
-      pendingStepCompletions(store.group),
-      (std::vector<OrvelWidgetStepCompletionRequest>{
-          {.taskID = uuidNumber(1), .stepID = step, .isDone = true, .requestedAt = at(7.5)}}));
+  EXPECT_EQ(pendingStepCompletions(store.group),
+            (std::vector<OrvelWidgetStepCompletionRequest>{
+                {.taskID = testUuid(1), .stepID = step, .isDone = true, .requestedAt = at(7.5)}}));
 
   // A second tap on the same to-do replaces the first request.
-  const snapshot::RecurringOccurrence occurrence{.seriesID = uuidNumber(9), .date = at(100)};
-  ASSERT_TRUE(writeTaskCompletion(store.group, uuidNumber(3), true, at(1), std::nullopt));
-  ASSERT_TRUE(writeTaskCompletion(store.group, uuidNumber(3), false, at(2), occurrence));
+  const snapshot::RecurringOccurrence occurrence{.seriesID = testUuid(9), .date = at(100)};
+  ASSERT_TRUE(writeTaskCompletion(store.group, testUuid(3), true, at(1), std::nullopt));
+  ASSERT_TRUE(writeTaskCompletion(store.group, testUuid(3), false, at(2), occurrence));
   EXPECT_EQ(sortedNames(store.tmp.path() / "TaskCompletionInbox"),
-            std::vector<std::string>{uuidNumber(3).uuidString() + ".json"});
+            std::vector<std::string>{testUuid(3).uuidString() + ".json"});
   EXPECT_EQ(pendingTaskCompletions(store.group),
-            (std::vector<OrvelWidgetTaskCompletionRequest>{{.taskID = uuidNumber(3),
+            (std::vector<OrvelWidgetTaskCompletionRequest>{{.taskID = testUuid(3),
                                                             .isDone = false,
                                                             .requestedAt = at(2),
                                                             .occurrence = occurrence}}));
 
-  const auto nonFinite = writeTaskCompletion(store.group, uuidNumber(4), true,
+  const auto nonFinite = writeTaskCompletion(store.group, testUuid(4), true,
                                              at(std::numeric_limits<double>::infinity()), {});
   ASSERT_FALSE(nonFinite);
   EXPECT_EQ(nonFinite.error(), FileError::fromErrno(EINVAL));
@@ -112,7 +111,7 @@ TEST(Inbox, ReadersSkipAndKeepWhatTheyCannotUse) {
   StoreFolder store;
   const auto folder = store.tmp.path() / "TaskCompletionInbox";
   const OrvelWidgetTaskCompletionRequest good{
-      .taskID = uuidNumber(1), .isDone = false, .requestedAt = at(1), .occurrence = std::nullopt};
+      .taskID = testUuid(1), .isDone = false, .requestedAt = at(1), .occurrence = std::nullopt};
   struct Row {
     const char* name;
     std::string content;
@@ -141,7 +140,7 @@ TEST(Inbox, ReadersSkipAndKeepWhatTheyCannotUse) {
   const auto requests = pendingTaskCompletions(store.group);
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[0], good);
-  EXPECT_EQ(requests[1].taskID, uuidNumber(3));
+  EXPECT_EQ(requests[1].taskID, testUuid(3));
   EXPECT_EQ(sortedNames(folder), before);
   for (const auto& row : skipped) EXPECT_EQ(store.tmp.readFile(folder / row.name), row.content);
 }
@@ -157,7 +156,7 @@ TEST(Inbox, QuickActionsWithAnUnknownKindOrWithoutIsAppliedAreSkippedWhole) {
   store.writeFile("QuickActionInbox/c.json", encoded(action(3, 5)));
   const auto actions = pendingQuickActions(store.group);
   ASSERT_EQ(actions.size(), 1u);
-  EXPECT_EQ(actions[0].id, uuidNumber(3));
+  EXPECT_EQ(actions[0].id, testUuid(3));
 }
 
 TEST(Inbox, SortOrders) {
@@ -171,8 +170,8 @@ TEST(Inbox, SortOrders) {
   }
   std::vector<Uuid> ids;
   for (const auto& a : pendingQuickActions(store.group)) ids.push_back(a.id);
-  EXPECT_EQ(ids, (std::vector<Uuid>{uuidNumber(0xFF), uuidNumber(0x0A), uuidNumber(0x1C),
-                                    uuidNumber(0xB0)}));
+  EXPECT_EQ(ids,
+            (std::vector<Uuid>{testUuid(0xFF), testUuid(0x0A), testUuid(0x1C), testUuid(0xB0)}));
 
   // Record requests: by occurredAt; equal moments keep file-name order.
   struct Row {
@@ -184,19 +183,19 @@ TEST(Inbox, SortOrders) {
       {"c.json", 1, 30}, {"a.json", 2, 10}, {"b.json", 3, 30}, {"d.json", 4, 20}};
   for (const auto& row : records) {
     store.writeFile(std::filesystem::path("QuickRecordInbox") / row.file,
-                    encoded(OrvelWidgetRecordRequest{.id = uuidNumber(row.id),
+                    encoded(OrvelWidgetRecordRequest{.id = testUuid(row.id),
                                                      .quickTemplate = quickTemplate(1),
                                                      .occurredAt = at(row.occurredAt),
                                                      .workspacePageID = std::nullopt}));
   }
   ids.clear();
   for (const auto& r : pendingRecordRequests(store.group)) ids.push_back(r.id);
-  EXPECT_EQ(ids, (std::vector<Uuid>{uuidNumber(2), uuidNumber(4), uuidNumber(3), uuidNumber(1)}));
+  EXPECT_EQ(ids, (std::vector<Uuid>{testUuid(2), testUuid(4), testUuid(3), testUuid(1)}));
 
   // Timer requests: by requestedAt.
   for (const auto& row : records) {
     store.writeFile(std::filesystem::path("QuickTimerInbox") / row.file,
-                    encoded(OrvelWidgetTimerRequest{.id = uuidNumber(row.id),
+                    encoded(OrvelWidgetTimerRequest{.id = testUuid(row.id),
                                                     .quickTemplate = quickTemplate(1),
                                                     .starts = true,
                                                     .requestedAt = at(row.occurredAt),
@@ -204,7 +203,7 @@ TEST(Inbox, SortOrders) {
   }
   ids.clear();
   for (const auto& r : pendingTimerRequests(store.group)) ids.push_back(r.id);
-  EXPECT_EQ(ids, (std::vector<Uuid>{uuidNumber(2), uuidNumber(4), uuidNumber(3), uuidNumber(1)}));
+  EXPECT_EQ(ids, (std::vector<Uuid>{testUuid(2), testUuid(4), testUuid(3), testUuid(1)}));
 }
 
 }  // namespace

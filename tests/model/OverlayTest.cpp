@@ -13,7 +13,7 @@ using platform::foundation::DateInterval;
 using platform::foundation::Uuid;
 using test_support::at;
 using test_support::quickTemplate;
-using test_support::uuidNumber;
+using test_support::testUuid;
 using Kind = OrvelWidgetQuickAction::Kind;
 
 constexpr std::int64_t kMaxInt64 = std::numeric_limits<std::int64_t>::max();
@@ -22,8 +22,8 @@ OrvelWidgetQuickAction quickAction(int id, Kind kind, int record, double date,
                                    const snapshot::QuickTemplate& t = quickTemplate(1),
                                    bool applied = false) {
   OrvelWidgetQuickAction a;
-  a.id = uuidNumber(id);
-  a.recordID = uuidNumber(record);
+  a.id = testUuid(id);
+  a.recordID = testUuid(record);
   a.quickTemplate = t;
   a.kind = kind;
   a.date = at(date);
@@ -33,7 +33,7 @@ OrvelWidgetQuickAction quickAction(int id, Kind kind, int record, double date,
 
 snapshot::QuickRecord record(int id, double occurredAt = 0) {
   snapshot::QuickRecord r;
-  r.id = uuidNumber(id);
+  r.id = testUuid(id);
   r.kind = "kind1";
   r.occurredAt = at(occurredAt);
   return r;
@@ -43,8 +43,8 @@ snapshot::RunningTimer timer(int templateID, int recordID, std::optional<double>
                              std::int64_t pausedElapsed = 0,
                              std::optional<std::int64_t> countdown = {}) {
   snapshot::RunningTimer t;
-  t.templateID = uuidNumber(templateID);
-  t.recordID = uuidNumber(recordID);
+  t.templateID = testUuid(templateID);
+  t.recordID = testUuid(recordID);
   if (startedAt) t.startedAt = at(*startedAt);
   t.pausedElapsedSeconds = pausedElapsed;
   t.countdownSeconds = countdown;
@@ -59,9 +59,9 @@ TEST(Overlay, Keys) {
   EXPECT_EQ(occurrenceKey({.seriesID = series, .date = Date::fromUnixTime(-1)}),
             "0F8FAD5B-D9CB-469F-A165-70867728950E:13830554455654793216");
   // The source task takes no part.
-  EXPECT_EQ(occurrenceKey({.seriesID = series, .date = at(5), .sourceTaskID = uuidNumber(1)}),
+  EXPECT_EQ(occurrenceKey({.seriesID = series, .date = at(5), .sourceTaskID = testUuid(1)}),
             occurrenceKey({.seriesID = series, .date = at(5)}));
-  EXPECT_EQ(stepCompletionKey(uuidNumber(1), uuidNumber(2)),
+  EXPECT_EQ(stepCompletionKey(testUuid(1), testUuid(2)),
             "00000000-0000-0000-0000-000000000001|00000000-0000-0000-0000-000000000002");
 }
 
@@ -73,16 +73,16 @@ TEST(Overlay, RecordRequestsAddOnlyUnpublishedRecords) {
   snapshot.records.push_back(anonymous);
   const auto t = quickTemplate(7, "timer");
   const std::vector<OrvelWidgetRecordRequest> requests = {
-      {.id = uuidNumber(1),
+      {.id = testUuid(1),
        .quickTemplate = t,
        .occurredAt = at(10),
-       .workspacePageID = uuidNumber(50)},
-      {.id = uuidNumber(2),
+       .workspacePageID = testUuid(50)},
+      {.id = testUuid(2),
        .quickTemplate = t,
        .occurredAt = at(20),
        .workspacePageID = std::nullopt},
       // Requests are not compared with each other: both add.
-      {.id = uuidNumber(2),
+      {.id = testUuid(2),
        .quickTemplate = t,
        .occurredAt = at(30),
        .workspacePageID = std::nullopt},
@@ -90,7 +90,7 @@ TEST(Overlay, RecordRequestsAddOnlyUnpublishedRecords) {
   applyRecordRequests(snapshot, requests);
   ASSERT_EQ(snapshot.records.size(), 4u);
   snapshot::QuickRecord expected;
-  expected.id = uuidNumber(2);
+  expected.id = testUuid(2);
   expected.templateID = t.id;
   expected.kind = t.kind;
   expected.occurredAt = at(20);
@@ -100,20 +100,20 @@ TEST(Overlay, RecordRequestsAddOnlyUnpublishedRecords) {
 }
 
 TEST(Overlay, TaskCompletions) {
-  const Uuid series = uuidNumber(90);
+  const Uuid series = testUuid(90);
   const snapshot::RecurringOccurrence occurrence{
-      .seriesID = series, .date = at(1000), .sourceTaskID = uuidNumber(91)};
+      .seriesID = series, .date = at(1000), .sourceTaskID = testUuid(91)};
   // The agenda's copy of the occurrence has another source task and another item id.
   const snapshot::RecurringOccurrence agendaOccurrence{
-      .seriesID = series, .date = at(1000), .sourceTaskID = uuidNumber(92)};
+      .seriesID = series, .date = at(1000), .sourceTaskID = testUuid(92)};
   auto byTask = [](double requestedAt, bool done) {
-    return OrvelWidgetTaskCompletionRequest{.taskID = uuidNumber(1),
+    return OrvelWidgetTaskCompletionRequest{.taskID = testUuid(1),
                                             .isDone = done,
                                             .requestedAt = at(requestedAt),
                                             .occurrence = std::nullopt};
   };
   auto byOccurrence = [&](double requestedAt, bool done) {
-    return OrvelWidgetTaskCompletionRequest{.taskID = uuidNumber(77),
+    return OrvelWidgetTaskCompletionRequest{.taskID = testUuid(77),
                                             .isDone = done,
                                             .requestedAt = at(requestedAt),
                                             .occurrence = occurrence};
@@ -141,14 +141,14 @@ TEST(Overlay, TaskCompletions) {
     SCOPED_TRACE(row.name);
     auto snapshot = OrvelWidgetSnapshot::empty();
     snapshot::ChecklistItem item;
-    item.id = uuidNumber(1);
+    item.id = testUuid(1);
     item.occurrence = occurrence;
     item.widgetCompletedAt = at(1);
     item.completedStepCount = 2;
     snapshot.checklist = {item};
     snapshot.checklists = std::vector<snapshot::Checklist>{{.items = {item}}};
     snapshot::AgendaItem agenda;
-    agenda.id = uuidNumber(1);
+    agenda.id = testUuid(1);
     agenda.occurrence = occurrence;
     agenda.widgetCompletedAt = at(1);
     snapshot.agenda = {agenda};
@@ -165,11 +165,11 @@ TEST(Overlay, TaskCompletions) {
   // A request filed by occurrence reaches every item of that occurrence, whatever its id.
   auto snapshot = OrvelWidgetSnapshot::empty();
   snapshot::AgendaItem other;
-  other.id = uuidNumber(2);
+  other.id = testUuid(2);
   other.occurrence = agendaOccurrence;
   snapshot.agenda = {other};
   snapshot::AgendaItem single;
-  single.id = uuidNumber(3);
+  single.id = testUuid(3);
   snapshot.agenda.push_back(single);
   applyTaskCompletions(snapshot, {byOccurrence(5, true)});
   EXPECT_TRUE(snapshot.agenda[0].isDone);
@@ -180,7 +180,7 @@ TEST(Overlay, TaskCompletions) {
 TEST(Overlay, StepCompletions) {
   auto step = [](bool done, bool ticks) {
     snapshot::ChecklistStep s;
-    s.id = uuidNumber(2);
+    s.id = testUuid(2);
     s.isDone = done;
     s.ticksInPlace = ticks;
     if (done) s.widgetCompletedAt = at(1);
@@ -209,15 +209,15 @@ TEST(Overlay, StepCompletions) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     snapshot::ChecklistItem item;
-    item.id = uuidNumber(1);
+    item.id = testUuid(1);
     item.steps = std::vector<snapshot::ChecklistStep>{row.step};
     item.completedStepCount = row.count;
     item.stepCount = 3;
     auto snapshot = OrvelWidgetSnapshot::empty();
     snapshot.checklist = {item};
     snapshot.checklists = std::vector<snapshot::Checklist>{{.items = {item}}};
-    applyStepCompletions(snapshot, {{.taskID = uuidNumber(1),
-                                     .stepID = uuidNumber(2),
+    applyStepCompletions(snapshot, {{.taskID = testUuid(1),
+                                     .stepID = testUuid(2),
                                      .isDone = row.requestDone,
                                      .requestedAt = at(9)}});
     for (const auto* changed : {&snapshot.checklist[0], &(*snapshot.checklists)[0].items[0]}) {
@@ -232,19 +232,19 @@ TEST(Overlay, StepCompletions) {
 
 TEST(Overlay, StepCompletionsLatestRequestWinsAndOtherToDosAreUntouched) {
   snapshot::ChecklistItem item;
-  item.id = uuidNumber(1);
+  item.id = testUuid(1);
   snapshot::ChecklistStep s;
-  s.id = uuidNumber(2);
+  s.id = testUuid(2);
   s.ticksInPlace = true;
   item.steps = std::vector<snapshot::ChecklistStep>{s};
   snapshot::ChecklistItem otherToDo = item;
-  otherToDo.id = uuidNumber(3);
+  otherToDo.id = testUuid(3);
   auto snapshot = OrvelWidgetSnapshot::empty();
   snapshot.checklist = {item, otherToDo};
   applyStepCompletions(
       snapshot,
-      {{.taskID = uuidNumber(1), .stepID = uuidNumber(2), .isDone = false, .requestedAt = at(20)},
-       {.taskID = uuidNumber(1), .stepID = uuidNumber(2), .isDone = true, .requestedAt = at(10)}});
+      {{.taskID = testUuid(1), .stepID = testUuid(2), .isDone = false, .requestedAt = at(20)},
+       {.taskID = testUuid(1), .stepID = testUuid(2), .isDone = true, .requestedAt = at(10)}});
   EXPECT_FALSE((*snapshot.checklist[0].steps)[0].isDone);
   EXPECT_EQ(snapshot.checklist[0].completedStepCount, std::nullopt);
   EXPECT_EQ(snapshot.checklist[1], otherToDo);
@@ -283,7 +283,7 @@ TEST(Overlay, StopRunningTimer) {
     auto snapshot = OrvelWidgetSnapshot::empty();
     snapshot.records = {record(5), record(5)};
     snapshot.runningTimer = row.timer;
-    stopRunningTimer(snapshot, uuidNumber(5), at(row.stop));
+    stopRunningTimer(snapshot, testUuid(5), at(row.stop));
     EXPECT_EQ(snapshot.runningTimer, std::nullopt);
     EXPECT_EQ(snapshot.records[0].durationSeconds, row.duration);
     EXPECT_EQ(snapshot.records[0].timeIntervals, row.intervals);
@@ -293,10 +293,10 @@ TEST(Overlay, StopRunningTimer) {
 
   auto snapshot = OrvelWidgetSnapshot::empty();
   snapshot.runningTimer = timer(1, 5, 100.0);
-  stopRunningTimer(snapshot, uuidNumber(6), at(200));
+  stopRunningTimer(snapshot, testUuid(6), at(200));
   EXPECT_TRUE(snapshot.runningTimer);
   // A timer whose record is missing is still cleared.
-  stopRunningTimer(snapshot, uuidNumber(5), at(200));
+  stopRunningTimer(snapshot, testUuid(5), at(200));
   EXPECT_EQ(snapshot.runningTimer, std::nullopt);
 }
 
@@ -310,12 +310,12 @@ TEST(Overlay, QuickActions) {
     std::optional<Uuid> timerRecord;
   };
   const Row rows[] = {
-      {"record adds one", {}, {}, {quickAction(1, Kind::record, 10, 5)}, {uuidNumber(10)}, {}},
+      {"record adds one", {}, {}, {quickAction(1, Kind::record, 10, 5)}, {testUuid(10)}, {}},
       {"record already published",
        {record(10)},
        {},
        {quickAction(1, Kind::record, 10, 5)},
-       {uuidNumber(10)},
+       {testUuid(10)},
        {}},
       {"record then cancel",
        {},
@@ -346,38 +346,38 @@ TEST(Overlay, QuickActions) {
        {record(10), record(11)},
        timer(1, 10, 0.0),
        {quickAction(1, Kind::cancel, 10, 5)},
-       {uuidNumber(11)},
+       {testUuid(11)},
        {}},
       {"start sets the timer",
        {},
        {},
        {quickAction(1, Kind::start, 10, 5)},
-       {uuidNumber(10)},
-       uuidNumber(10)},
+       {testUuid(10)},
+       testUuid(10)},
       {"start while another timer runs",
        {record(9)},
        timer(1, 9, 0.0),
        {quickAction(1, Kind::start, 10, 5)},
-       {uuidNumber(9)},
-       uuidNumber(9)},
+       {testUuid(9)},
+       testUuid(9)},
       {"start while a countdown still runs",
        {record(9)},
        timer(2, 9, 0.0, 0, 300),
        {quickAction(1, Kind::start, 10, 299)},
-       {uuidNumber(9)},
-       uuidNumber(9)},
+       {testUuid(9)},
+       testUuid(9)},
       {"stop clears the timer",
        {record(9)},
        timer(1, 9, 0.0),
        {quickAction(1, Kind::stop, 9, 5)},
-       {uuidNumber(9)},
+       {testUuid(9)},
        {}},
       {"stop of another record",
        {record(9)},
        timer(1, 9, 0.0),
        {quickAction(1, Kind::stop, 8, 5)},
-       {uuidNumber(9)},
-       uuidNumber(9)},
+       {testUuid(9)},
+       testUuid(9)},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -413,7 +413,7 @@ TEST(Overlay, StartAfterAnEndedCountdownStopsItIntoItsRecord) {
   EXPECT_EQ(snapshot.records[0].timeIntervals,
             (std::vector<DateInterval>{{.start = at(start1150), .duration = 300}}));
   snapshot::QuickRecord added;
-  added.id = uuidNumber(10);
+  added.id = testUuid(10);
   added.templateID = timerTemplate.id;
   added.kind = timerTemplate.kind;
   added.occurredAt = at(at1200);
@@ -421,7 +421,7 @@ TEST(Overlay, StartAfterAnEndedCountdownStopsItIntoItsRecord) {
   EXPECT_EQ(snapshot.records[1], added);
   snapshot::RunningTimer expected;
   expected.templateID = timerTemplate.id;
-  expected.recordID = uuidNumber(10);
+  expected.recordID = testUuid(10);
   expected.occurredAt = at(at1200);
   expected.startedAt = at(at1200);
   EXPECT_EQ(snapshot.runningTimer, expected);
@@ -430,7 +430,7 @@ TEST(Overlay, StartAfterAnEndedCountdownStopsItIntoItsRecord) {
 TEST(Overlay, TimerRequests) {
   const auto countdownTemplate = quickTemplate(2, "timer", 300);
   auto request = [](int id, const snapshot::QuickTemplate& t, bool starts, double requestedAt) {
-    return OrvelWidgetTimerRequest{.id = uuidNumber(id),
+    return OrvelWidgetTimerRequest{.id = testUuid(id),
                                    .quickTemplate = t,
                                    .starts = starts,
                                    .requestedAt = at(requestedAt),
@@ -444,7 +444,7 @@ TEST(Overlay, TimerRequests) {
     std::optional<Uuid> timerRecord;
   };
   const Row rows[] = {
-      {"start", {}, {request(10, countdownTemplate, true, 5)}, 2, uuidNumber(10)},
+      {"start", {}, {request(10, countdownTemplate, true, 5)}, 2, testUuid(10)},
       {"start then stop",
        {},
        {request(10, countdownTemplate, true, 5), request(11, countdownTemplate, false, 8)},
@@ -454,17 +454,17 @@ TEST(Overlay, TimerRequests) {
        timer(1, 9, 0.0),
        {request(11, countdownTemplate, false, 8)},
        1,
-       uuidNumber(9)},
+       testUuid(9)},
       {"start while a timer runs",
        timer(1, 9, 0.0),
        {request(10, countdownTemplate, true, 5)},
        1,
-       uuidNumber(9)},
+       testUuid(9)},
       {"start after a countdown ended",
        timer(2, 9, 0.0, 0, 300),
        {request(10, countdownTemplate, true, 301)},
        2,
-       uuidNumber(10)},
+       testUuid(10)},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

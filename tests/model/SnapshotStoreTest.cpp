@@ -27,10 +27,10 @@ using test_support::encoded;
 using test_support::lockIsFree;
 using test_support::quickTemplate;
 using test_support::StoreFolder;
-using test_support::uuidNumber;
+using test_support::testUuid;
 
 OrvelWidgetRecordRequest recordRequest(int id, double occurredAt) {
-  return {.id = uuidNumber(id),
+  return {.id = testUuid(id),
           .quickTemplate = quickTemplate(1),
           .occurredAt = at(occurredAt),
           .workspacePageID = std::nullopt};
@@ -41,12 +41,12 @@ OrvelWidgetSnapshot publishedWithCountdown() {
   auto snapshot = OrvelWidgetSnapshot::empty();
   snapshot.checklistTitle = "Home";
   snapshot::QuickRecord timed;
-  timed.id = uuidNumber(9);
+  timed.id = testUuid(9);
   timed.kind = "kind2";
   snapshot.records = {timed};
   snapshot::RunningTimer timer;
-  timer.templateID = uuidNumber(2);
-  timer.recordID = uuidNumber(9);
+  timer.templateID = testUuid(2);
+  timer.recordID = testUuid(9);
   timer.startedAt = at(100);
   timer.countdownSeconds = 60;
   snapshot.runningTimer = timer;
@@ -84,8 +84,8 @@ TEST_F(SnapshotStore, AMissingOrBrokenDocumentGivesTheEmptySnapshotWithThePendin
   store.writeFile("QuickRecordInbox/r.json", encoded(recordRequest(1, 50)));
   auto expected = OrvelWidgetSnapshot::empty();
   snapshot::QuickRecord added;
-  added.id = uuidNumber(1);
-  added.templateID = uuidNumber(1);
+  added.id = testUuid(1);
+  added.templateID = testUuid(1);
   added.kind = "kind1";
   added.occurredAt = at(50);
   expected.records = {added};
@@ -191,31 +191,31 @@ TEST_F(SnapshotStore,
        RepeatedLoadsGiveEqualSnapshotsAndPendingQuickActionsReplaceThePublishedOnes) {
   auto published = publishedWithCountdown();
   OrvelWidgetQuickAction stale;
-  stale.id = uuidNumber(70);
+  stale.id = testUuid(70);
   stale.quickTemplate = quickTemplate(1);
   published.quickActions = std::vector<OrvelWidgetQuickAction>{stale};
   snapshot::ChecklistItem todo;
-  todo.id = uuidNumber(20);
+  todo.id = testUuid(20);
   published.checklist = {todo};
   store.publish(published);
 
   store.writeFile("QuickRecordInbox/r.json", encoded(recordRequest(1, 50)));
   store.writeFile("QuickTimerInbox/t.json",
-                  encoded(OrvelWidgetTimerRequest{.id = uuidNumber(30),
+                  encoded(OrvelWidgetTimerRequest{.id = testUuid(30),
                                                   .quickTemplate = quickTemplate(3, "timer"),
                                                   .starts = true,
                                                   .requestedAt = at(500),
                                                   .workspacePageID = std::nullopt}));
-  ASSERT_TRUE(writeTaskCompletion(store.group, uuidNumber(20), true, at(400), std::nullopt));
+  ASSERT_TRUE(writeTaskCompletion(store.group, testUuid(20), true, at(400), std::nullopt));
   std::filesystem::create_directories(store.tmp.path() / "QuickActionInbox");
   OrvelWidgetQuickAction later;
-  later.id = uuidNumber(41);
-  later.recordID = uuidNumber(31);
+  later.id = testUuid(41);
+  later.recordID = testUuid(31);
   later.quickTemplate = quickTemplate(1);
   later.date = at(600);
   OrvelWidgetQuickAction cancelTimer = later;
-  cancelTimer.id = uuidNumber(40);
-  cancelTimer.recordID = uuidNumber(30);
+  cancelTimer.id = testUuid(40);
+  cancelTimer.recordID = testUuid(30);
   cancelTimer.kind = OrvelWidgetQuickAction::Kind::cancel;
   ASSERT_TRUE(writeQuickAction(store.group, later));
   ASSERT_TRUE(writeQuickAction(store.group, cancelTimer));
@@ -228,7 +228,7 @@ TEST_F(SnapshotStore,
   EXPECT_EQ(first.runningTimer, std::nullopt);
   std::vector<platform::foundation::Uuid> ids;
   for (const auto& r : first.records) ids.push_back(*r.id);
-  EXPECT_EQ(ids, (std::vector{uuidNumber(9), uuidNumber(1), uuidNumber(31)}));
+  EXPECT_EQ(ids, (std::vector{testUuid(9), testUuid(1), testUuid(31)}));
   EXPECT_EQ(first.records[0].durationSeconds, 60);
 
   EXPECT_EQ(loadSnapshot(store.group, clock), first);

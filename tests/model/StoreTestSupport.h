@@ -14,16 +14,9 @@
 #include "platform/foundation/Json.h"
 #include "platform/foundation/Uuid.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestUuid.h"
 
 namespace orvel::test_support {
-
-// The identifier "00000000-0000-0000-0000-0000000000NN" for a small number.
-inline platform::foundation::Uuid uuidNumber(int n) {
-  platform::foundation::Uuid::Bytes bytes{};
-  bytes[15] = static_cast<std::uint8_t>(n);
-  bytes[14] = static_cast<std::uint8_t>(n >> 8);
-  return platform::foundation::Uuid(bytes);
-}
 
 // Seconds since 2001-01-01 UTC.
 inline platform::foundation::Date at(double seconds) { return platform::foundation::Date(seconds); }
@@ -31,7 +24,7 @@ inline platform::foundation::Date at(double seconds) { return platform::foundati
 inline snapshot::QuickTemplate quickTemplate(int n, std::string inputMode = "oneTap",
                                              std::optional<std::int64_t> countdownSeconds = {}) {
   snapshot::QuickTemplate t;
-  t.id = uuidNumber(n);
+  t.id = testUuid(n);
   t.title = "Template " + std::to_string(n);
   t.symbol = "drop";
   t.colorRole = "blue";

@@ -1,21 +1,21 @@
 #include "tests/support/PinnedTextService.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
-#include <vector>
 
 namespace orvel::test_support {
 
-const platform::ui::TextService& pinnedTextServiceOf(const std::filesystem::path& sourceDir) {
-  static const platform::ui::TextService* service = [&sourceDir] {
-    const std::filesystem::path fonts = sourceDir / "resources/fonts/fonts.conf";
-    std::vector<std::filesystem::path> more;
+const platform::ui::TextService& pinnedTextService() {
+  static const platform::ui::TextService* service = [] {
+    const std::filesystem::path fonts =
+        std::filesystem::path(ORVEL_SOURCE_DIR) / "resources/fonts/fonts.conf";
     const std::filesystem::path icons =
-        std::filesystem::current_path() / "bundle/MingcuteFonts/fonts.conf";
-    if (std::filesystem::exists(icons)) more.push_back(icons);
-    auto loaded = platform::ui::TextService::load(fonts, more);
+        std::filesystem::path(ORVEL_BUNDLE_OUTPUT_DIR) / "MingcuteFonts/fonts.conf";
+    auto loaded = platform::ui::TextService::load(fonts, {icons});
     if (!loaded) {
-      std::cerr << "cannot load " << fonts << "\n";
+      std::cerr << "cannot load " << fonts << " with " << icons << ": "
+                << loaded.error().description() << "\n";
       std::abort();
     }
     return std::move(loaded).value().release();

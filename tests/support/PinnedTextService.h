@@ -1,16 +1,13 @@
 #pragma once
 
-#include <filesystem>
-
 #include "platform/ui/TextService.h"
 
 namespace orvel::test_support {
 
-// The text service over the project's pinned fonts (`sourceDir`/resources/fonts/fonts.conf) with
-// the icon font of the built bundle, when the build has made it beside the test program's working
-// folder (the build folder under ctest). Loaded on the first call, for the whole test program;
-// a test program that cannot load its fonts stops.
-[[nodiscard]] const platform::ui::TextService& pinnedTextServiceOf(
-    const std::filesystem::path& sourceDir);
+// The text service over the project's pinned fonts (resources/fonts/fonts.conf) with the icon
+// font of the built bundle, so every test measures and draws with the same faces whatever the
+// machine has installed. Loaded on the first call, for the whole test program; a test program
+// that cannot load its fonts stops.
+[[nodiscard]] const platform::ui::TextService& pinnedTextService();
 
 }  // namespace orvel::test_support

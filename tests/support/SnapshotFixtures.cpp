@@ -25,11 +25,4 @@ std::shared_ptr<const OrvelWidgetSnapshot> exampleSnapshotOf(
   return std::make_shared<const OrvelWidgetSnapshot>(std::move(decoded).value());
 }
 
-platform::foundation::Uuid uuidOfDigit(char digit) {
-  const std::string four(4, digit);
-  return platform::foundation::Uuid::parse(four + four + "-" + four + "-" + four + "-" + four +
-                                           "-" + std::string(12, digit))
-      .value();
-}
-
 }  // namespace orvel::test_support

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "model/OrvelWidgetSnapshot.h"
-#include "platform/foundation/Uuid.h"
 
 namespace orvel::test_support {
 
@@ -12,8 +11,5 @@ namespace orvel::test_support {
 // it; read once per call. A test program whose example does not decode stops.
 [[nodiscard]] std::shared_ptr<const OrvelWidgetSnapshot> exampleSnapshotOf(
     const std::filesystem::path& sourceDir);
-
-// A UUID with every digit `digit` ("1" gives 11111111-1111-...).
-[[nodiscard]] platform::foundation::Uuid uuidOfDigit(char digit);
 
 }  // namespace orvel::test_support

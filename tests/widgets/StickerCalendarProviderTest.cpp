@@ -27,8 +27,8 @@ using platform::widgetkit::TimelineContext;
 using platform::widgetkit::WidgetFamily;
 using test_support::IntentWorld;
 using test_support::quickTemplate;
+using test_support::testUuid;
 using test_support::utcDate;
-using test_support::uuidNumber;
 using Choice = OrvelStickerCalendarSelection::Value;
 using Day = OrvelStickerCalendarSummary::Day;
 
@@ -39,8 +39,8 @@ const Calendar kShanghai{"Asia/Shanghai", "en_US"};
 constexpr const char* kNow = "2026-12-21T02:00:00Z";
 constexpr const char* kDecember = "2026-11-30T16:00:00Z";
 constexpr const char* kNovember = "2026-10-31T16:00:00Z";
-const Uuid kDiary = uuidNumber(1);
-const Uuid kNotes = uuidNumber(2);
+const Uuid kDiary = testUuid(1);
+const Uuid kNotes = testUuid(2);
 
 OrvelWidgetSnapshot::QuickTemplate noteTemplate(int n, bool builtIn) {
   auto t = quickTemplate(n, "note");
@@ -66,18 +66,17 @@ class StickerCalendarProviderTest : public ::testing::Test {
     snapshot.templates = {quickTemplate(3), noteTemplate(2, false), noteTemplate(1, true)};
     snapshot.stickerCalendar = OrvelStickerCalendarSummary{
         .month = utcDate(kDecember),
-        .days = {day(kDiary, "2026-11-20T04:00:00Z", 1, {uuidNumber(0x51)}),
-                 day(kDiary, "2026-12-03T04:00:00Z", 2, {uuidNumber(0x51), uuidNumber(0x52)}),
-                 day(kNotes, "2026-12-04T04:00:00Z", 1, {uuidNumber(0x53)}),
+        .days = {day(kDiary, "2026-11-20T04:00:00Z", 1, {testUuid(0x51)}),
+                 day(kDiary, "2026-12-03T04:00:00Z", 2, {testUuid(0x51), testUuid(0x52)}),
+                 day(kNotes, "2026-12-04T04:00:00Z", 1, {testUuid(0x53)}),
                  day(kDiary, "2026-12-20T04:00:00Z", 12,
-                     {uuidNumber(0x52), uuidNumber(0x54), uuidNumber(0x55), uuidNumber(0x56)})}};
+                     {testUuid(0x52), testUuid(0x54), testUuid(0x55), testUuid(0x56)})}};
     world.store.publish(snapshot);
   }
 
   void writeSticker(int n, const PngPicture& picture) const {
-    world.store.writeFile(
-        "Library/Caches/StickerCalendar-v1/" + uuidNumber(n).uuidString() + ".png",
-        encodePng(picture));
+    world.store.writeFile("Library/Caches/StickerCalendar-v1/" + testUuid(n).uuidString() + ".png",
+                          encodePng(picture));
   }
   void storeChoice(const Uuid& templateID, const char* month, Date selectedAt) const {
     ASSERT_TRUE(storeStickerMonthChoice(world.store.defaults(), templateID,
@@ -135,7 +134,7 @@ TEST_F(StickerCalendarProviderTest, AStoredFutureMonthShowsTheCurrentOne) {
 }
 
 TEST_F(StickerCalendarProviderTest, TheTemplateIsTheConfiguredOneElseTheDefaultNote) {
-  storeChoice(uuidNumber(9), kNovember, utcDate(kNow));
+  storeChoice(testUuid(9), kNovember, utcDate(kNow));
   struct Row {
     const char* name;
     std::optional<Uuid> record;
@@ -144,7 +143,7 @@ TEST_F(StickerCalendarProviderTest, TheTemplateIsTheConfiguredOneElseTheDefaultN
   const Row rows[] = {
       {"configured", kNotes, kNotes},
       {"none configured: the built-in note", std::nullopt, kDiary},
-      {"deleted: no template, even with a note template about", uuidNumber(9), std::nullopt},
+      {"deleted: no template, even with a note template about", testUuid(9), std::nullopt},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -177,11 +176,10 @@ TEST_F(StickerCalendarProviderTest, ThumbnailsOfTheDrawnStickersOnly) {
   writeSticker(0x53, PngPicture{});
   writeSticker(0x54, PngPicture{.width = 50, .height = 50});
   writeSticker(0x56, PngPicture{});
-  world.store.writeFile(
-      "Library/Caches/StickerCalendar-v1/" + uuidNumber(0x57).uuidString() + ".png",
-      "not a picture");
+  world.store.writeFile("Library/Caches/StickerCalendar-v1/" + testUuid(0x57).uuidString() + ".png",
+                        "not a picture");
   snapshot.stickerCalendar->days.push_back(
-      day(kDiary, "2026-12-21T04:00:00Z", 1, {uuidNumber(0x57)}));
+      day(kDiary, "2026-12-21T04:00:00Z", 1, {testUuid(0x57)}));
   world.store.publish(snapshot);
 
   const auto entry = entryAt(utcDate(kNow));
@@ -189,13 +187,13 @@ TEST_F(StickerCalendarProviderTest, ThumbnailsOfTheDrawnStickersOnly) {
   for (const auto& [id, bitmap] : entry.images) loaded.push_back(id.uuidString());
   std::sort(loaded.begin(), loaded.end());
   EXPECT_EQ(loaded,
-            (std::vector<std::string>{uuidNumber(0x51).uuidString(), uuidNumber(0x52).uuidString(),
-                                      uuidNumber(0x54).uuidString()}));
-  const auto& wide = *entry.images.at(uuidNumber(0x51));
+            (std::vector<std::string>{testUuid(0x51).uuidString(), testUuid(0x52).uuidString(),
+                                      testUuid(0x54).uuidString()}));
+  const auto& wide = *entry.images.at(testUuid(0x51));
   EXPECT_EQ(std::pair(wide.width, wide.height), std::pair(std::int64_t{96}, std::int64_t{24}));
-  const auto& turned = *entry.images.at(uuidNumber(0x52));
+  const auto& turned = *entry.images.at(testUuid(0x52));
   EXPECT_EQ(std::pair(turned.width, turned.height), std::pair(std::int64_t{20}, std::int64_t{40}));
-  EXPECT_EQ(entry.images.at(uuidNumber(0x54))->width, 50);
+  EXPECT_EQ(entry.images.at(testUuid(0x54))->width, 50);
   // The day of four keeps all four identifiers; only three are drawn.
   EXPECT_EQ(entry.days[1].stickerIDs.size(), 4u);
   EXPECT_EQ(drawnStickers(entry.days[1]).size(), 3u);
@@ -257,7 +255,7 @@ TEST_F(StickerCalendarProviderTest, FieldsForTheHost) {
   ASSERT_EQ(fields["days"].size(), 2u);
   EXPECT_EQ(fields["days"][1]["stickerCount"], 12);
   EXPECT_EQ(fields["images"].dump(),
-            R"({")" + uuidNumber(0x51).uuidString() + R"(":{"width":96,"height":48}})");
+            R"({")" + testUuid(0x51).uuidString() + R"(":{"width":96,"height":48}})");
 }
 
 }  // namespace

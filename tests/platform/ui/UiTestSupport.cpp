@@ -1,31 +1,8 @@
 #include "UiTestSupport.h"
 
-#include <cstdlib>
-#include <iostream>
-
-namespace platform::ui::test_support {
-
-const TextService& pinnedTextService() {
-  static const TextService* service = [] {
-    const std::filesystem::path fonts =
-        std::filesystem::path(ORVEL_SOURCE_DIR) / "resources/fonts/fonts.conf";
-    const std::filesystem::path icons =
-        std::filesystem::path(ORVEL_BUNDLE_OUTPUT_DIR) / "MingcuteFonts/fonts.conf";
-    auto loaded = TextService::load(fonts, {icons});
-    if (!loaded) {
-      std::cerr << "cannot load " << fonts << " with " << icons << ": "
-                << loaded.error().description() << "\n";
-      std::abort();
-    }
-    return std::move(loaded).value().release();
-  }();
-  return *service;
-}
-
-}  // namespace platform::ui::test_support
-
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 
 #include <cairo.h>
 

@@ -14,6 +14,7 @@
 #include "platform/ui/Renderer.h"
 #include "platform/ui/TextService.h"
 #include "platform/ui/View.h"
+#include "tests/support/PinnedTextService.h"
 
 namespace platform::ui::test_support {
 
@@ -26,8 +27,7 @@ struct NamedIntent {
   bool operator==(const NamedIntent&) const = default;
 };
 
-// The text service over the project's pinned fonts, loaded once for the test program.
-[[nodiscard]] const TextService& pinnedTextService();
+using orvel::test_support::pinnedTextService;
 
 // A drawn picture's pixels, straight (not premultiplied) 8-bit components.
 struct PixelColor {

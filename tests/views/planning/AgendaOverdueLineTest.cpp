@@ -45,8 +45,9 @@ TEST(AgendaOverdueLineTest, TheLineIsNeverLowerThan22Points) {
 }
 
 Item overdueItem(char digit, bool isDone = false) {
-  return Item{
-      .id = test_support::uuidOf(digit), .title = std::string("Late ") + digit, .isDone = isDone};
+  return Item{.id = test_support::uuidOfDigit(digit),
+              .title = std::string("Late ") + digit,
+              .isDone = isDone};
 }
 
 struct LaidOut {
@@ -63,7 +64,7 @@ LaidOut laidOut(const AgendaOverdueLine& line, Size size) {
 TEST(AgendaOverdueLineTest, AChipOpensItsToDo) {
   const LaidOut shown = laidOut(AgendaOverdueLine{.items = {overdueItem('1')}}, {100, 22});
   ASSERT_EQ(shown.targets.size(), 1u);
-  EXPECT_EQ(shown.targets[0].url, "orvel://task?id=" + test_support::uuidOf('1').uuidString());
+  EXPECT_EQ(shown.targets[0].url, "orvel://task?id=" + test_support::uuidOfDigit('1').uuidString());
   EXPECT_EQ(shown.targets[0].frame, (Rect{{0, 0}, {100, 22}}));
 }
 

@@ -24,7 +24,7 @@ using Item = OrvelWidgetSnapshot::AgendaItem;
 const platform::foundation::Calendar kUtc("UTC", "en_US");
 
 Item timedItem(char digit, std::int64_t minutes = 90) {
-  return Item{.id = test_support::uuidOf(digit),
+  return Item{.id = test_support::uuidOfDigit(digit),
               .title = std::string("Task ") + digit,
               .scheduledAt = test_support::utcDate("2026-03-05T09:00:00Z"),
               .durationMinutes = minutes};
@@ -137,18 +137,18 @@ TEST(AgendaTaskListTest, ARowLinksToTheSourceTaskAndTogglesItsOwnId) {
   Item occurrence = timedItem('1');
   occurrence.isDone = true;
   occurrence.occurrence =
-      OrvelWidgetSnapshot::RecurringOccurrence{.seriesID = test_support::uuidOf('5'),
+      OrvelWidgetSnapshot::RecurringOccurrence{.seriesID = test_support::uuidOfDigit('5'),
                                                .date = occurrence.scheduledAt,
-                                               .sourceTaskID = test_support::uuidOf('7')};
+                                               .sourceTaskID = test_support::uuidOfDigit('7')};
   struct Row {
     const char* name;
     Item item;
     std::string link;
   } rows[] = {
       {"an occurrence opens its source task", occurrence,
-       "orvel://task?id=" + test_support::uuidOf('7').uuidString()},
+       "orvel://task?id=" + test_support::uuidOfDigit('7').uuidString()},
       {"a plain to-do opens itself", timedItem('2'),
-       "orvel://task?id=" + test_support::uuidOf('2').uuidString()},
+       "orvel://task?id=" + test_support::uuidOfDigit('2').uuidString()},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -54,7 +54,7 @@ TEST(AgendaWidgetViewTest, TheDateColumnStaysBetween96And120Points) {
 }
 
 TEST(AgendaWidgetViewTest, OnlyTheLargeFamilyHasThePlusButtonWithTheEntrysPage) {
-  const auto page = test_support::uuidOf('9');
+  const auto page = test_support::uuidOfDigit('9');
   const std::string newTask = "orvel://new-task?page=" + page.uuidString();
   struct Row {
     const char* name;
@@ -90,17 +90,17 @@ TEST(AgendaWidgetViewTest, ListsTheDayAtTheEntrysDateWithAToggleForEachShownRow)
   OrvelWidgetSnapshot snapshot;
   const auto at = [](const char* text) { return test_support::utcDate(text); };
   snapshot.agenda = {
-      Item{.id = test_support::uuidOf('1'),
+      Item{.id = test_support::uuidOfDigit('1'),
            .title = "Overdue",
            .scheduledAt = at("2026-03-05T08:00:00Z")},
-      Item{.id = test_support::uuidOf('2'),
+      Item{.id = test_support::uuidOfDigit('2'),
            .title = "Later",
            .scheduledAt = at("2026-03-05T15:00:00Z")},
-      Item{.id = test_support::uuidOf('3'),
+      Item{.id = test_support::uuidOfDigit('3'),
            .title = "Done",
            .scheduledAt = at("2026-03-05T07:00:00Z"),
            .isDone = true},
-      Item{.id = test_support::uuidOf('4'),
+      Item{.id = test_support::uuidOfDigit('4'),
            .title = "Tomorrow",
            .scheduledAt = at("2026-03-06T09:00:00Z")},
   };
@@ -116,8 +116,9 @@ TEST(AgendaWidgetViewTest, ListsTheDayAtTheEntrysDateWithAToggleForEachShownRow)
     if (target.kind != TapTarget::Kind::Toggle) continue;
     toggled.push_back(*target.intent->as<ToggleWidgetTaskIntent>()->taskID);
   }
-  EXPECT_EQ(toggled, std::vector<std::string>{test_support::uuidOf('2').uuidString()});
-  EXPECT_TRUE(hasUrl(linkUrls(root), "orvel://task?id=" + test_support::uuidOf('1').uuidString()));
+  EXPECT_EQ(toggled, std::vector<std::string>{test_support::uuidOfDigit('2').uuidString()});
+  EXPECT_TRUE(
+      hasUrl(linkUrls(root), "orvel://task?id=" + test_support::uuidOfDigit('1').uuidString()));
 }
 
 }  // namespace

@@ -89,8 +89,8 @@ TEST(ChecklistRowsTest, OnlyThemedDrawingFillsADoneBox) {
 }
 
 TEST(ChecklistRowsTest, LineIdsAreTheToDoAndStepUuids) {
-  const Item item{.id = test_support::uuidOf('a')};
-  const Step step{.id = test_support::uuidOf('b')};
+  const Item item{.id = test_support::uuidOfDigit('a')};
+  const Step step{.id = test_support::uuidOfDigit('b')};
   EXPECT_EQ(ChecklistLine::task(item).id(), "AAAAAAAA-AAAA-AAAA-AAAA-AAAAAAAAAAAA");
   EXPECT_EQ(ChecklistLine::step(item, step, 1).id(),
             "AAAAAAAA-AAAA-AAAA-AAAA-AAAAAAAAAAAA|BBBBBBBB-BBBB-BBBB-BBBB-BBBBBBBBBBBB");
@@ -162,17 +162,17 @@ const TapTarget* firstOfKind(const std::vector<TapTarget>& targets, TapTarget::K
 // A repeating to-do's occurrence names its source task; the checklist still opens and ticks the
 // to-do's own id.
 Item repeatingToDo(bool isDone) {
-  return Item{.id = test_support::uuidOf('1'),
+  return Item{.id = test_support::uuidOfDigit('1'),
               .title = "Stretch",
               .isDone = isDone,
               .occurrence = OrvelWidgetSnapshot::RecurringOccurrence{
-                  .seriesID = test_support::uuidOf('5'),
+                  .seriesID = test_support::uuidOfDigit('5'),
                   .date = kNow,
-                  .sourceTaskID = test_support::uuidOf('7')}};
+                  .sourceTaskID = test_support::uuidOfDigit('7')}};
 }
 
 TEST(ChecklistRowsTest, AToDoRowTicksAndOpensTheToDosOwnId) {
-  const std::string link = "orvel://task?id=" + test_support::uuidOf('1').uuidString();
+  const std::string link = "orvel://task?id=" + test_support::uuidOfDigit('1').uuidString();
   struct Row {
     const char* name;
     bool isDone;
@@ -192,7 +192,7 @@ TEST(ChecklistRowsTest, AToDoRowTicksAndOpensTheToDosOwnId) {
     EXPECT_EQ(toggle->isOn, row.isDone);
     const auto* intent = toggle->intent->as<ToggleWidgetTaskIntent>();
     ASSERT_NE(intent, nullptr);
-    EXPECT_EQ(intent->taskID, test_support::uuidOf('1').uuidString());
+    EXPECT_EQ(intent->taskID, test_support::uuidOfDigit('1').uuidString());
     EXPECT_EQ(intent->isDone, !row.isDone);
     // The box's 28-point hit area reaches 6 points past its 16-point column on both sides; the
     // link takes the rest of the row after 6 points of spacing.
@@ -205,7 +205,7 @@ TEST(ChecklistRowsTest, AToDoRowTicksAndOpensTheToDosOwnId) {
 
 TEST(ChecklistRowsTest, AStepRowTicksTheStepOnlyWhenItTicksInPlace) {
   const Item item = repeatingToDo(false);
-  const std::string link = "orvel://task?id=" + test_support::uuidOf('1').uuidString();
+  const std::string link = "orvel://task?id=" + test_support::uuidOfDigit('1').uuidString();
   struct Row {
     const char* name;
     Step step;
@@ -214,17 +214,20 @@ TEST(ChecklistRowsTest, AStepRowTicksTheStepOnlyWhenItTicksInPlace) {
     std::string texts;
   } rows[] = {
       {"tickable and open",
-       {.id = test_support::uuidOf('2'), .title = "Warm up", .ticksInPlace = true},
+       {.id = test_support::uuidOfDigit('2'), .title = "Warm up", .ticksInPlace = true},
        0,
        true,
        "Warm up"},
       {"tickable and done, with more steps",
-       {.id = test_support::uuidOf('2'), .title = "Warm up", .isDone = true, .ticksInPlace = true},
+       {.id = test_support::uuidOfDigit('2'),
+        .title = "Warm up",
+        .isDone = true,
+        .ticksInPlace = true},
        3,
        true,
        "Warm up|3 more steps"},
       {"not tickable in place: a bullet, and the progress label",
-       {.id = test_support::uuidOf('2'), .title = "Book", .progressLabel = "1/2"},
+       {.id = test_support::uuidOfDigit('2'), .title = "Book", .progressLabel = "1/2"},
        2,
        false,
        "Book|1/2|2 more steps"},

@@ -28,14 +28,15 @@ const platform::foundation::Calendar kUtc("UTC", "en_US");
 const Date kNow = test_support::utcDate("2026-03-05T10:00:00Z");
 
 Step openStep(char digit) {
-  return Step{.id = test_support::uuidOf(digit),
+  return Step{.id = test_support::uuidOfDigit(digit),
               .title = std::string("Step ") + digit,
               .ticksInPlace = true};
 }
 
 Item todo(char digit, bool isDone = false) {
-  return Item{
-      .id = test_support::uuidOf(digit), .title = std::string("To-do ") + digit, .isDone = isDone};
+  return Item{.id = test_support::uuidOfDigit(digit),
+              .title = std::string("To-do ") + digit,
+              .isDone = isDone};
 }
 
 // A to-do with five open steps that the widget lists.
@@ -204,8 +205,8 @@ TEST(ChecklistWidgetViewTest, StepLinesFollowTheFamilyAndTheStepsSwitch) {
       {"steps switched off: none", WidgetFamily::systemLarge, false, {"1"}},
   };
   const auto idText = [](const std::string& shorthand) {
-    std::string text = test_support::uuidOf(shorthand[0]).uuidString();
-    if (shorthand.size() > 1) text += "|" + test_support::uuidOf(shorthand[2]).uuidString();
+    std::string text = test_support::uuidOfDigit(shorthand[0]).uuidString();
+    if (shorthand.size() > 1) text += "|" + test_support::uuidOfDigit(shorthand[2]).uuidString();
     return text;
   };
   for (const Row& row : rows) {
@@ -215,7 +216,7 @@ TEST(ChecklistWidgetViewTest, StepLinesFollowTheFamilyAndTheStepsSwitch) {
     view.entry.showCompleted = true;  // the done to-do is listed, without step lines
     std::vector<std::string> expected;
     for (const auto& id : row.ids) expected.push_back(idText(id));
-    expected.push_back(test_support::uuidOf('2').uuidString());
+    expected.push_back(test_support::uuidOfDigit('2').uuidString());
     std::vector<std::string> ids;
     for (const ChecklistLine& line : view.checklistLines(row.family, kUtc)) {
       ids.push_back(line.id());
@@ -258,10 +259,10 @@ TEST(ChecklistWidgetViewTest, ACompletedToDoLingersForThreeSecondsFromItsTick) {
 }
 
 struct SelectionFixture {
-  platform::foundation::Uuid work = test_support::uuidOf('a');
-  platform::foundation::Uuid unlisted = test_support::uuidOf('b');
-  platform::foundation::Uuid releasePlan = test_support::uuidOf('c');
-  platform::foundation::Uuid todayPlan = test_support::uuidOf('d');
+  platform::foundation::Uuid work = test_support::uuidOfDigit('a');
+  platform::foundation::Uuid unlisted = test_support::uuidOfDigit('b');
+  platform::foundation::Uuid releasePlan = test_support::uuidOfDigit('c');
+  platform::foundation::Uuid todayPlan = test_support::uuidOfDigit('d');
   platform::foundation::Uuid allPages{};
 
   OrvelWidgetEntry entry(std::optional<std::string> checklistID,
@@ -385,7 +386,7 @@ TEST(ChecklistWidgetViewTest, TheSmallFamilyShowsStepSummariesInsteadOfStepLines
   item.stepCount = 6;
   item.completedStepCount = 1;
   Item done = item;
-  done.id = test_support::uuidOf('2');
+  done.id = test_support::uuidOfDigit('2');
   done.title = "Done";
   done.isDone = true;
   OrvelWidgetEntry entry = entryWith({item, done});

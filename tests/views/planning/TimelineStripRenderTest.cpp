@@ -27,7 +27,7 @@ Date at(const char* time) { return test_support::utcDate(std::string("2026-03-05
 TimelineBar placed(char digit, const char* title, const char* start, std::int64_t minutes,
                    std::int64_t lane, bool done = false,
                    std::optional<OrvelWidgetSnapshot::ColorPair> color = std::nullopt) {
-  const Item item{.id = test_support::uuidOf(digit),
+  const Item item{.id = test_support::uuidOfDigit(digit),
                   .title = title,
                   .scheduledAt = at(start),
                   .durationMinutes = minutes > 0 ? std::optional(minutes) : std::nullopt,

@@ -39,14 +39,14 @@ constexpr double kWidth = 256;
 Date atX(double x) { return kStart + x * 112.5; }
 
 Item bar(char digit, Date start, double minutes, std::string title = "Bar") {
-  return Item{.id = test_support::uuidOf(digit),
+  return Item{.id = test_support::uuidOfDigit(digit),
               .title = std::move(title),
               .scheduledAt = start,
               .durationMinutes = static_cast<std::int64_t>(minutes)};
 }
 
 Item moment(char digit, Date at, std::string title) {
-  return Item{.id = test_support::uuidOf(digit), .title = std::move(title), .scheduledAt = at};
+  return Item{.id = test_support::uuidOfDigit(digit), .title = std::move(title), .scheduledAt = at};
 }
 
 TimelineBar placed(const Item& item, std::int64_t lane, std::optional<Date> end = std::nullopt) {

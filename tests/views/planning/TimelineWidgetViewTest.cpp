@@ -13,6 +13,7 @@
 #include "platform/ui/FixedMetricsMeasurer.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/TapTarget.h"
+#include "tests/support/TestUuid.h"
 #include "tests/support/UtcDate.h"
 #include "views/planning/TimelineCalendarGrid.h"
 #include "views/planning/TimelineCard.h"
@@ -39,8 +40,7 @@ const Date kToday = test_support::utcDate("2026-03-05T00:00:00Z");
 Date at(const char* text) { return test_support::utcDate(text); }
 
 Item item(int index, Date start, std::optional<std::int64_t> minutes = 30) {
-  const std::string digits = std::to_string(100000000000 + index).substr(1);
-  return Item{.id = platform::foundation::Uuid::parse("00000000-0000-0000-0000-0" + digits).value(),
+  return Item{.id = test_support::testUuid(static_cast<std::uint64_t>(index)),
               .title = "Item " + std::to_string(index),
               .scheduledAt = start,
               .durationMinutes = minutes};
@@ -420,7 +420,7 @@ TEST(TimelineCalendarGridTest, DayAccessibilityTexts) {
 // The large calendar widget's taps: the cards' toggles and links, one button per day, the
 // "Today" button only while a day is picked, the plus link and the ledger link behind them.
 TEST(TimelineWidgetViewTest, TheLargeCalendarWidgetsTapTargets) {
-  const auto page = test_support::uuidOf('9');
+  const auto page = test_support::uuidOfDigit('9');
   const Date friday = at("2026-03-06T00:00:00Z");
   for (const std::optional<Date>& selected : {std::optional<Date>(), std::optional(friday)}) {
     SCOPED_TRACE(selected ? "a day picked" : "no day picked");

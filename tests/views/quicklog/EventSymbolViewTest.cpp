@@ -118,7 +118,7 @@ TEST_F(EventSymbolViewTest, DrawsEveryFallback) {
               {"system-symbol", "event-coffee", false},
               {"nothing", "mingcute:regular:blank", false}};
   const auto folder = test_support::renderFolder("symbol-renders");
-  const auto& text = test_support::quickLogTextService();
+  const auto& text = test_support::pinnedTextService();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const auto catalog = row.built ? test_support::builtCatalog() : catalog_;

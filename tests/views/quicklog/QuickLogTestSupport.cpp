@@ -1,7 +1,5 @@
 #include "QuickLogTestSupport.h"
 
-#include "tests/support/PinnedTextService.h"
-
 namespace orvel::test_support {
 
 namespace {
@@ -9,10 +7,6 @@ namespace {
 std::filesystem::path builtBundle() { return std::filesystem::current_path() / "bundle"; }
 
 }  // namespace
-
-const platform::ui::TextService& quickLogTextService() {
-  return pinnedTextServiceOf(ORVEL_SOURCE_DIR);
-}
 
 std::shared_ptr<const MingcuteCatalog> builtCatalog() {
   static const auto catalog =

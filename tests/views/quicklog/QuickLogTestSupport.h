@@ -7,14 +7,11 @@
 
 #include "platform/ui/LayoutNode.h"
 #include "platform/ui/Node.h"
-#include "platform/ui/TextService.h"
 #include "tests/support/LayoutTexts.h"
+#include "tests/support/PinnedTextService.h"
 #include "widgets/MingcuteCatalog.h"
 
 namespace orvel::test_support {
-
-// The text service of the project's pinned fonts with the built bundle's icon font, loaded once.
-[[nodiscard]] const platform::ui::TextService& quickLogTextService();
 
 // The catalog of the built bundle (its real atlases and font), built once.
 [[nodiscard]] std::shared_ptr<const MingcuteCatalog> builtCatalog();

@@ -12,6 +12,7 @@
 #include "platform/ui/FixedMetricsMeasurer.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/TapTarget.h"
+#include "tests/support/TestUuid.h"
 #include "tests/support/UtcDate.h"
 #include "views/quicklog/QuickLogStatusText.h"
 #include "views/quicklog/QuickRecordEntryView.h"
@@ -23,6 +24,7 @@ using namespace platform::ui;
 using platform::foundation::Date;
 using platform::foundation::Uuid;
 using platform::widgetkit::WidgetFamily;
+using test_support::testUuid;
 using Template = OrvelWidgetSnapshot::QuickTemplate;
 using Record = OrvelWidgetSnapshot::QuickRecord;
 using Timer = OrvelWidgetSnapshot::RunningTimer;
@@ -31,15 +33,13 @@ using Action = OrvelWidgetQuickAction;
 const Date kNow = test_support::utcDate("2026-12-21T09:30:00Z");
 const platform::foundation::Calendar kUtc("UTC", "en_US");
 
-Uuid idOf(int n) { return Uuid::parse(fmt::format("00000000-0000-0000-0000-{:012}", n)).value(); }
-
-const Uuid kPage = idOf(900);
+const Uuid kPage = testUuid(900);
 
 Template oneTap(int n, const std::string& title = "Water") {
-  return {.id = idOf(n), .title = title, .symbol = "heart", .inputMode = "oneTap"};
+  return {.id = testUuid(n), .title = title, .symbol = "heart", .inputMode = "oneTap"};
 }
 Template timerTemplate(int n, const std::string& title = "Focus") {
-  return {.id = idOf(n), .title = title, .symbol = "heart", .inputMode = "timer"};
+  return {.id = testUuid(n), .title = title, .symbol = "heart", .inputMode = "timer"};
 }
 
 // A snapshot with `templates` on one record page.
@@ -92,7 +92,7 @@ TEST(QuickRecordEntryViewTest, TheGridShapeFollowsTheFamilyAndTheTemplateCount) 
     const auto shown = view.templates();
     ASSERT_EQ(shown.size(), row.shown);
     if (!shown.empty()) {
-      EXPECT_EQ(shown.front().id, idOf(1));
+      EXPECT_EQ(shown.front().id, testUuid(1));
     }
     EXPECT_EQ(QuickRecordEntryView::gridShape(row.family, shown.size()), row.shape);
   }
@@ -105,8 +105,8 @@ TEST(QuickRecordEntryViewTest, TheGridShapeFollowsTheFamilyAndTheTemplateCount) 
 }
 
 TEST(QuickRecordEntryViewTest, ACellIsAButtonOnlyWhereTheTapWillAct) {
-  const Uuid own = idOf(1);
-  const Uuid other = idOf(2);
+  const Uuid own = testUuid(1);
+  const Uuid other = testUuid(2);
   const std::string link = "orvel://record?id=" + own.uuidString() + "&page=" + kPage.uuidString();
   const Date started = kNow - 60;
   struct Row {
@@ -150,7 +150,7 @@ TEST(QuickRecordEntryViewTest, ACellIsAButtonOnlyWhereTheTapWillAct) {
        {.link = link}},
       {"own timer with a record",
        timerTemplate(1),
-       Timer{.templateID = own, .recordID = idOf(50), .startedAt = started},
+       Timer{.templateID = own, .recordID = testUuid(50), .startedAt = started},
        {.timer = QuickTimerIntent(own, false, kPage), .accessibilityLabel = "Stop Focus"}},
       // The handler writes nothing for a timer without a record, so the cell opens the app.
       {"own timer without a record",
@@ -159,17 +159,17 @@ TEST(QuickRecordEntryViewTest, ACellIsAButtonOnlyWhereTheTapWillAct) {
        {.link = link}},
       {"another template's timer",
        timerTemplate(1),
-       Timer{.templateID = other, .recordID = idOf(50), .startedAt = started},
+       Timer{.templateID = other, .recordID = testUuid(50), .startedAt = started},
        {.link = link}},
       {"a timer of no template",
        timerTemplate(1),
-       Timer{.recordID = idOf(50), .startedAt = started},
+       Timer{.recordID = testUuid(50), .startedAt = started},
        {.link = link}},
       // The load stops an ended countdown that has a record, so the handler starts anew.
       {"another template's ended countdown with a record",
        timerTemplate(1),
        Timer{.templateID = other,
-             .recordID = idOf(50),
+             .recordID = testUuid(50),
              .startedAt = kNow - 100,
              .countdownSeconds = 100},
        {.timer = QuickTimerIntent(own, true, kPage), .accessibilityLabel = "Start Focus"}},
@@ -181,14 +181,14 @@ TEST(QuickRecordEntryViewTest, ACellIsAButtonOnlyWhereTheTapWillAct) {
       {"another template's countdown still running",
        timerTemplate(1),
        Timer{.templateID = other,
-             .recordID = idOf(50),
+             .recordID = testUuid(50),
              .startedAt = kNow - 99,
              .countdownSeconds = 100},
        {.link = link}},
       {"own ended countdown with a record",
        timerTemplate(1),
        Timer{.templateID = own,
-             .recordID = idOf(50),
+             .recordID = testUuid(50),
              .startedAt = kNow - 100,
              .countdownSeconds = 100},
        {.timer = QuickTimerIntent(own, true, kPage), .accessibilityLabel = "Start Focus"}},
@@ -203,9 +203,9 @@ TEST(QuickRecordEntryViewTest, ACellIsAButtonOnlyWhereTheTapWillAct) {
 
 TEST(QuickRecordEntryViewTest, CellsOfAllPagesNameTheTemplatesOwnPage) {
   OrvelWidgetSnapshot snapshot = snapshotOf({oneTap(1), oneTap(2)});
-  const Uuid second = idOf(901);
-  snapshot.recordPages->push_back({second, {idOf(2)}});
-  snapshot.recordPages->front().templateIDs = {idOf(1)};
+  const Uuid second = testUuid(901);
+  snapshot.recordPages->push_back({second, {testUuid(2)}});
+  snapshot.recordPages->front().templateIDs = {testUuid(1)};
   snapshot.defaultRecordPageID = second;
   auto view = viewOf(snapshot);
   view.entry.pageID = allPagesID();
@@ -218,17 +218,17 @@ TEST(QuickRecordEntryViewTest, CellsOfAllPagesNameTheTemplatesOwnPage) {
 }
 
 TEST(QuickRecordEntryViewTest, OnlyTheTemplatesNewestActionOfLessThanFiveSecondsCanBeUndone) {
-  const Uuid recordID = idOf(50);
+  const Uuid recordID = testUuid(50);
   const auto action = [&](Action::Kind kind, double age, int templateNumber = 1) {
     Action a;
-    a.id = idOf(60 + static_cast<int>(age * 10));
+    a.id = testUuid(60 + static_cast<int>(age * 10));
     a.recordID = recordID;
     a.quickTemplate = templateNumber == 1 ? timerTemplate(1) : timerTemplate(templateNumber);
     a.kind = kind;
     a.date = kNow - age;
     return a;
   };
-  const Timer ownTimer{.templateID = idOf(1), .recordID = recordID, .startedAt = kNow - 2};
+  const Timer ownTimer{.templateID = testUuid(1), .recordID = recordID, .startedAt = kNow - 2};
   struct Row {
     const char* name;
     std::vector<Action> actions;
@@ -266,12 +266,12 @@ TEST(QuickRecordEntryViewTest, OnlyTheTemplatesNewestActionOfLessThanFiveSeconds
       {"a start of another timer's record",
        {action(Action::Kind::start, 2)},
        true,
-       Timer{.templateID = idOf(1), .recordID = idOf(51), .startedAt = kNow - 2},
+       Timer{.templateID = testUuid(1), .recordID = testUuid(51), .startedAt = kNow - 2},
        false},
       {"a start whose countdown has ended",
        {action(Action::Kind::start, 2)},
        true,
-       Timer{.templateID = idOf(1),
+       Timer{.templateID = testUuid(1),
              .recordID = recordID,
              .startedAt = kNow - 2,
              .countdownSeconds = 2},
@@ -291,7 +291,7 @@ TEST(QuickRecordEntryViewTest, OnlyTheTemplatesNewestActionOfLessThanFiveSeconds
   snapshot.records.push_back(Record{.id = recordID, .kind = "focus"});
   snapshot.runningTimer = ownTimer;
   const auto control = viewOf(snapshot).templateButton(timerTemplate(1));
-  EXPECT_EQ(control.timer, QuickTimerIntent(idOf(1), false, kPage));
+  EXPECT_EQ(control.timer, QuickTimerIntent(testUuid(1), false, kPage));
   EXPECT_EQ(control.accessibilityLabel, "Undo Focus");
 }
 
@@ -304,8 +304,8 @@ TEST(QuickLogStatusTextTest, SaysWhatTheTemplateLoggedToday) {
     return t;
   };
   const auto timed = [&](std::int64_t seconds) {
-    return Record{.id = idOf(70),
-                  .templateID = idOf(1),
+    return Record{.id = testUuid(70),
+                  .templateID = testUuid(1),
                   .kind = "focus",
                   .occurredAt = morning,
                   .durationSeconds = seconds};
@@ -332,34 +332,35 @@ TEST(QuickLogStatusTextTest, SaysWhatTheTemplateLoggedToday) {
       {"timer, 0 s", withMode("timer"), {timed(0)}, "No time today"},
       {"rating with a name",
        withMode("rating"),
-       {Record{.templateID = idOf(1), .occurredAt = morning, .rating = 4, .ratingName = "Good"}},
+       {Record{
+           .templateID = testUuid(1), .occurredAt = morning, .rating = 4, .ratingName = "Good"}},
        "Today Good"},
       {"rating without a name",
        withMode("rating"),
-       {Record{.templateID = idOf(1), .occurredAt = morning, .rating = 4}},
+       {Record{.templateID = testUuid(1), .occurredAt = morning, .rating = 4}},
        "Today 4/5"},
       {"rating yesterday",
        withMode("rating"),
-       {Record{.templateID = idOf(1), .occurredAt = yesterday, .rating = 4}},
+       {Record{.templateID = testUuid(1), .occurredAt = yesterday, .rating = 4}},
        "Not rated today"},
       {"note at a time",
        withMode("note"),
-       {Record{.templateID = idOf(1), .occurredAt = morning}},
+       {Record{.templateID = testUuid(1), .occurredAt = morning}},
        "Last 8:30\u202fAM"},
       {"note all day",
        withMode("note"),
-       {Record{.templateID = idOf(1), .occurredAt = morning, .isAllDay = true}},
+       {Record{.templateID = testUuid(1), .occurredAt = morning, .isAllDay = true}},
        "Last All day"},
       {"no note", withMode("note"), {}, "No note today"},
       {"increment without records", pages, {}, "Today 0 pages"},
       {"increment",
        pages,
-       {Record{.templateID = idOf(1),
+       {Record{.templateID = testUuid(1),
                .occurredAt = morning,
                .numberValue = 12.5,
                .numberMeaning = "increment",
                .numberUnit = "pages"},
-        Record{.templateID = idOf(1),
+        Record{.templateID = testUuid(1),
                .occurredAt = morning,
                .numberValue = 3,
                .numberMeaning = "increment",
@@ -369,13 +370,13 @@ TEST(QuickLogStatusTextTest, SaysWhatTheTemplateLoggedToday) {
       {"no value yet", withMode("number"), {}, "No value yet"},
       {"one-tap",
        withMode("oneTap"),
-       {Record{.templateID = idOf(1), .occurredAt = morning},
-        Record{.templateID = idOf(1), .occurredAt = morning},
-        Record{.templateID = idOf(1), .occurredAt = yesterday}},
+       {Record{.templateID = testUuid(1), .occurredAt = morning},
+        Record{.templateID = testUuid(1), .occurredAt = morning},
+        Record{.templateID = testUuid(1), .occurredAt = yesterday}},
        "2 today"},
       {"another letter case counts",
        withMode("Rating"),
-       {Record{.templateID = idOf(1), .occurredAt = morning, .rating = 4}},
+       {Record{.templateID = testUuid(1), .occurredAt = morning, .rating = 4}},
        "1 today"},
       {"one-tap without records", withMode("oneTap"), {}, "0 today"},
   };
@@ -444,7 +445,7 @@ TEST(QuickRecordEntryViewTest, AnEmptyPageOffersToAddQuickLogs) {
 TEST(QuickRecordEntryViewTest, TheSmallFamilyShowsOnlyTheRunningTimersText) {
   OrvelWidgetSnapshot snapshot = snapshotOf({oneTap(1), timerTemplate(2)});
   snapshot.runningTimer =
-      Timer{.templateID = idOf(2), .recordID = idOf(50), .startedAt = kNow - 125};
+      Timer{.templateID = testUuid(2), .recordID = testUuid(50), .startedAt = kNow - 125};
   for (const WidgetFamily family : {WidgetFamily::systemSmall, WidgetFamily::systemMedium}) {
     SCOPED_TRACE(static_cast<int>(family));
     const LayoutNode root = laidOut(viewOf(snapshot, family), {364, 170});

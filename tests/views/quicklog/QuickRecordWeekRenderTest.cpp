@@ -63,7 +63,7 @@ TEST(QuickRecordWeekRenderTest, DrawsEveryShapeInLightDarkAndAccented) {
                {"accented", ColorScheme::dark, WidgetRenderingMode::accented}};
   const std::filesystem::path folder = test_support::renderFolder("week-renders");
   const Size size{364, 170};
-  const auto& text = test_support::quickLogTextService();
+  const auto& text = test_support::pinnedTextService();
   for (const Moment& moment : moments) {
     for (const Shape& shape : shapes) {
       for (const Look& look : looks) {

@@ -52,13 +52,15 @@ OrvelWidgetEntry entryOf(std::vector<Template> templates,
 }
 
 Action actionOf(const Template& t, Action::Kind kind, Date date, char record) {
-  return Action{
-      .recordID = test_support::uuidOf(record), .quickTemplate = t, .kind = kind, .date = date};
+  return Action{.recordID = test_support::uuidOfDigit(record),
+                .quickTemplate = t,
+                .kind = kind,
+                .date = date};
 }
 
 OrvelWidgetSnapshot::QuickRecord recordWithID(char templateDigit, char id) {
   OrvelWidgetSnapshot::QuickRecord record = test_support::countRecord(templateDigit, kNow - 1);
-  record.id = test_support::uuidOf(id);
+  record.id = test_support::uuidOfDigit(id);
   return record;
 }
 
@@ -88,12 +90,13 @@ TEST(QuickRecordWeekViewTest, TheSymbolActsOnlyWhereTheTapWillAct) {
   Template logsDuration = timerTemplate('6');
   logsDuration.tapLogsDuration = true;
   const Timer own{
-      .templateID = timer.id, .recordID = test_support::uuidOf('a'), .startedAt = kNow - 60};
+      .templateID = timer.id, .recordID = test_support::uuidOfDigit('a'), .startedAt = kNow - 60};
   const Timer ownWithoutRecord{.templateID = timer.id, .startedAt = kNow - 60};
-  const Timer others{
-      .templateID = otherTimer.id, .recordID = test_support::uuidOf('b'), .startedAt = kNow - 60};
+  const Timer others{.templateID = otherTimer.id,
+                     .recordID = test_support::uuidOfDigit('b'),
+                     .startedAt = kNow - 60};
   const Timer ownEnded{.templateID = timer.id,
-                       .recordID = test_support::uuidOf('a'),
+                       .recordID = test_support::uuidOfDigit('a'),
                        .startedAt = kNow - 600,
                        .countdownSeconds = 300};
   const std::string button = "button";
@@ -134,7 +137,7 @@ TEST(QuickRecordWeekViewTest, OnlyTheTemplatesNewestFreshActionIsUndone) {
   const Template oneTap = test_support::weekTemplate('1', "oneTap");
   const Template timer = timerTemplate('4');
   const Timer running{
-      .templateID = timer.id, .recordID = test_support::uuidOf('a'), .startedAt = kNow - 3};
+      .templateID = timer.id, .recordID = test_support::uuidOfDigit('a'), .startedAt = kNow - 3};
   struct Row {
     const char* name;
     Template quickTemplate;
@@ -215,7 +218,7 @@ TEST(QuickRecordWeekViewTest, ACountdownThatHasEndedIsNoLongerActive) {
        {.templateID = timer.id, .pausedElapsedSeconds = 30, .countdownSeconds = 10},
        true},
       {"another template's",
-       {.templateID = test_support::uuidOf('9'), .startedAt = kNow - 60},
+       {.templateID = test_support::uuidOfDigit('9'), .startedAt = kNow - 60},
        false},
   };
   for (const Row& row : rows) {
@@ -228,7 +231,7 @@ TEST(QuickRecordWeekViewTest, ACountdownThatHasEndedIsNoLongerActive) {
 TEST(QuickRecordWeekViewTest, CellsOfPastTodayAndFutureDays) {
   const Template timer = timerTemplate('4');
   const Timer running{
-      .templateID = timer.id, .recordID = test_support::uuidOf('a'), .startedAt = kNow - 10};
+      .templateID = timer.id, .recordID = test_support::uuidOfDigit('a'), .startedAt = kNow - 10};
   OrvelWidgetEntry entry =
       entryOf({timer},
               {test_support::timerRecord('4', utcDate("2026-03-03T09:00:00Z"), 5400),
@@ -305,7 +308,7 @@ TEST(QuickRecordWeekViewTest, EachRowHasOneSymbolControlAndTwoHistoryLinks) {
   const Template focus = timerTemplate('4');
   const Template mood = test_support::weekTemplate('6', "rating");
   const Template reading = test_support::numberTemplate('3', "increment", "pages");
-  const Timer runsElsewhere{.templateID = test_support::uuidOf('9'), .startedAt = kNow - 60};
+  const Timer runsElsewhere{.templateID = test_support::uuidOfDigit('9'), .startedAt = kNow - 60};
   const OrvelWidgetEntry entry = entryOf({water, focus, mood, reading}, {}, runsElsewhere);
   const LayoutNode root = laidOut(entry);
 

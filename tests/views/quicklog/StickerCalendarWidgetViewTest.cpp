@@ -26,8 +26,8 @@ using namespace platform::ui;
 using platform::foundation::Calendar;
 using platform::foundation::Date;
 using platform::foundation::Uuid;
+using test_support::testUuid;
 using test_support::utcDate;
-using test_support::uuidNumber;
 using Day = OrvelStickerCalendarSummary::Day;
 
 const Calendar kShanghai{"Asia/Shanghai", "en_US"};
@@ -61,11 +61,11 @@ std::shared_ptr<const Bitmap> picture() {
 StickerCalendarEntry december() {
   StickerCalendarEntry entry{
       .date = utcDate(kNow), .quickTemplate = diary(), .displayedMonth = utcDate(kDecember)};
-  entry.days = {day("2026-12-02T04:00:00Z", 1, {uuidNumber(0x51)}),
+  entry.days = {day("2026-12-02T04:00:00Z", 1, {testUuid(0x51)}),
                 day("2026-12-03T04:00:00Z", 4,
-                    {uuidNumber(0x51), uuidNumber(0x59), uuidNumber(0x52), uuidNumber(0x53)}),
-                day("2026-12-20T04:00:00Z", 2, {uuidNumber(0x52), uuidNumber(0x51)})};
-  for (int n : {0x51, 0x52, 0x53}) entry.images[uuidNumber(n)] = picture();
+                    {testUuid(0x51), testUuid(0x59), testUuid(0x52), testUuid(0x53)}),
+                day("2026-12-20T04:00:00Z", 2, {testUuid(0x52), testUuid(0x51)})};
+  for (int n : {0x51, 0x52, 0x53}) entry.images[testUuid(n)] = picture();
   return entry;
 }
 
@@ -212,8 +212,7 @@ TEST(StickerCalendarView, DayCellsOfDecember) {
   EXPECT_EQ(first.accessibilityLabel, "Tuesday, December 1, 2026");
 
   const auto& four = *cells[4];  // 3 December
-  EXPECT_EQ(four.stickers,
-            (std::vector<Uuid>{uuidNumber(0x51), uuidNumber(0x59), uuidNumber(0x52)}));
+  EXPECT_EQ(four.stickers, (std::vector<Uuid>{testUuid(0x51), testUuid(0x59), testUuid(0x52)}));
   EXPECT_EQ(four.badge, "+1");
   EXPECT_EQ(four.accessibilityValue, "4 stickers");
 

@@ -131,8 +131,9 @@ TEST(WeekDayValuesTest, LevelsPerInputMode) {
   };
   // Its record is not among these: a timer without `recordID` would claim every record without
   // an `id`.
-  OrvelWidgetSnapshot::RunningTimer running{
-      .templateID = timer.id, .recordID = test_support::uuidOf('a'), .startedAt = kThursday - 10};
+  OrvelWidgetSnapshot::RunningTimer running{.templateID = timer.id,
+                                            .recordID = test_support::uuidOfDigit('a'),
+                                            .startedAt = kThursday - 10};
   struct Row {
     const char* name;
     Week week;
@@ -211,11 +212,11 @@ TEST(WeekDayValuesTest, ARunningTimerCountsUpToTheClock) {
   const Template timer = test_support::weekTemplate('1', "timer");
   Week week(timer, {test_support::timerRecord('1', marchNoon(5), 0)},
             OrvelWidgetSnapshot::RunningTimer{.templateID = timer.id,
-                                              .recordID = test_support::uuidOf('a'),
+                                              .recordID = test_support::uuidOfDigit('a'),
                                               .startedAt = kThursday - 90});
   // The timer fills the record named by its `recordID`.
   auto snapshot = *week.entry.snapshot;
-  snapshot.records.front().id = test_support::uuidOf('a');
+  snapshot.records.front().id = test_support::uuidOfDigit('a');
   snapshot.records.front().timeIntervals.emplace();
   week.entry.snapshot = std::make_shared<const OrvelWidgetSnapshot>(snapshot);
   EXPECT_EQ(cellValueText(timer, marchNoon(5), week.context()), "1m");

@@ -2,14 +2,10 @@
 
 #include <utility>
 
-#include "tests/support/SnapshotFixtures.h"
-
 namespace orvel::test_support {
 
-platform::foundation::Uuid uuidOf(char digit) { return uuidOfDigit(digit); }
-
 OrvelWidgetSnapshot::QuickTemplate weekTemplate(char digit, std::string inputMode) {
-  return OrvelWidgetSnapshot::QuickTemplate{.id = uuidOf(digit),
+  return OrvelWidgetSnapshot::QuickTemplate{.id = uuidOfDigit(digit),
                                             .title = inputMode + " " + std::string(1, digit),
                                             .symbol = "star",
                                             .colorRole = "accent",
@@ -27,7 +23,7 @@ OrvelWidgetSnapshot::QuickTemplate numberTemplate(char digit, std::optional<std:
 
 OrvelWidgetSnapshot::QuickRecord countRecord(char digit, platform::foundation::Date at) {
   return OrvelWidgetSnapshot::QuickRecord{
-      .templateID = uuidOf(digit), .kind = "custom", .occurredAt = at};
+      .templateID = uuidOfDigit(digit), .kind = "custom", .occurredAt = at};
 }
 
 OrvelWidgetSnapshot::QuickRecord timerRecord(char digit, platform::foundation::Date at,

@@ -6,14 +6,11 @@
 
 #include "model/OrvelWidgetSnapshot.h"
 #include "platform/foundation/Date.h"
-#include "platform/foundation/Uuid.h"
+#include "tests/support/TestUuid.h"
 
 // Small builders of quick-log templates and records for the week view tests. A template is
 // named by one hex digit, which becomes every digit of its UUID; its records name it the same way.
 namespace orvel::test_support {
-
-// A UUID with every digit `digit` ("1" gives 11111111-1111-...).
-[[nodiscard]] platform::foundation::Uuid uuidOf(char digit);
 
 // A template of the input mode, titled by its mode, with a symbol.
 [[nodiscard]] OrvelWidgetSnapshot::QuickTemplate weekTemplate(char digit, std::string inputMode);

@@ -251,7 +251,7 @@ TEST(WidgetRecordSymbolTest, DrawsTheBadgeStates) {
        Color::rgb(0x40424A)},
   };
   const auto folder = test_support::renderFolder("record-symbol-renders");
-  const auto& text = test_support::quickLogTextService();
+  const auto& text = test_support::pinnedTextService();
   const EnvironmentValues env =
       EnvironmentValues().setting<MingcuteCatalogKey>(test_support::builtCatalog());
   for (const Look& look : looks) {
