@@ -10,6 +10,7 @@
 #include "host/Commands.h"
 #include "platform/foundation/Iso8601.h"
 #include "tests/intents/IntentsTestSupport.h"
+#include "tests/support/BundleKinds.h"
 #include "widgets/AgendaWidgetProvider.h"
 
 namespace orvel::host {
@@ -56,9 +57,7 @@ TEST_F(HostFixture, ListGivesTheBundleInOrder) {
   const json list = answer();
   std::vector<std::string> kinds;
   for (const auto& widget : list["widgets"]) kinds.push_back(widget["kind"]);
-  EXPECT_EQ(kinds, (std::vector<std::string>{"orvel.quickRecordEntry", "orvel.quickRecordWeek",
-                                             "orvel.stickerCalendar", "orvel.agenda",
-                                             "orvel.timeline", "orvel.checklist"}));
+  EXPECT_EQ(kinds, test_support::bundleKinds());
   EXPECT_EQ(list["widgets"][4]["families"], json::parse(R"(["medium", "large"])"));
 }
 

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/host/HostProgram.h"
+#include "tests/support/BundleKinds.h"
 
 namespace orvel::host {
 namespace {
@@ -20,15 +21,13 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-TEST_F(HostProgram, ListGivesTheSixKindsInBundleOrder) {
+TEST_F(HostProgram, ListGivesTheKindsInBundleOrder) {
   const ProgramRun list = run({"list"});
   ASSERT_EQ(list.status, 0) << list.err;
   std::vector<std::string> kinds;
   const json answer = json::parse(list.out);
   for (const auto& widget : answer.at("widgets")) kinds.push_back(widget.at("kind"));
-  EXPECT_EQ(kinds, (std::vector<std::string>{"orvel.quickRecordEntry", "orvel.quickRecordWeek",
-                                             "orvel.stickerCalendar", "orvel.agenda",
-                                             "orvel.timeline", "orvel.checklist"}));
+  EXPECT_EQ(kinds, test_support::bundleKinds());
 }
 
 TEST_F(HostProgram, TappingTheFirstToggleWritesItsCompletionRequest) {
