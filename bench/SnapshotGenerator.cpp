@@ -25,7 +25,7 @@ namespace json = platform::foundation::json;
 
 namespace {
 
-constexpr double kDay = 86400.0;
+constexpr double kDay = platform::foundation::kSecondsPerDay;
 
 // splitmix64: tiny, fast and the same everywhere (the standard distributions are not).
 class Random {
@@ -62,7 +62,8 @@ class Random {
   }
   // A moment within the `days` days before `kGeneratedNow`, to the millisecond.
   Date pastDate(int days) {
-    return kGeneratedNow - static_cast<double>(below(days * 86400000LL)) / 1000.0;
+    return kGeneratedNow -
+           static_cast<double>(below(days * platform::foundation::kSecondsPerDay * 1000)) / 1000.0;
   }
 
  private:
@@ -92,8 +93,8 @@ snapshot::ColorPair color(Random& random) {
 // part of that day's midnight in UTC, as the ISO 8601 writer gives it.
 std::string dayKey(std::int64_t dayIndex) {
   constexpr std::int64_t k2024FromUnixEpochDays = 19723;
-  const auto midnight = platform::foundation::Date::fromUnixTime(
-      static_cast<double>((k2024FromUnixEpochDays + dayIndex) * 86400));
+  const auto midnight = platform::foundation::Date::fromUnixTime(static_cast<double>(
+      (k2024FromUnixEpochDays + dayIndex) * platform::foundation::kSecondsPerDay));
   return platform::foundation::iso8601UtcText(midnight).substr(0, 10);
 }
 

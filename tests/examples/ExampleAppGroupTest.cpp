@@ -254,7 +254,8 @@ TEST_F(ExampleAppGroup, GivesEveryWidgetSomethingToShowAtTheDemoMoment) {
                                                     })},
       {"a built-in note template for the sticker calendar",
        anyTemplate([](const auto& t) { return t.isBuiltIn && t.kind == "note"; })},
-      {"records over several weeks", kDemoMoment - earliestRecord >= 21 * 86400.0},
+      {"records over several weeks",
+       kDemoMoment - earliestRecord >= 21.0 * platform::foundation::kSecondsPerDay},
       {"a countdown still running",
        s.runningTimer && s.runningTimer->startedAt && s.runningTimer->countdownSeconds &&
            *s.runningTimer->startedAt <= kDemoMoment &&

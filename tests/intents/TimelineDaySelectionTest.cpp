@@ -106,7 +106,8 @@ void checkAppendTable() {
       {"no day is the key alone", "K", std::nullopt, "K"},
       {"shortest fraction", "all", Date(kMarch2025 + 0.5), "all|762480000.5"},
       {"zero", "all", Date(0), "all|0.0"},
-      {"before the reference date", "all", Date(-86400), "all|-86400.0"},
+      {"before the reference date", "all", Date(-platform::foundation::kSecondsPerDay),
+       "all|-86400.0"},
       {"large values stay decimal", "all", Date(1e20), "all|100000000000000000000.0"},
   };
   for (const auto& row : rows) {

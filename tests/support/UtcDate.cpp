@@ -48,7 +48,8 @@ platform::foundation::Date utcDate(std::string_view text) {
   }
   if (!ok) ADD_FAILURE() << "not a UTC moment: " << text;
   const double unix =
-      static_cast<double>(daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60) +
+      static_cast<double>(daysFromCivil(year, month, day) * platform::foundation::kSecondsPerDay +
+                          hour * 3600 + minute * 60) +
       seconds;
   return platform::foundation::Date::fromUnixTime(unix);
 }

@@ -17,7 +17,7 @@ using orvel::test_support::fakeEnvironment;
 using orvel::test_support::utcDate;
 
 constexpr double kHour = 3600;
-constexpr double kDay = 86400;
+constexpr double kDay = platform::foundation::kSecondsPerDay;
 
 // Moments in the tables are UTC; each comment gives the wall clock of the row's zone.
 struct MomentCase {

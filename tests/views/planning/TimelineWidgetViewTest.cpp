@@ -26,6 +26,7 @@ using namespace platform::ui;
 using platform::foundation::Calendar;
 using platform::foundation::Date;
 using platform::foundation::DateInterval;
+using platform::foundation::kSecondsPerDay;
 using platform::widgetkit::WidgetFamily;
 using Item = OrvelWidgetSnapshot::AgendaItem;
 using Plan = TimelineWidgetView::TimelinePlan;
@@ -321,7 +322,7 @@ TEST(TimelineWidgetViewTest, CardTimeTexts) {
       {"a day or more: the date range, no weekday", item(0, at("2026-03-06T09:00:00Z"), 2 * 1440),
        friday, "3/6\u20133/8"},
       {"the weekday is the item's day's, before a day-start hour the day before",
-       item(0, at("2026-03-06T02:00:00Z"), 30), kToday - 86400, "Wed 02:00\u201302:30"},
+       item(0, at("2026-03-06T02:00:00Z"), 30), kToday - kSecondsPerDay, "Wed 02:00\u201302:30"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -380,7 +381,7 @@ TEST(TimelineCalendarGridTest, ThreeWeeksFromTheLedgerWeekStart) {
 
 TEST(TimelineCalendarGridTest, DaysTheCalendarCannotTellKeepTheirSlots) {
   // Ten days before the end of the calendar's range: the later days cannot be computed.
-  const Date nearTheEnd = Date::fromUnixTime((36'524'249.0 - 10) * 86400);
+  const Date nearTheEnd = Date::fromUnixTime((36'524'249.0 - 10) * kSecondsPerDay);
   const TimelineCalendarGrid grid{.date = nearTheEnd, .rowHeight = 36};
   const auto days = grid.days(kUtc);
   ASSERT_EQ(days.slots.size(), 21u);
@@ -389,7 +390,7 @@ TEST(TimelineCalendarGridTest, DaysTheCalendarCannotTellKeepTheirSlots) {
   ASSERT_GE(known, 8);
   ASSERT_LT(known, 21);
   EXPECT_EQ(days.focusColumn, std::optional<std::int64_t>(static_cast<std::int64_t>(
-                                  (days.today - days.weekStart) / 86400)));
+                                  (days.today - days.weekStart) / kSecondsPerDay)));
 
   // The day buttons that are drawn stand in their own columns, a seventh of the width each,
   // and each row is as high as a full one.

@@ -22,6 +22,7 @@ namespace {
 
 using namespace platform::ui;
 using platform::foundation::Date;
+using platform::foundation::kSecondsPerDay;
 using platform::foundation::Uuid;
 using platform::widgetkit::WidgetFamily;
 using test_support::testUuid;
@@ -297,7 +298,7 @@ TEST(QuickRecordEntryViewTest, OnlyTheTemplatesNewestActionOfLessThanFiveSeconds
 
 TEST(QuickLogStatusTextTest, SaysWhatTheTemplateLoggedToday) {
   const Date morning = kNow - 3600;
-  const Date yesterday = kNow - 86400;
+  const Date yesterday = kNow - kSecondsPerDay;
   const auto withMode = [](const std::string& mode) {
     Template t = oneTap(1);
     t.inputMode = mode;
