@@ -90,22 +90,34 @@ TEST_F(HostFixture, ListParametersTellAnEmptyListFromNone) {
 struct RefusalRow {
   const char* name;
   WidgetRequest request;
+  const char* message;  // the whole line, without its end
 };
 
 TEST_F(HostFixture, RequestsItCannotAnswerExitWithOneLine) {
   const RefusalRow rows[] = {
-      {"unknown kind", {.kind = "orvel.nothing", .family = "small"}},
-      {"unknown family", {.kind = "orvel.agenda", .family = "huge"}},
-      {"family not offered", {.kind = "orvel.quickRecordWeek", .family = "small"}},
+      {"unknown kind",
+       {.kind = "orvel.nothing", .family = "small"},
+       "orvel-widgets: no widget of kind \"orvel.nothing\""},
+      {"unknown family",
+       {.kind = "orvel.agenda", .family = "huge"},
+       "orvel-widgets: no family \"huge\" (small, medium or large)"},
+      {"family not offered",
+       {.kind = "orvel.quickRecordWeek", .family = "small"},
+       "orvel-widgets: the widget orvel.quickRecordWeek is not offered in the small family"},
       {"unknown parameter",
-       {.kind = "orvel.agenda", .family = "small", .configuration = {"colour=red"}}},
-      {"not NAME=VALUE", {.kind = "orvel.agenda", .family = "small", .configuration = {"page"}}},
+       {.kind = "orvel.agenda", .family = "small", .configuration = {"colour=red"}},
+       "orvel-widgets: AgendaWidgetIntent has no parameter \"colour\""},
+      {"not NAME=VALUE",
+       {.kind = "orvel.agenda", .family = "small", .configuration = {"page"}},
+       "orvel-widgets: \"page\" is not NAME=VALUE"},
       {"a value that does not read",
-       {.kind = "orvel.agenda", .family = "small", .configuration = {"showCompleted=yes"}}},
+       {.kind = "orvel.agenda", .family = "small", .configuration = {"showCompleted=yes"}},
+       "orvel-widgets: the value \"yes\" of showCompleted does not read"},
       {"a page that does not resolve",
        {.kind = "orvel.agenda",
         .family = "small",
-        .configuration = {"page=00000000-0000-0000-0000-0000000000AB"}}},
+        .configuration = {"page=00000000-0000-0000-0000-0000000000AB"}},
+       "orvel-widgets: \"00000000-0000-0000-0000-0000000000AB\" does not resolve to a Page"},
   };
   for (const RefusalRow& row : rows) {
     SCOPED_TRACE(row.name);
@@ -116,6 +128,7 @@ TEST_F(HostFixture, RequestsItCannotAnswerExitWithOneLine) {
     const std::string line = err.str();
     ASSERT_FALSE(line.empty());
     EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
+    EXPECT_EQ(line, std::string(row.message) + "\n");
   }
 }
 

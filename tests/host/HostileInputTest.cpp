@@ -89,30 +89,33 @@ TEST_F(HostProgram, RefusalsNameTheValueAtFaultAndWriteNothing) {
   struct Row {
     const char* name;
     std::vector<std::string> arguments;
-    std::string named;
+    std::string message;  // the whole line, without its end
   };
   const Row rows[] = {
-      {"an unknown command", {"frobnicate"}, "\"frobnicate\""},
+      {"an unknown command",
+       {"frobnicate"},
+       "orvel-widgets: no command \"frobnicate\" (list, timeline, render, targets, tap, perform "
+       "or options)"},
       {"a parameter that is not UTF-8",
        {"perform", "RecordQuickTemplateIntent", std::string("templateID=") + kTemplateID, badPage},
-       "not valid UTF-8"},
+       "orvel-widgets: \"workspacePageID=\uFFFD\" is not valid UTF-8"},
       {"a repeated parameter",
        {"perform", "ToggleWidgetTaskIntent", std::string("taskID=") + kTaskID, "isDone=true",
         "isDone=false"},
-       "\"isDone\""},
+       "orvel-widgets: the parameter \"isDone\" is given more than once"},
       {"a repeated configuration value",
        {"timeline", "orvel.agenda", "--family", "small", "--config", "backgroundStyle=standard",
         "--config", "backgroundStyle=transparent"},
-       "\"backgroundStyle\""},
+       "orvel-widgets: the parameter \"backgroundStyle\" is given more than once"},
       {"an x that is no number",
        {"tap", "orvel.agenda", "--family", "small", "--x", "NaN", "--y", "10"},
-       "--x nan"},
+       "orvel-widgets: the point --x nan --y 10 is not two finite numbers"},
       {"a y that is infinite",
        {"tap", "orvel.agenda", "--family", "small", "--x", "10", "--y", "inf"},
-       "--y inf"},
+       "orvel-widgets: the point --x 10 --y inf is not two finite numbers"},
       {"a kind of 1000 characters",
        {"timeline", std::string(1000, 'k'), "--family", "small"},
-       std::string(200, 'k') + "\u2026\""},
+       "orvel-widgets: no widget of kind \"" + std::string(200, 'k') + "\u2026\""},
   };
   const auto tasks = namesIn(container() / "TaskCompletionInbox");
   const auto actions = namesIn(container() / "QuickActionInbox");
@@ -120,7 +123,7 @@ TEST_F(HostProgram, RefusalsNameTheValueAtFaultAndWriteNothing) {
     SCOPED_TRACE(row.name);
     const ProgramRun refused = run(row.arguments);
     expectRefusal(refused);
-    EXPECT_NE(refused.err.find(row.named), std::string::npos) << refused.err;
+    EXPECT_EQ(refused.err, row.message + "\n");
     EXPECT_EQ(namesIn(container() / "TaskCompletionInbox"), tasks);
     EXPECT_EQ(namesIn(container() / "QuickActionInbox"), actions);
   }

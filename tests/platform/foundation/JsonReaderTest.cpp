@@ -123,7 +123,8 @@ std::string withHead(std::string_view members) {
 TEST(JsonReader, AgreesWithTheReferenceOnErrors) {
   struct Case {
     std::string document;
-    const char* expected;  // the start of the reader's error
+    // The reader's whole error; a syntax error is "invalid JSON: " and the parser's own words.
+    std::string_view expected;
   };
   const Case cases[] = {
       // The first fault in the field list's order, not the document's.
@@ -173,7 +174,12 @@ TEST(JsonReader, AgreesWithTheReferenceOnErrors) {
     SCOPED_TRACE(c.document);
     const auto read = readDocument<Outer>(c.document);
     ASSERT_FALSE(read);
-    EXPECT_TRUE(read.error().description().starts_with(c.expected)) << read.error().description();
+    const std::string& description = read.error().description();
+    if (c.expected == "invalid JSON") {
+      EXPECT_TRUE(description.starts_with("invalid JSON: ")) << description;
+    } else {
+      EXPECT_EQ(description, c.expected);
+    }
     EXPECT_EQ("", decoderDisagreement<Outer>(c.document));
   }
 }

@@ -191,9 +191,18 @@ TEST(Json, DateIntervalsAreStartAndDuration) {
 }
 
 TEST(Json, SyntaxErrorsAreDecodingErrors) {
-  EXPECT_FALSE(decodeDocument<Outer>("{"));
-  EXPECT_FALSE(decodeDocument<Outer>("[]"));
-  EXPECT_FALSE(decodeDocument<Outer>(""));
+  // After its head, a syntax error gives the parser's own words.
+  for (const char* broken : {"{", ""}) {
+    SCOPED_TRACE(broken);
+    const auto decoded = decodeDocument<Outer>(broken);
+    ASSERT_FALSE(decoded);
+    EXPECT_EQ(decoded.error().pointer(), "");
+    EXPECT_TRUE(decoded.error().message().starts_with("invalid JSON: "))
+        << decoded.error().message();
+  }
+  const auto array = decodeDocument<Outer>("[]");
+  ASSERT_FALSE(array);
+  EXPECT_EQ(array.error().description(), "expected an object");
 }
 
 }  // namespace
