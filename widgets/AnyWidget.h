@@ -15,7 +15,6 @@
 #include "intents/Services.h"
 #include "platform/appintents/ParameterDescription.h"
 #include "platform/foundation/Date.h"
-#include "platform/foundation/Expected.h"
 #include "platform/ui/View.h"
 #include "platform/widgetkit/TimelineContext.h"
 #include "platform/widgetkit/TimelineReloadPolicy.h"
@@ -53,9 +52,6 @@ struct ParameterOption {
 
   bool operator==(const ParameterOption&) const = default;
 };
-
-template <class T>
-using OrError = platform::foundation::Expected<T, WidgetRequestError>;
 
 class AnyWidget {
  public:

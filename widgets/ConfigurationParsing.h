@@ -21,7 +21,6 @@
 #include "platform/appintents/AppEntity.h"
 #include "platform/appintents/AppIntent.h"
 #include "platform/appintents/IntentParameter.h"
-#include "platform/foundation/Expected.h"
 #include "platform/foundation/Iso8601.h"
 #include "platform/foundation/RawEnum.h"
 #include "platform/foundation/Utf8.h"
@@ -43,9 +42,6 @@ struct ParameterAssignment {
 [[nodiscard]] std::optional<ParameterAssignment> parseAssignment(std::string_view text);
 
 namespace detail {
-
-template <class T>
-using ValueOrError = platform::foundation::Expected<T, WidgetRequestError>;
 
 [[nodiscard]] std::vector<std::string> splitList(std::string_view text);
 [[nodiscard]] std::optional<double> parseDecimal(std::string_view text);
@@ -115,10 +111,9 @@ std::optional<typename Entity::ID> parseIdentifier(std::string_view text) {
 
 // The values of a list or single parameter of scalar type `T` from the texts.
 template <class T, class Intent>
-ValueOrError<std::vector<T>> parseValues(std::string_view name,
-                                         const std::vector<std::string>& texts,
-                                         const platform::appintents::ParameterQuery& query,
-                                         const Intent& intent, const Services& services) {
+OrError<std::vector<T>> parseValues(std::string_view name, const std::vector<std::string>& texts,
+                                    const platform::appintents::ParameterQuery& query,
+                                    const Intent& intent, const Services& services) {
   if constexpr (platform::appintents::AppEntity<T>) {
     std::vector<typename T::ID> ids;
     for (const std::string& text : texts) {
@@ -142,9 +137,8 @@ ValueOrError<std::vector<T>> parseValues(std::string_view name,
 
 // Sets the member of `parameter` in `intent` from `text`.
 template <class Intent, class M>
-platform::foundation::Expected<void, WidgetRequestError> assign(
-    const platform::appintents::Parameter<Intent, M>& parameter, std::string_view text,
-    Intent& intent, const Services& services) {
+OrError<void> assign(const platform::appintents::Parameter<Intent, M>& parameter,
+                     std::string_view text, Intent& intent, const Services& services) {
   using Scalar = typename platform::appintents::Parameter<Intent, M>::Scalar;
   using Inner = platform::appintents::detail::Unwrapped<M>;
   const platform::appintents::ParameterQuery query =
@@ -158,7 +152,7 @@ platform::foundation::Expected<void, WidgetRequestError> assign(
     if constexpr (IsOptionalValue<M>::value) {
       if (text.empty()) {
         intent.*parameter.member() = std::nullopt;
-        return platform::foundation::Expected<void, WidgetRequestError>::success();
+        return OrError<void>::success();
       }
     }
     auto values = parseValues<Scalar>(name, {std::string(text)}, query, intent, services);
@@ -166,7 +160,7 @@ platform::foundation::Expected<void, WidgetRequestError> assign(
     if (values->size() != 1) return badValue(name, text);
     intent.*parameter.member() = std::move(values->front());
   }
-  return platform::foundation::Expected<void, WidgetRequestError>::success();
+  return OrError<void>::success();
 }
 
 }  // namespace detail
@@ -174,8 +168,8 @@ platform::foundation::Expected<void, WidgetRequestError> assign(
 // `Intent{}` with `assignments` applied in order. An unknown parameter name, or a value that
 // does not read or resolve, is an error naming it.
 template <platform::appintents::AppIntent Intent>
-[[nodiscard]] platform::foundation::Expected<Intent, WidgetRequestError> configuredIntent(
-    const std::vector<ParameterAssignment>& assignments, const Services& services) {
+[[nodiscard]] OrError<Intent> configuredIntent(const std::vector<ParameterAssignment>& assignments,
+                                               const Services& services) {
   Intent intent{};
   for (const ParameterAssignment& assignment : assignments) {
     std::optional<WidgetRequestError> error;

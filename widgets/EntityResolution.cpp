@@ -18,8 +18,8 @@ WidgetRequestError unknownQuery(std::string_view name) {
 // The found entity of each requested identifier, in request order; the first identifier that
 // nothing was found for is an error.
 template <class Entity>
-EntitiesOrError<Entity> inRequestOrder(const std::vector<Entity>& found,
-                                       const std::vector<typename Entity::ID>& ids) {
+OrError<std::vector<Entity>> inRequestOrder(const std::vector<Entity>& found,
+                                            const std::vector<typename Entity::ID>& ids) {
   std::vector<Entity> out;
   out.reserve(ids.size());
   for (const auto& id : ids) {
@@ -55,11 +55,9 @@ WidgetRecordPageQuery recordPageQuery(const platform::appintents::ParameterQuery
 
 }  // namespace
 
-EntitiesOrError<WidgetPageEntity> resolveEntities(const platform::appintents::ParameterQuery& query,
-                                                  const std::vector<Uuid>& ids,
-                                                  const Services& services,
-                                                  const QueryDependencies&,
-                                                  const WidgetPageEntity*) {
+OrError<std::vector<WidgetPageEntity>> resolveEntities(
+    const platform::appintents::ParameterQuery& query, const std::vector<Uuid>& ids,
+    const Services& services, const QueryDependencies&, const WidgetPageEntity*) {
   if (query.name == "WidgetPageQuery") {
     return inRequestOrder(WidgetPageQuery{}.entitiesFor(ids, services), ids);
   }
@@ -72,7 +70,7 @@ EntitiesOrError<WidgetPageEntity> resolveEntities(const platform::appintents::Pa
   return unknownQuery(query.name);
 }
 
-EntitiesOrError<WidgetChecklistEntity> resolveEntities(
+OrError<std::vector<WidgetChecklistEntity>> resolveEntities(
     const platform::appintents::ParameterQuery& query, const std::vector<std::string>& ids,
     const Services& services, const QueryDependencies& dependencies, const WidgetChecklistEntity*) {
   if (query.name == "WidgetChecklistQuery") {
@@ -82,7 +80,7 @@ EntitiesOrError<WidgetChecklistEntity> resolveEntities(
   return unknownQuery(query.name);
 }
 
-EntitiesOrError<WidgetRecordEntity> resolveEntities(
+OrError<std::vector<WidgetRecordEntity>> resolveEntities(
     const platform::appintents::ParameterQuery& query, const std::vector<Uuid>& ids,
     const Services& services, const QueryDependencies&, const WidgetRecordEntity*) {
   if (query.name == "WidgetRecordQuery") {
@@ -94,7 +92,7 @@ EntitiesOrError<WidgetRecordEntity> resolveEntities(
   return unknownQuery(query.name);
 }
 
-EntitiesOrError<WidgetPageEntity> suggestedEntities(
+OrError<std::vector<WidgetPageEntity>> suggestedEntities(
     const platform::appintents::ParameterQuery& query, const std::optional<std::string>& search,
     const Services& services, const QueryDependencies&, const WidgetPageEntity*) {
   if (query.name != "WidgetPageQuery" && query.name != "WidgetLegacyWeekPageQuery" &&
@@ -108,7 +106,7 @@ EntitiesOrError<WidgetPageEntity> suggestedEntities(
   return WidgetLegacyWeekPageQuery{}.suggestedEntities(services);
 }
 
-EntitiesOrError<WidgetChecklistEntity> suggestedEntities(
+OrError<std::vector<WidgetChecklistEntity>> suggestedEntities(
     const platform::appintents::ParameterQuery& query, const std::optional<std::string>& search,
     const Services& services, const QueryDependencies& dependencies, const WidgetChecklistEntity*) {
   if (query.name != "WidgetChecklistQuery") return unknownQuery(query.name);
@@ -116,7 +114,7 @@ EntitiesOrError<WidgetChecklistEntity> suggestedEntities(
   return WidgetChecklistQuery{}.suggestedEntities(services, pageDependency(dependencies));
 }
 
-EntitiesOrError<WidgetRecordEntity> suggestedEntities(
+OrError<std::vector<WidgetRecordEntity>> suggestedEntities(
     const platform::appintents::ParameterQuery& query, const std::optional<std::string>& search,
     const Services& services, const QueryDependencies&, const WidgetRecordEntity*) {
   if (query.name == "StickerCalendarRecordQuery") {

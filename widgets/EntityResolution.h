@@ -14,14 +14,10 @@
 #include "intents/WidgetPageEntity.h"
 #include "intents/WidgetRecordEntity.h"
 #include "platform/appintents/ParameterDescription.h"
-#include "platform/foundation/Expected.h"
 #include "platform/foundation/Uuid.h"
 #include "widgets/WidgetRequestError.h"
 
 namespace orvel {
-
-template <class Entity>
-using EntitiesOrError = platform::foundation::Expected<std::vector<Entity>, WidgetRequestError>;
 
 // What a query may learn of the intent being configured: its `page` parameter.
 struct QueryDependencies {
@@ -30,27 +26,27 @@ struct QueryDependencies {
 
 // The entities of `ids` through the query `query` (made with its capacity)'s `entitiesFor`, in
 // request order. An identifier that the query does not resolve, or an unknown query, is an error.
-[[nodiscard]] EntitiesOrError<WidgetPageEntity> resolveEntities(
+[[nodiscard]] OrError<std::vector<WidgetPageEntity>> resolveEntities(
     const platform::appintents::ParameterQuery& query,
     const std::vector<platform::foundation::Uuid>& ids, const Services& services,
     const QueryDependencies& dependencies, const WidgetPageEntity*);
-[[nodiscard]] EntitiesOrError<WidgetChecklistEntity> resolveEntities(
+[[nodiscard]] OrError<std::vector<WidgetChecklistEntity>> resolveEntities(
     const platform::appintents::ParameterQuery& query, const std::vector<std::string>& ids,
     const Services& services, const QueryDependencies& dependencies, const WidgetChecklistEntity*);
-[[nodiscard]] EntitiesOrError<WidgetRecordEntity> resolveEntities(
+[[nodiscard]] OrError<std::vector<WidgetRecordEntity>> resolveEntities(
     const platform::appintents::ParameterQuery& query,
     const std::vector<platform::foundation::Uuid>& ids, const Services& services,
     const QueryDependencies& dependencies, const WidgetRecordEntity*);
 
 // The choices of the query `query`: its suggestions, or, with `search`, what its text search
 // finds (an error for a query without one).
-[[nodiscard]] EntitiesOrError<WidgetPageEntity> suggestedEntities(
+[[nodiscard]] OrError<std::vector<WidgetPageEntity>> suggestedEntities(
     const platform::appintents::ParameterQuery& query, const std::optional<std::string>& search,
     const Services& services, const QueryDependencies& dependencies, const WidgetPageEntity*);
-[[nodiscard]] EntitiesOrError<WidgetChecklistEntity> suggestedEntities(
+[[nodiscard]] OrError<std::vector<WidgetChecklistEntity>> suggestedEntities(
     const platform::appintents::ParameterQuery& query, const std::optional<std::string>& search,
     const Services& services, const QueryDependencies& dependencies, const WidgetChecklistEntity*);
-[[nodiscard]] EntitiesOrError<WidgetRecordEntity> suggestedEntities(
+[[nodiscard]] OrError<std::vector<WidgetRecordEntity>> suggestedEntities(
     const platform::appintents::ParameterQuery& query, const std::optional<std::string>& search,
     const Services& services, const QueryDependencies& dependencies, const WidgetRecordEntity*);
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/foundation/Expected.h"
+
 namespace orvel {
 
 // Why the host cannot answer a request about a widget or an intent: an unknown name, a value
@@ -11,5 +13,9 @@ struct WidgetRequestError {
 
   bool operator==(const WidgetRequestError&) const = default;
 };
+
+// The answer to a request of the host: the value, or why there is none.
+template <class T>
+using OrError = platform::foundation::Expected<T, WidgetRequestError>;
 
 }  // namespace orvel
