@@ -25,6 +25,7 @@
 #include "platform/foundation/RawEnum.h"
 #include "platform/foundation/Utf8.h"
 #include "platform/foundation/Uuid.h"
+#include "platform/foundation/ValueShape.h"
 #include "widgets/EntityResolution.h"
 #include "widgets/WidgetRequestError.h"
 
@@ -45,15 +46,6 @@ namespace detail {
 
 [[nodiscard]] std::vector<std::string> splitList(std::string_view text);
 [[nodiscard]] std::optional<double> parseDecimal(std::string_view text);
-
-template <class T>
-struct IsOptionalValue : std::false_type {};
-template <class T>
-struct IsOptionalValue<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsListValue : std::false_type {};
-template <class T>
-struct IsListValue<std::vector<T>> : std::true_type {};
 
 template <class Intent>
 QueryDependencies dependenciesOf(const Intent& intent) {
@@ -140,16 +132,16 @@ template <class Intent, class M>
 OrError<void> assign(const platform::appintents::Parameter<Intent, M>& parameter,
                      std::string_view text, Intent& intent, const Services& services) {
   using Scalar = typename platform::appintents::Parameter<Intent, M>::Scalar;
-  using Inner = platform::appintents::detail::Unwrapped<M>;
+  using Inner = platform::foundation::Unwrapped<M>;
   const platform::appintents::ParameterQuery query =
       parameter.description().query.value_or(platform::appintents::ParameterQuery{});
   const std::string name(parameter.name());
-  if constexpr (IsListValue<Inner>::value) {
+  if constexpr (platform::foundation::isVector<Inner>) {
     auto values = parseValues<Scalar>(name, splitList(text), query, intent, services);
     if (!values) return values.error();
     intent.*parameter.member() = *std::move(values);
   } else {
-    if constexpr (IsOptionalValue<M>::value) {
+    if constexpr (platform::foundation::isOptional<M>) {
       if (text.empty()) {
         intent.*parameter.member() = std::nullopt;
         return OrError<void>::success();

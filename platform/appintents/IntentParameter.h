@@ -14,6 +14,7 @@
 #include "platform/foundation/Date.h"
 #include "platform/foundation/LocalizedString.h"
 #include "platform/foundation/Uuid.h"
+#include "platform/foundation/ValueShape.h"
 
 namespace platform::appintents {
 
@@ -23,37 +24,9 @@ namespace platform::appintents {
 
 namespace detail {
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsVector : std::false_type {};
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type {};
-
-// The value inside an optional, and the element of a list.
-template <class T>
-struct Unwrap {
-  using type = T;
-};
-template <class T>
-struct Unwrap<std::optional<T>> {
-  using type = T;
-};
-template <class T>
-struct ElementOf {
-  using type = T;
-};
-template <class T>
-struct ElementOf<std::vector<T>> {
-  using type = T;
-};
-
-template <class T>
-using Unwrapped = typename Unwrap<T>::type;
+// What a parameter holds one or a list of, with or without a value.
 template <class M>
-using ScalarOf = typename ElementOf<Unwrapped<M>>::type;
+using ScalarOf = foundation::ElementOf<foundation::Unwrapped<M>>;
 
 }  // namespace detail
 
@@ -120,10 +93,10 @@ concept ParameterValue = ParameterScalar<detail::ScalarOf<M>>;
 // for no value.
 template <ParameterValue M>
 [[nodiscard]] std::optional<std::string> storedValueText(const M& value) {
-  if constexpr (detail::IsOptional<M>::value) {
+  if constexpr (foundation::isOptional<M>) {
     if (!value) return std::nullopt;
     return storedValueText(*value);
-  } else if constexpr (detail::IsVector<M>::value) {
+  } else if constexpr (foundation::isVector<M>) {
     std::string out = "[";
     for (std::size_t i = 0; i < value.size(); ++i) {
       if (i > 0) out += ", ";
@@ -183,8 +156,8 @@ class Parameter {
     out.name = std::string(name_);
     out.title = foundation::localized(title_);
     out.kind = parameterKind<Scalar>();
-    out.isOptional = detail::IsOptional<M>::value && !requiresValue_;
-    out.isCollection = detail::IsVector<detail::Unwrapped<M>>::value;
+    out.isOptional = foundation::isOptional<M> && !requiresValue_;
+    out.isCollection = foundation::isVector<foundation::Unwrapped<M>>;
     out.defaultValue = storedValueText(Intent{}.*member_);
     if constexpr (AppEnum<Scalar>) {
       for (auto& [value, display] : enumCaseDisplays<Scalar>()) {

@@ -11,23 +11,19 @@
 // required one. The list's order is the order in which decoding checks the fields, so a
 // document with several faults reports the first of them in that order.
 
-#include <optional>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
 
-namespace platform::foundation::json {
+#include "platform/foundation/ValueShape.h"
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
+namespace platform::foundation::json {
 
 template <class Record, class Member>
 struct Field {
   std::string_view key;
   Member Record::*member;
-  static constexpr bool isRequired = !IsOptional<Member>::value;
+  static constexpr bool isRequired = !isOptional<Member>;
 };
 
 template <class Record, class Member>
