@@ -146,16 +146,8 @@ class AnyWidget {
       auto intent = configuredIntent<Intent>(configuration, services);
       if (!intent) return intent.error();
       std::optional<OrError<std::vector<ParameterOption>>> found;
-      std::apply(
-          [&](const auto&... p) {
-            (
-                [&] {
-                  if (found || p.name() != parameter) return;
-                  found = optionsOf(p, *intent, search, services);
-                }(),
-                ...);
-          },
-          Intent::parameters());
+      platform::appintents::withParameterNamed<Intent>(
+          parameter, [&](const auto& p) { found = optionsOf(p, *intent, search, services); });
       if (!found) return WidgetRequestError{"no parameter \"" + std::string(parameter) + "\""};
       return *std::move(found);
     }

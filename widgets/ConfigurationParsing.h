@@ -165,19 +165,11 @@ template <platform::appintents::AppIntent Intent>
   Intent intent{};
   for (const ParameterAssignment& assignment : assignments) {
     std::optional<WidgetRequestError> error;
-    bool found = false;
-    std::apply(
-        [&](const auto&... parameter) {
-          (
-              [&] {
-                if (found || parameter.name() != assignment.name) return;
-                found = true;
-                auto status = detail::assign(parameter, assignment.value, intent, services);
-                if (!status) error = status.error();
-              }(),
-              ...);
-        },
-        Intent::parameters());
+    const bool found = platform::appintents::withParameterNamed<Intent>(
+        assignment.name, [&](const auto& parameter) {
+          auto status = detail::assign(parameter, assignment.value, intent, services);
+          if (!status) error = status.error();
+        });
     if (!found) {
       return WidgetRequestError{std::string(Intent::kTypeName) + " has no parameter \"" +
                                 platform::foundation::shownText(assignment.name) + "\""};

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cassert>
 #include <concepts>
 #include <string>
 #include <string_view>
@@ -10,6 +9,7 @@
 
 #include "platform/appintents/IntentParameter.h"
 #include "platform/appintents/ParameterDescription.h"
+#include "platform/foundation/Fatal.h"
 #include "platform/foundation/LocalizedString.h"
 
 namespace platform::appintents {
@@ -70,23 +70,40 @@ template <AppIntent I>
                     I::parameters());
 }
 
+// Calls `use` with the first parameter of `I` that `matches`, and says whether there is one.
+template <AppIntent I, class Matches, class Use>
+bool withParameter(const Matches& matches, const Use& use) {
+  bool found = false;
+  const auto visit = [&](const auto& parameter) {
+    if (found || !matches(parameter)) return;
+    found = true;
+    use(parameter);
+  };
+  std::apply([&](const auto&... parameter) { (visit(parameter), ...); }, I::parameters());
+  return found;
+}
+
+// Calls `use` with the parameter of `I` named `name`, and says whether there is one.
+template <AppIntent I, class Use>
+bool withParameterNamed(std::string_view name, const Use& use) {
+  return withParameter<I>([&](const auto& parameter) { return parameter.name() == name; }, use);
+}
+
 // The name under which `member` is declared in `I::parameters()`. A member that is not listed
 // there is a mistake in the intent's declaration and stops the program.
 template <AppIntent I, class M>
 [[nodiscard]] std::string_view parameterName(M I::*member) {
   std::string_view found;
-  std::apply(
-      [&](const auto&... p) {
-        (
-            [&] {
-              if constexpr (std::is_same_v<std::remove_cvref_t<decltype(p.member())>, M I::*>) {
-                if (found.empty() && p.member() == member) found = p.name();
-              }
-            }(),
-            ...);
+  withParameter<I>(
+      [&](const auto& parameter) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(parameter.member())>, M I::*>) {
+          return parameter.member() == member;
+        } else {
+          return false;
+        }
       },
-      I::parameters());
-  assert(!found.empty() && "the member is not among the intent's parameters");
+      [&](const auto& parameter) { found = parameter.name(); });
+  if (found.empty()) foundation::fatal("the member is not among the intent's parameters");
   return found;
 }
 
