@@ -1,7 +1,6 @@
 #include "widgets/EventSymbolView.h"
 
-#include <cstdlib>
-
+#include "platform/foundation/Fatal.h"
 #include "platform/ui/PngDecoder.h"
 
 namespace orvel {
@@ -64,7 +63,7 @@ View EventSymbolView::drawn(const MingcuteCatalog& catalog) const {
     case Form::SystemSymbol:
       return systemStyled(SystemImage(drawing.text));
   }
-  std::abort();  // every form is drawn above
+  platform::foundation::fatal("EventSymbolView: unknown form");
 }
 
 }  // namespace orvel

@@ -1,16 +1,13 @@
 #include "platform/appintents/AnyIntent.h"
 
-#include <cstdio>
-#include <cstdlib>
-
+#include "platform/foundation/Fatal.h"
 #include "platform/foundation/LocalizedString.h"
 
 namespace platform::appintents {
 
 void detail::missingIntentService(std::string_view intentType, const char* serviceType) {
-  std::fprintf(stderr, "%.*s needs a service of type %s that the intent context lacks\n",
-               static_cast<int>(intentType.size()), intentType.data(), serviceType);
-  std::abort();
+  foundation::fatal(std::string(intentType) + " needs a service of type " + serviceType +
+                    " that the intent context lacks");
 }
 
 std::string AnyIntent::title() const { return foundation::localized(metadata().title); }

@@ -1,8 +1,6 @@
 #include "platform/foundation/DurationFormatter.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -12,6 +10,7 @@
 #include <unicode/measunit.h>
 #include <unicode/measure.h>
 
+#include "platform/foundation/Fatal.h"
 #include "platform/foundation/IcuText.h"
 
 namespace platform::foundation {
@@ -32,8 +31,7 @@ UMeasureFormatWidth widthOf(DurationStyle style) {
     case DurationStyle::full:
       return UMEASFMT_WIDTH_WIDE;
   }
-  std::fputs("DurationFormatter: unknown style\n", stderr);
-  std::abort();
+  fatal("DurationFormatter: unknown style");
 }
 
 }  // namespace

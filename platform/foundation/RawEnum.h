@@ -5,6 +5,8 @@
 #include <optional>
 #include <span>
 
+#include "platform/foundation/Fatal.h"
+
 namespace platform::foundation {
 
 // An enumeration with raw values: `enum class` plus one table of its cases, which parsing,
@@ -33,7 +35,8 @@ template <RawEnum E>
   for (const auto& c : RawEnumTraits<E>::cases) {
     if (c.value == value) return c.raw;
   }
-  return RawEnumTraits<E>::cases[0].raw;  // unreachable for a complete table
+  // Every value is made from the table or in code, so this is an incomplete table.
+  fatal("an enum value outside its raw table");
 }
 
 // The case whose raw value is exactly `raw`, or nothing.

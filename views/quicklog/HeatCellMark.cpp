@@ -1,8 +1,6 @@
 #include "views/quicklog/HeatCellMark.h"
 
-#include <cstdio>
-#include <cstdlib>
-
+#include "platform/foundation/Fatal.h"
 #include "platform/ui/Shape.h"
 #include "views/quicklog/CrossMark.h"
 
@@ -34,8 +32,7 @@ View HeatCellMark::body() const {
           .overlay(valueText());
     }
   }
-  std::fputs("HeatCellMark: unknown cell shape\n", stderr);
-  std::abort();
+  platform::foundation::fatal("HeatCellMark: unknown cell shape");
 }
 
 }  // namespace orvel

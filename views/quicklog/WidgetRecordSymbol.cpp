@@ -1,8 +1,8 @@
 #include "views/quicklog/WidgetRecordSymbol.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "platform/foundation/Fatal.h"
 #include "widgets/EventSymbolView.h"
 
 namespace orvel {
@@ -41,7 +41,7 @@ View WidgetBadgeGlyph::body() const {
           .font(Font::system(kUndoFontSize * s, FontWeight::Semibold))
           .frame(s, s);
   }
-  std::abort();  // every kind is drawn above
+  platform::foundation::fatal("WidgetRecordSymbol: unknown kind");
 }
 
 std::optional<WidgetBadgeLook> WidgetRecordSymbol::badge() const {
