@@ -50,11 +50,11 @@ int drawAndReport(const HostDrawing& drawing) {
   std::printf("served %zu %s entries, drew %s (%g x %g pixels)\n", entries, drawing.kind.c_str(),
               drawn.at("file").get<std::string>().c_str(), drawn.at("width").get<double>(),
               drawn.at("height").get<double>());
-  const bool met = after >= 0 && after <= kRenderBudgetKilobytes;
+  const bool met = after >= 0 && after <= kPeakBudgetKilobytes;
   std::printf(
       "peak resident memory: %.1f MB (%.1f MB before serving, %.1f MB after the "
       "timeline), budget %.1f MB: %s\n",
-      after / 1024.0, before / 1024.0, served / 1024.0, kRenderBudgetKilobytes / 1024.0,
+      after / 1024.0, before / 1024.0, served / 1024.0, kPeakBudgetKilobytes / 1024.0,
       met ? "met" : "OVER");
   // Much of what is resident is mapped files (the libraries, ICU's data, the fonts), which the
   // process shares with others and the system may drop; the private part is the heap's.

@@ -8,9 +8,6 @@
 
 namespace orvel::bench {
 
-// The render path's budget: a widget host process draws within it.
-inline constexpr long kRenderBudgetKilobytes = 25 * 1024;
-
 // One widget drawn by a measured host process.
 struct HostDrawing {
   std::string container;  // the app group container folder
@@ -21,9 +18,9 @@ struct HostDrawing {
 
 // Runs `timeline` and then `render` (scale 2, into the container) of `drawing` through the
 // host's command line, as the orvel-widgets program would, and prints the peak resident memory
-// (VmHWM) before, after the timeline and at the end, against kRenderBudgetKilobytes, and how much
-// of what stays resident is mapped files and how much private. 0 within the budget, 1 over it,
-// 2 when a command failed.
+// (VmHWM) before, after the timeline and at the end, against kPeakBudgetKilobytes (PeakMemory.h),
+// and how much of what stays resident is mapped files and how much private. 0 within the budget, 1
+// over it, 2 when a command failed.
 [[nodiscard]] int drawAndReport(const HostDrawing& drawing);
 
 // This process's environment with TZ set to `zone`, for the measured child only.

@@ -13,8 +13,9 @@
 
 namespace orvel::bench {
 
-// The resident memory the platform grants a widget extension.
-inline constexpr long kPeakBudgetKilobytes = 30 * 1024;
+// What a widget extension process may keep resident at its peak: the platform grants about
+// 30 MB, and loading, timelines and drawing are held to 25 MB to leave the rest to the host.
+inline constexpr long kPeakBudgetKilobytes = 25 * 1024;
 
 // A field of /proc/self/status in kilobytes ("VmHWM", the resident high-water mark; "RssAnon",
 // "RssFile"); -1 when /proc cannot tell. VmHWM belongs to the process image started by the last

@@ -1,5 +1,5 @@
 // Peak resident memory of a process that loads the 2 MB snapshot with 1,000 pending request
-// files, against the 30 MB that the platform grants a widget extension.
+// files, against the budget in PeakMemory.h.
 //
 // The program first writes the data into a temporary container, then runs itself again on that
 // container so that the measured process holds nothing but the load: the generator's own memory

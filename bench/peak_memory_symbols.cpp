@@ -25,7 +25,6 @@ namespace {
 
 using namespace platform::ui;
 
-constexpr long kSymbolsBudgetKilobytes = 25 * 1024;
 constexpr std::size_t kSymbols = 16;
 
 View grid(const std::vector<std::string>& symbols) {
@@ -87,7 +86,7 @@ int main(int argc, char** argv) {
   std::printf(
       "peak resident memory: %.1f MB (%.1f MB at the start, %.1f MB with fonts and catalog "
       "loaded), budget %.1f MB: %s\n",
-      after / 1024.0, start / 1024.0, loaded / 1024.0, kSymbolsBudgetKilobytes / 1024.0,
-      after >= 0 && after <= kSymbolsBudgetKilobytes ? "met" : "OVER");
-  return after >= 0 && after <= kSymbolsBudgetKilobytes ? 0 : 1;
+      after / 1024.0, start / 1024.0, loaded / 1024.0, orvel::bench::kPeakBudgetKilobytes / 1024.0,
+      after >= 0 && after <= orvel::bench::kPeakBudgetKilobytes ? "met" : "OVER");
+  return after >= 0 && after <= orvel::bench::kPeakBudgetKilobytes ? 0 : 1;
 }
