@@ -39,9 +39,9 @@ struct ChecklistWidgetIntent {
     return std::tuple_cat(
         appearanceParameters<I>(),
         std::tuple{
-            parameter(&I::page, "page", "Page").queriedBy("WidgetPageQuery"),
+            parameter(&I::page, "page", "Page").queriedBy<WidgetPageQuery>(),
             // Narrowed by `page` through the query's dependency.
-            parameter(&I::checklist, "checklist", "Checklist").queriedBy("WidgetChecklistQuery"),
+            parameter(&I::checklist, "checklist", "Checklist").queriedBy<WidgetChecklistQuery>(),
             parameter(&I::timeRange, "timeRange", "Time range"),
             parameter(&I::showCompleted, "showCompleted", "Show completed in widget"),
             parameter(&I::showSteps, "showSteps", "Show small steps")});
@@ -70,7 +70,7 @@ struct AgendaWidgetIntent {
     using I = AgendaWidgetIntent;
     return std::tuple_cat(
         appearanceParameters<I>(),
-        std::tuple{parameter(&I::page, "page", "Page").queriedBy("WidgetPageQuery"),
+        std::tuple{parameter(&I::page, "page", "Page").queriedBy<WidgetPageQuery>(),
                    parameter(&I::showCompleted, "showCompleted", "Show completed in widget")});
   }
 
@@ -98,7 +98,7 @@ struct TimelineWidgetIntent {
     using I = TimelineWidgetIntent;
     return std::tuple_cat(
         appearanceParameters<I>(),
-        std::tuple{parameter(&I::page, "page", "Page").queriedBy("WidgetPageQuery"),
+        std::tuple{parameter(&I::page, "page", "Page").queriedBy<WidgetPageQuery>(),
                    parameter(&I::span, "span", "Time span"),
                    parameter(&I::largeContent, "largeContent", "Large widget shows")});
   }

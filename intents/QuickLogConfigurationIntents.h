@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "intents/AppearanceParameters.h"
+#include "intents/WidgetLegacyWeekPageQuery.h"
 #include "intents/WidgetPageEntity.h"
 #include "intents/WidgetRecordEntity.h"
+#include "intents/WidgetRecordPageQuery.h"
 #include "model/WidgetOptions.h"
 #include "platform/appintents/AppIntent.h"
 #include "platform/appintents/IntentParameter.h"
@@ -45,11 +47,11 @@ struct QuickRecordWidgetIntent {
     return std::tuple_cat(
         appearanceParameters<I>(),
         std::tuple{parameter(&I::page, "page", "Page")
-                       .queriedBy("WidgetRecordPageQuery", kMediumQuickRecordCapacity),
+                       .queriedBy<WidgetRecordPageQuery>(kMediumQuickRecordCapacity),
                    parameter(&I::smallPage, "smallPage", "Page")
-                       .queriedBy("WidgetRecordPageQuery", kSmallQuickRecordCapacity),
+                       .queriedBy<WidgetRecordPageQuery>(kSmallQuickRecordCapacity),
                    parameter(&I::largePage, "largePage", "Page")
-                       .queriedBy("WidgetRecordPageQuery", kLargeQuickRecordCapacity)});
+                       .queriedBy<WidgetRecordPageQuery>(kLargeQuickRecordCapacity)});
   }
 
   // The page the widget of `family` shows: its size's own page when chosen, else `page` (the
@@ -87,9 +89,9 @@ struct QuickRecordWeekWidgetIntent {
     using I = QuickRecordWeekWidgetIntent;
     return std::tuple_cat(
         appearanceParameters<I>(),
-        std::tuple{parameter(&I::page, "page", "Page").queriedBy("WidgetLegacyWeekPageQuery"),
+        std::tuple{parameter(&I::page, "page", "Page").queriedBy<WidgetLegacyWeekPageQuery>(),
                    parameter(&I::records, "records", "Choose up to four records")
-                       .queriedBy("WidgetRecordQuery")
+                       .queriedBy<WidgetRecordQuery>()
                        .limitedTo(kRecordsSize),
                    parameter(&I::cellShape, "cellShape", "Cell shape"),
                    parameter(&I::showValues, "showValues", "Show values in cells")});

@@ -16,6 +16,7 @@ namespace orvel {
 // needs a new one.
 struct StickerCalendarRecordQuery {
   using Entity = WidgetRecordEntity;
+  static constexpr std::string_view kTypeName = "StickerCalendarRecordQuery";
 
   // One entity per template of the snapshot, in order, every input mode included.
   [[nodiscard]] std::vector<WidgetRecordEntity> suggestedEntities(const Services& services) const;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "intents/AppearanceParameters.h"
+#include "intents/StickerCalendarRecordQuery.h"
 #include "intents/WidgetRecordEntity.h"
 #include "model/WidgetOptions.h"
 #include "platform/appintents/AppIntent.h"
@@ -35,7 +36,7 @@ struct StickerCalendarWidgetIntent {
     using I = StickerCalendarWidgetIntent;
     return std::tuple_cat(
         std::tuple{
-            parameter(&I::record, "record", "Record").queriedBy("StickerCalendarRecordQuery")},
+            parameter(&I::record, "record", "Record").queriedBy<StickerCalendarRecordQuery>()},
         appearanceParameters<I>());
   }
 

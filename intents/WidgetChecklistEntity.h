@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "intents/Services.h"
@@ -58,6 +59,7 @@ struct WidgetChecklistEntity {
 // The checklist choices, narrowed by the page chosen in the configuring checklist widget.
 struct WidgetChecklistQuery {
   using Entity = WidgetChecklistEntity;
+  static constexpr std::string_view kTypeName = "WidgetChecklistQuery";
   // The `page` parameter of the checklist widget being configured.
   using PageDependency = platform::appintents::IntentParameterDependency<WidgetPageEntity>;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "intents/Services.h"
@@ -19,6 +20,7 @@ namespace orvel {
 // keep their page.
 struct WidgetLegacyWeekPageQuery {
   using Entity = WidgetPageEntity;
+  static constexpr std::string_view kTypeName = "WidgetLegacyWeekPageQuery";
 
   [[nodiscard]] std::vector<WidgetPageEntity> suggestedEntities(const Services& services) const;
   // `legacyPageEntity` of every requested identifier, in request order; none is dropped.

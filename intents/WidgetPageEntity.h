@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "intents/EntityLookup.h"
@@ -48,6 +49,7 @@ struct WidgetPageEntity {
 // The page choices of the planning widgets.
 struct WidgetPageQuery {
   using Entity = WidgetPageEntity;
+  static constexpr std::string_view kTypeName = "WidgetPageQuery";
 
   [[nodiscard]] std::vector<WidgetPageEntity> suggestedEntities(const Services& services) const;
   // The suggestions whose `id` is requested, in suggestion order, each once.

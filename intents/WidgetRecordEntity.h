@@ -44,6 +44,7 @@ struct WidgetRecordEntity {
 // The template choices of the week widget, with text search.
 struct WidgetRecordQuery {
   using Entity = WidgetRecordEntity;
+  static constexpr std::string_view kTypeName = "WidgetRecordQuery";
 
   [[nodiscard]] std::vector<WidgetRecordEntity> suggestedEntities(const Services& services) const;
   // The entity of each requested identifier in request order (repeats repeated, unknown ones

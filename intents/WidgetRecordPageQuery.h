@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "intents/Services.h"
@@ -23,6 +24,7 @@ namespace orvel {
 
 struct WidgetRecordPageQuery {
   using Entity = WidgetPageEntity;
+  static constexpr std::string_view kTypeName = "WidgetRecordPageQuery";
 
   // How many templates the widget size that uses this query shows.
   std::int64_t capacity = 8;

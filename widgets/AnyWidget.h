@@ -159,9 +159,9 @@ class AnyWidget {
       using Scalar = typename P::Scalar;
       if constexpr (platform::appintents::AppEntity<Scalar>) {
         const auto description = p.description();
-        auto entities = suggestedEntities(
+        auto entities = suggestedEntities<Scalar>(
             description.query.value_or(platform::appintents::ParameterQuery{}), search, services,
-            detail::dependenciesOf(intent), static_cast<const Scalar*>(nullptr));
+            detail::dependenciesOf(intent));
         if (!entities) return entities.error();
         std::vector<ParameterOption> out;
         for (const Scalar& entity : *entities) {

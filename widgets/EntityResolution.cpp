@@ -1,18 +1,73 @@
 #include "widgets/EntityResolution.h"
 
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+
 #include "intents/StickerCalendarRecordQuery.h"
+#include "intents/WidgetChecklistEntity.h"
 #include "intents/WidgetLegacyWeekPageQuery.h"
+#include "intents/WidgetPageEntity.h"
+#include "intents/WidgetRecordEntity.h"
 #include "intents/WidgetRecordPageQuery.h"
 #include "platform/appintents/AppEntity.h"
+#include "platform/appintents/EntityQuery.h"
 
 namespace orvel {
 
-using platform::foundation::Uuid;
+using platform::appintents::ParameterQuery;
 
 namespace {
 
+// Every query that the parameters of the bundle's intents name.
+using WidgetQueries =
+    std::tuple<WidgetPageQuery, WidgetLegacyWeekPageQuery, WidgetRecordPageQuery,
+               WidgetChecklistQuery, WidgetRecordQuery, StickerCalendarRecordQuery>;
+
 WidgetRequestError unknownQuery(std::string_view name) {
   return {"the query " + std::string(name) + " is not available"};
+}
+
+WidgetRequestError noSearch(std::string_view name) {
+  return {"the query " + std::string(name) + " has no text search"};
+}
+
+// The query of type `Q`, made with the capacity the parameter names when `Q` takes one.
+template <class Q>
+Q madeQuery(const ParameterQuery& named) {
+  Q query{};
+  if constexpr (requires { query.capacity; }) {
+    if (named.capacity) query.capacity = *named.capacity;
+  }
+  return query;
+}
+
+// `answer(query)` for the query of `Entity`s that `named` names; an unknown name is an error.
+template <class Entity, class Answer>
+OrError<std::vector<Entity>> askQuery(const ParameterQuery& named, const Answer& answer) {
+  std::optional<OrError<std::vector<Entity>>> out;
+  const auto ask = [&]<class Q>(std::type_identity<Q>) {
+    if constexpr (std::is_same_v<typename Q::Entity, Entity>) {
+      if (!out && named.name == Q::kTypeName) out = answer(madeQuery<Q>(named));
+    }
+  };
+  [&]<class... Q>(std::type_identity<std::tuple<Q...>>) {
+    (ask(std::type_identity<Q>{}), ...);
+  }(std::type_identity<WidgetQueries>{});
+  if (!out) return unknownQuery(named.name);
+  return *std::move(out);
+}
+
+// `call(context...)` with what `query` is asked with besides its own arguments: the services, and
+// for a query that depends on the configured page, that page.
+template <class Q, class Call>
+auto withContext(const Q&, const Services& services, const QueryDependencies& dependencies,
+                 const Call& call) {
+  if constexpr (requires { typename Q::PageDependency; }) {
+    return call(services, typename Q::PageDependency(dependencies.page));
+  } else {
+    return call(services);
+  }
 }
 
 // The found entity of each requested identifier, in request order; the first identifier that
@@ -39,91 +94,57 @@ OrError<std::vector<Entity>> inRequestOrder(const std::vector<Entity>& found,
   return out;
 }
 
-WidgetRequestError noSearch(std::string_view name) {
-  return {"the query " + std::string(name) + " has no text search"};
-}
-
-WidgetChecklistQuery::PageDependency pageDependency(const QueryDependencies& dependencies) {
-  return WidgetChecklistQuery::PageDependency(dependencies.page);
-}
-
-WidgetRecordPageQuery recordPageQuery(const platform::appintents::ParameterQuery& query) {
-  WidgetRecordPageQuery out;
-  if (query.capacity) out.capacity = *query.capacity;
-  return out;
-}
-
 }  // namespace
 
-OrError<std::vector<WidgetPageEntity>> resolveEntities(
-    const platform::appintents::ParameterQuery& query, const std::vector<Uuid>& ids,
-    const Services& services, const QueryDependencies&, const WidgetPageEntity*) {
-  if (query.name == "WidgetPageQuery") {
-    return inRequestOrder(WidgetPageQuery{}.entitiesFor(ids, services), ids);
-  }
-  if (query.name == "WidgetLegacyWeekPageQuery") {
-    return inRequestOrder(WidgetLegacyWeekPageQuery{}.entitiesFor(ids, services), ids);
-  }
-  if (query.name == "WidgetRecordPageQuery") {
-    return inRequestOrder(recordPageQuery(query).entitiesFor(ids, services), ids);
-  }
-  return unknownQuery(query.name);
-}
-
-OrError<std::vector<WidgetChecklistEntity>> resolveEntities(
-    const platform::appintents::ParameterQuery& query, const std::vector<std::string>& ids,
-    const Services& services, const QueryDependencies& dependencies, const WidgetChecklistEntity*) {
-  if (query.name == "WidgetChecklistQuery") {
+template <class Entity>
+OrError<std::vector<Entity>> resolveEntities(const ParameterQuery& query,
+                                             const std::vector<typename Entity::ID>& ids,
+                                             const Services& services,
+                                             const QueryDependencies& dependencies) {
+  return askQuery<Entity>(query, [&](const auto& q) {
     return inRequestOrder(
-        WidgetChecklistQuery{}.entitiesFor(ids, services, pageDependency(dependencies)), ids);
-  }
-  return unknownQuery(query.name);
+        withContext(q, services, dependencies,
+                    [&](const auto&... context) { return q.entitiesFor(ids, context...); }),
+        ids);
+  });
 }
 
-OrError<std::vector<WidgetRecordEntity>> resolveEntities(
-    const platform::appintents::ParameterQuery& query, const std::vector<Uuid>& ids,
-    const Services& services, const QueryDependencies&, const WidgetRecordEntity*) {
-  if (query.name == "WidgetRecordQuery") {
-    return inRequestOrder(WidgetRecordQuery{}.entitiesFor(ids, services), ids);
-  }
-  if (query.name == "StickerCalendarRecordQuery") {
-    return inRequestOrder(StickerCalendarRecordQuery{}.entitiesFor(ids, services), ids);
-  }
-  return unknownQuery(query.name);
+template <class Entity>
+OrError<std::vector<Entity>> suggestedEntities(const ParameterQuery& query,
+                                               const std::optional<std::string>& search,
+                                               const Services& services,
+                                               const QueryDependencies& dependencies) {
+  return askQuery<Entity>(query, [&](const auto& q) {
+    using Q = std::remove_cvref_t<decltype(q)>;
+    return withContext(
+        q, services, dependencies, [&](const auto&... context) -> OrError<std::vector<Entity>> {
+          if (!search) return q.suggestedEntities(context...);
+          if constexpr (platform::appintents::EntityStringQuery<Q, decltype(context)...>) {
+            return q.entitiesMatching(*search, context...);
+          } else {
+            return noSearch(query.name);
+          }
+        });
+  });
 }
 
-OrError<std::vector<WidgetPageEntity>> suggestedEntities(
-    const platform::appintents::ParameterQuery& query, const std::optional<std::string>& search,
-    const Services& services, const QueryDependencies&, const WidgetPageEntity*) {
-  if (query.name != "WidgetPageQuery" && query.name != "WidgetLegacyWeekPageQuery" &&
-      query.name != "WidgetRecordPageQuery") {
-    return unknownQuery(query.name);
-  }
-  if (search) return noSearch(query.name);
-  if (query.name == "WidgetPageQuery") return WidgetPageQuery{}.suggestedEntities(services);
-  if (query.name == "WidgetRecordPageQuery")
-    return recordPageQuery(query).suggestedEntities(services);
-  return WidgetLegacyWeekPageQuery{}.suggestedEntities(services);
-}
-
-OrError<std::vector<WidgetChecklistEntity>> suggestedEntities(
-    const platform::appintents::ParameterQuery& query, const std::optional<std::string>& search,
-    const Services& services, const QueryDependencies& dependencies, const WidgetChecklistEntity*) {
-  if (query.name != "WidgetChecklistQuery") return unknownQuery(query.name);
-  if (search) return noSearch(query.name);
-  return WidgetChecklistQuery{}.suggestedEntities(services, pageDependency(dependencies));
-}
-
-OrError<std::vector<WidgetRecordEntity>> suggestedEntities(
-    const platform::appintents::ParameterQuery& query, const std::optional<std::string>& search,
-    const Services& services, const QueryDependencies&, const WidgetRecordEntity*) {
-  if (query.name == "StickerCalendarRecordQuery") {
-    if (search) return StickerCalendarRecordQuery{}.entitiesMatching(*search, services);
-    return StickerCalendarRecordQuery{}.suggestedEntities(services);
-  }
-  if (query.name != "WidgetRecordQuery") return unknownQuery(query.name);
-  if (search) return WidgetRecordQuery{}.entitiesMatching(*search, services);
-  return WidgetRecordQuery{}.suggestedEntities(services);
-}
+template OrError<std::vector<WidgetPageEntity>> resolveEntities<WidgetPageEntity>(
+    const ParameterQuery&, const std::vector<WidgetPageEntity::ID>&, const Services&,
+    const QueryDependencies&);
+template OrError<std::vector<WidgetChecklistEntity>> resolveEntities<WidgetChecklistEntity>(
+    const ParameterQuery&, const std::vector<WidgetChecklistEntity::ID>&, const Services&,
+    const QueryDependencies&);
+template OrError<std::vector<WidgetRecordEntity>> resolveEntities<WidgetRecordEntity>(
+    const ParameterQuery&, const std::vector<WidgetRecordEntity::ID>&, const Services&,
+    const QueryDependencies&);
+template OrError<std::vector<WidgetPageEntity>> suggestedEntities<WidgetPageEntity>(
+    const ParameterQuery&, const std::optional<std::string>&, const Services&,
+    const QueryDependencies&);
+template OrError<std::vector<WidgetChecklistEntity>> suggestedEntities<WidgetChecklistEntity>(
+    const ParameterQuery&, const std::optional<std::string>&, const Services&,
+    const QueryDependencies&);
+template OrError<std::vector<WidgetRecordEntity>> suggestedEntities<WidgetRecordEntity>(
+    const ParameterQuery&, const std::optional<std::string>&, const Services&,
+    const QueryDependencies&);
 
 }  // namespace orvel

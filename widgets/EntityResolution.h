@@ -1,20 +1,16 @@
 #pragma once
 
-// The entity queries by the names that the intents' parameters give them: resolving stored
-// identifiers to entities (as the platform does before a provider runs) and listing the choices
-// the widget editor offers.
+// The entity queries by the names that the intents' parameters give them (each query's
+// `kTypeName`): resolving stored identifiers to entities (as the platform does before a provider
+// runs) and listing the choices the widget editor offers.
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "intents/Services.h"
-#include "intents/WidgetChecklistEntity.h"
 #include "intents/WidgetPageEntity.h"
-#include "intents/WidgetRecordEntity.h"
 #include "platform/appintents/ParameterDescription.h"
-#include "platform/foundation/Uuid.h"
 #include "widgets/WidgetRequestError.h"
 
 namespace orvel {
@@ -26,28 +22,17 @@ struct QueryDependencies {
 
 // The entities of `ids` through the query `query` (made with its capacity)'s `entitiesFor`, in
 // request order. An identifier that the query does not resolve, or an unknown query, is an error.
-[[nodiscard]] OrError<std::vector<WidgetPageEntity>> resolveEntities(
-    const platform::appintents::ParameterQuery& query,
-    const std::vector<platform::foundation::Uuid>& ids, const Services& services,
-    const QueryDependencies& dependencies, const WidgetPageEntity*);
-[[nodiscard]] OrError<std::vector<WidgetChecklistEntity>> resolveEntities(
-    const platform::appintents::ParameterQuery& query, const std::vector<std::string>& ids,
-    const Services& services, const QueryDependencies& dependencies, const WidgetChecklistEntity*);
-[[nodiscard]] OrError<std::vector<WidgetRecordEntity>> resolveEntities(
-    const platform::appintents::ParameterQuery& query,
-    const std::vector<platform::foundation::Uuid>& ids, const Services& services,
-    const QueryDependencies& dependencies, const WidgetRecordEntity*);
+// For the entities of the widgets' queries: pages, checklists and records.
+template <class Entity>
+[[nodiscard]] OrError<std::vector<Entity>> resolveEntities(
+    const platform::appintents::ParameterQuery& query, const std::vector<typename Entity::ID>& ids,
+    const Services& services, const QueryDependencies& dependencies);
 
 // The choices of the query `query`: its suggestions, or, with `search`, what its text search
 // finds (an error for a query without one).
-[[nodiscard]] OrError<std::vector<WidgetPageEntity>> suggestedEntities(
+template <class Entity>
+[[nodiscard]] OrError<std::vector<Entity>> suggestedEntities(
     const platform::appintents::ParameterQuery& query, const std::optional<std::string>& search,
-    const Services& services, const QueryDependencies& dependencies, const WidgetPageEntity*);
-[[nodiscard]] OrError<std::vector<WidgetChecklistEntity>> suggestedEntities(
-    const platform::appintents::ParameterQuery& query, const std::optional<std::string>& search,
-    const Services& services, const QueryDependencies& dependencies, const WidgetChecklistEntity*);
-[[nodiscard]] OrError<std::vector<WidgetRecordEntity>> suggestedEntities(
-    const platform::appintents::ParameterQuery& query, const std::optional<std::string>& search,
-    const Services& services, const QueryDependencies& dependencies, const WidgetRecordEntity*);
+    const Services& services, const QueryDependencies& dependencies);
 
 }  // namespace orvel

@@ -111,7 +111,7 @@ template <ParameterValue M>
 // One parameter of an intent `Intent`: the member that holds it, its name and title, and how
 // the editor offers it. Intents list theirs in `static constexpr auto parameters()` as a tuple,
 // in declaration order:
-//   parameter(&ChecklistWidgetIntent::page, "page", "Page").queriedBy("WidgetPageQuery")
+//   parameter(&ChecklistWidgetIntent::page, "page", "Page").queriedBy<WidgetPageQuery>()
 template <class Intent, ParameterValue M>
 class Parameter {
  public:
@@ -121,11 +121,14 @@ class Parameter {
   constexpr Parameter(M Intent::*member, std::string_view name, std::string_view title)
       : member_(member), name_(name), title_(title) {}
 
-  // The choices come from the query `queryName` (made with `capacity`, when it takes one).
-  [[nodiscard]] constexpr Parameter queriedBy(std::string_view queryName,
-                                              std::optional<std::int64_t> capacity = {}) const {
+  // The choices come from the query `Q` (made with `capacity`, when it takes one), known by its
+  // `kTypeName`; it offers entities of the type the parameter holds.
+  template <class Q>
+  [[nodiscard]] constexpr Parameter queriedBy(std::optional<std::int64_t> capacity = {}) const {
+    static_assert(std::same_as<typename Q::Entity, Scalar>,
+                  "a query offers the entities its parameter holds");
     Parameter copy = *this;
-    copy.queryName_ = queryName;
+    copy.queryName_ = Q::kTypeName;
     copy.capacity_ = capacity;
     return copy;
   }

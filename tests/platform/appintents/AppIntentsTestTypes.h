@@ -102,6 +102,50 @@ struct ListEntity {
   bool operator==(const ListEntity&) const = default;
 };
 
+// The query a configuration names for its page parameters; the tests only read its name.
+struct PageQuery {
+  using Entity = PageEntity;
+  static constexpr std::string_view kTypeName = "PageQuery";
+};
+
+// Lists of all pages, or of the page chosen in the configuring intent.
+struct ListQuery {
+  using Entity = ListEntity;
+  static constexpr std::string_view kTypeName = "ListQuery";
+  using PageDependency = platform::appintents::IntentParameterDependency<PageEntity>;
+
+  std::vector<ListEntity> all;
+
+  std::vector<ListEntity> suggestedEntities(const PageDependency& page) const {
+    if (!page.value()) return all;
+    std::vector<ListEntity> out;
+    for (const ListEntity& list : all) {
+      if (list.pageID == page.value()->id) out.push_back(list);
+    }
+    return out;
+  }
+  std::vector<ListEntity> entitiesFor(const std::vector<std::string>& ids,
+                                      const PageDependency&) const {
+    std::vector<ListEntity> out;
+    for (const ListEntity& list : all) {
+      for (const std::string& id : ids) {
+        if (list.id == id) {
+          out.push_back(list);
+          break;
+        }
+      }
+    }
+    return out;
+  }
+  std::vector<ListEntity> entitiesMatching(std::string_view text, const PageDependency&) const {
+    std::vector<ListEntity> out;
+    for (const ListEntity& list : all) {
+      if (list.id.find(text) != std::string::npos) out.push_back(list);
+    }
+    return out;
+  }
+};
+
 // A configuration intent: enum, entity, Boolean and collection parameters; no perform.
 struct ConfigIntent {
   static constexpr std::string_view kTypeName = "ConfigIntent";
@@ -122,12 +166,12 @@ struct ConfigIntent {
     return std::tuple{
         parameter(&ConfigIntent::style, "style", "Widget appearance"),
         parameter(&ConfigIntent::span, "span", "Time span"),
-        parameter(&ConfigIntent::page, "page", "Page").queriedBy("PageQuery", 8),
-        parameter(&ConfigIntent::list, "list", "Checklist").queriedBy("ListQuery"),
-        parameter(&ConfigIntent::smallPage, "smallPage", "Page").queriedBy("PageQuery", 4),
+        parameter(&ConfigIntent::page, "page", "Page").queriedBy<PageQuery>(8),
+        parameter(&ConfigIntent::list, "list", "Checklist").queriedBy<ListQuery>(),
+        parameter(&ConfigIntent::smallPage, "smallPage", "Page").queriedBy<PageQuery>(4),
         parameter(&ConfigIntent::showSteps, "showSteps", "Show small steps"),
         parameter(&ConfigIntent::records, "records", "Choose up to four records")
-            .queriedBy("PageQuery")
+            .queriedBy<PageQuery>()
             .limitedTo(CollectionSize{.minimum = 0, .maximum = 4}),
         parameter(&ConfigIntent::day, "day", "Day").askingFor(DateKind::dateAndTime),
     };
@@ -161,43 +205,6 @@ struct ToggleIntent {
     return platform::appintents::emptyResult();
   }
   bool operator==(const ToggleIntent&) const = default;
-};
-
-// Lists of all pages, or of the page chosen in the configuring intent.
-struct ListQuery {
-  using Entity = ListEntity;
-  using PageDependency = platform::appintents::IntentParameterDependency<PageEntity>;
-
-  std::vector<ListEntity> all;
-
-  std::vector<ListEntity> suggestedEntities(const PageDependency& page) const {
-    if (!page.value()) return all;
-    std::vector<ListEntity> out;
-    for (const ListEntity& list : all) {
-      if (list.pageID == page.value()->id) out.push_back(list);
-    }
-    return out;
-  }
-  std::vector<ListEntity> entitiesFor(const std::vector<std::string>& ids,
-                                      const PageDependency&) const {
-    std::vector<ListEntity> out;
-    for (const ListEntity& list : all) {
-      for (const std::string& id : ids) {
-        if (list.id == id) {
-          out.push_back(list);
-          break;
-        }
-      }
-    }
-    return out;
-  }
-  std::vector<ListEntity> entitiesMatching(std::string_view text, const PageDependency&) const {
-    std::vector<ListEntity> out;
-    for (const ListEntity& list : all) {
-      if (list.id.find(text) != std::string::npos) out.push_back(list);
-    }
-    return out;
-  }
 };
 
 }  // namespace apptest
