@@ -1,9 +1,15 @@
 #include "platform/ui/TextService.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <fontconfig/fontconfig.h>
+#include <hb-ot.h>
 #include <hb.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
@@ -14,6 +20,7 @@ namespace platform::ui {
 namespace {
 
 constexpr std::size_t kWidthCacheLimit = 20000;
+constexpr std::size_t kSizedFontLimit = 512;
 
 PangoWeight pangoWeight(FontWeight weight) {
   switch (weight) {
@@ -36,14 +43,26 @@ std::string familyOf(const Font& font) {
   return font.design == FontDesign::Rounded ? "Orvel Rounded" : "Orvel System";
 }
 
-PangoFontDescription* describe(const Font& font) {
+// The size `font` is set at, in whole Pango units (1/1024 point), as Pango keeps it.
+int sizeUnits(const Font& font) {
+  const double size = std::isfinite(font.size) && font.size > 0 ? font.size : 1;
+  return static_cast<int>(std::min(size * PANGO_SCALE, double(1 << 30)));
+}
+
+PangoFontDescription* describeAt(const Font& font, int units) {
   PangoFontDescription* description = pango_font_description_new();
   pango_font_description_set_family(description, familyOf(font).c_str());
   pango_font_description_set_weight(description, pangoWeight(font.weight));
-  const double size = std::isfinite(font.size) && font.size > 0 ? font.size : 1;
-  pango_font_description_set_absolute_size(description, size * PANGO_SCALE);
+  pango_font_description_set_absolute_size(description, units);
   return description;
 }
+
+PangoFontDescription* describe(const Font& font) { return describeAt(font, sizeUnits(font)); }
+
+// Fonts are chosen (which face sets which characters) at one size for all: the choice does not
+// depend on the size, and every new size would cost Pango a font match, a font and glyph extents
+// of its own. A text shrunk to fit tries a dozen sizes.
+constexpr int kChoosingSizeUnits = 16 * PANGO_SCALE;
 
 // Pango takes UTF-8 only; anything else in a text becomes U+FFFD here, once.
 std::string validUtf8(std::string_view text) {
@@ -53,13 +72,17 @@ std::string validUtf8(std::string_view text) {
   return result;
 }
 
-// What tells fonts apart for the caches: family, size, weight and digit spacing.
-std::string fontKey(const Font& font) {
+// What tells faces apart: family, weight and digit spacing.
+std::string faceKey(const Font& font) {
   std::string key = familyOf(font);
   key += '\x1f';
-  key += std::to_string(font.size) + (font.monospacedDigits ? "t" : "p") +
-         std::to_string(static_cast<int>(font.weight));
+  key += (font.monospacedDigits ? "t" : "p") + std::to_string(static_cast<int>(font.weight));
   return key;
+}
+
+// What tells fonts apart for the caches: the face and the size Pango sets it at.
+std::string fontKey(const Font& font) {
+  return faceKey(font) + '\x1f' + std::to_string(sizeUnits(font));
 }
 
 std::string cacheKey(std::string_view text, const Font& font) {
@@ -76,12 +99,116 @@ struct TextService::Handles {
   PangoFontMap* fontMap = nullptr;
   PangoContext* context = nullptr;
   PangoLayout* layout = nullptr;
+  hb_buffer_t* buffer = nullptr;
+  // HarfBuzz fonts of the faces Pango chose, each at a size texts are set at.
+  std::map<std::pair<hb_face_t*, int>, hb_font_t*> sizedFonts;
 
   ~Handles() {
+    dropSizedFonts();
+    if (buffer) hb_buffer_destroy(buffer);
     if (layout) g_object_unref(layout);
     if (context) g_object_unref(context);
     if (fontMap) g_object_unref(fontMap);
     if (config) FcConfigDestroy(config);
+  }
+
+  void dropSizedFonts() {
+    for (const auto& [key, font] : sizedFonts) hb_font_destroy(font);
+    sizedFonts.clear();
+  }
+
+  // `chosen` (a face Pango chose at the choosing size) at `units`, set up as Pango sets up its
+  // own fonts; none when the face is set up in a way this does not reproduce (a font matrix, a
+  // synthetic slant, variation axes), so that Pango shapes the text itself.
+  hb_font_t* sizedFont(PangoFont* chosen, int units) {
+    hb_font_t* parent = pango_font_get_hb_font(chosen);
+    if (!parent) return nullptr;
+    int xScale = 0, yScale = 0;
+    hb_font_get_scale(parent, &xScale, &yScale);
+    hb_face_t* face = hb_font_get_face(parent);
+    if (xScale != kChoosingSizeUnits || yScale != kChoosingSizeUnits ||
+        hb_font_get_synthetic_slant(parent) != 0 || hb_ot_var_get_axis_count(face) != 0) {
+      return nullptr;
+    }
+    const auto key = std::make_pair(face, units);
+    if (auto it = sizedFonts.find(key); it != sizedFonts.end()) return it->second;
+    if (sizedFonts.size() >= kSizedFontLimit) dropSizedFonts();
+    hb_font_t* font = hb_font_create(face);
+    hb_font_set_scale(font, units, units);
+    hb_font_set_ptem(font, static_cast<float>(units) / PANGO_SCALE);
+    sizedFonts.emplace(key, font);
+    return font;
+  }
+
+  // Sets `text` (valid UTF-8) in `font` as Pango's layout would: itemized into runs of one face,
+  // each shaped by HarfBuzz at the font's size with Pango's own buffer settings and features.
+  // `onRun(chosen, sized, buffer)` sees each run in visual order. False, having seen nothing or
+  // part, when Pango must set the text itself: right-to-left runs, characters no face has (Pango
+  // draws their codes in boxes), or a face set up in a way not reproduced here.
+  template <class OnRun>
+  bool shape(const std::string& text, const Font& font, OnRun onRun) {
+    PangoAttrList* attributes = pango_attr_list_new();
+    PangoFontDescription* description = describeAt(font, kChoosingSizeUnits);
+    pango_attr_list_insert(attributes, pango_attr_font_desc_new(description));
+    pango_font_description_free(description);
+    if (font.monospacedDigits)
+      pango_attr_list_insert(attributes, pango_attr_font_features_new("tnum 1"));
+    GList* items =
+        pango_itemize(context, text.data(), 0, static_cast<int>(text.size()), attributes, nullptr);
+    pango_attr_list_unref(attributes);
+    bool shaped = true;
+    const int units = sizeUnits(font);
+    for (GList* at = items; shaped && at; at = at->next) {
+      const auto* item = static_cast<const PangoItem*>(at->data);
+      hb_font_t* sized = item->analysis.font && item->analysis.level % 2 == 0
+                             ? sizedFont(item->analysis.font, units)
+                             : nullptr;
+      shaped = sized && shapeItem(text, *item, sized) && onRun(item->analysis.font, sized, buffer);
+    }
+    g_list_free_full(items, reinterpret_cast<GDestroyNotify>(pango_item_free));
+    return shaped;
+  }
+
+  bool shapeItem(const std::string& text, const PangoItem& item, hb_font_t* sized) {
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_buffer_set_script(buffer, static_cast<hb_script_t>(g_unicode_script_to_iso15924(
+                                     static_cast<GUnicodeScript>(item.analysis.script))));
+    hb_buffer_set_language(
+        buffer, hb_language_from_string(pango_language_to_string(item.analysis.language), -1));
+    hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
+    hb_buffer_set_flags(buffer,
+                        static_cast<hb_buffer_flags_t>(HB_BUFFER_FLAG_BOT | HB_BUFFER_FLAG_EOT));
+    hb_buffer_set_invisible_glyph(buffer, PANGO_GLYPH_EMPTY);
+    // The text before the run is its context; the run ends the text handed over.
+    hb_buffer_add_utf8(buffer, text.data(), item.offset + item.length,
+                       static_cast<unsigned>(item.offset), item.length);
+    // A character the face lacks: Pango draws it as its code in a box, which only Pango sizes.
+    const unsigned length = hb_buffer_get_length(buffer);
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, nullptr);
+    for (unsigned i = 0; i < length; ++i) {
+      hb_codepoint_t glyph = 0;
+      if (!hb_font_get_nominal_glyph(sized, infos[i].codepoint, &glyph) &&
+          g_unichar_type(infos[i].codepoint) != G_UNICODE_SPACE_SEPARATOR) {
+        return false;
+      }
+    }
+    hb_feature_t features[32];
+    guint featureCount = 0;
+    pango_font_get_features(item.analysis.font, features, G_N_ELEMENTS(features), &featureCount);
+    for (GSList* extra = item.analysis.extra_attrs; extra; extra = extra->next) {
+      const auto* attribute = static_cast<const PangoAttribute*>(extra->data);
+      if (attribute->klass->type != PANGO_ATTR_FONT_FEATURES) continue;
+      const char* setting = reinterpret_cast<const PangoAttrFontFeatures*>(attribute)->features;
+      if (featureCount < G_N_ELEMENTS(features) &&
+          hb_feature_from_string(setting, -1, &features[featureCount])) {
+        features[featureCount].start = attribute->start_index;
+        features[featureCount].end = attribute->end_index;
+        ++featureCount;
+      }
+    }
+    hb_shape(sized, buffer, features, featureCount);
+    return true;
   }
 };
 
@@ -126,6 +253,7 @@ foundation::Result<std::unique_ptr<TextService>> TextService::load(
   pango_context_set_round_glyph_positions(handles->context, FALSE);
   pango_context_set_language(handles->context, pango_language_from_string("en-us"));
   handles->layout = pango_layout_new(handles->context);
+  handles->buffer = hb_buffer_create();
   pango_layout_set_single_paragraph_mode(handles->layout, TRUE);
   return std::unique_ptr<TextService>(new TextService(std::move(handles)));
 }
@@ -152,17 +280,27 @@ PangoLayout* TextService::layoutFor(std::string_view text, const Font& font) con
 FontMetrics TextService::metrics(const Font& font) const {
   std::string key = fontKey(font);
   if (auto it = metrics_.find(key); it != metrics_.end()) return it->second;
-  PangoFontDescription* description = describe(font);
-  PangoFont* loaded = pango_font_map_load_font(handles_->fontMap, handles_->context, description);
+  // The first face of the font, at the choosing size, then set at the font's own size.
+  PangoFontDescription* description = describeAt(font, kChoosingSizeUnits);
+  PangoFont* chosen = pango_font_map_load_font(handles_->fontMap, handles_->context, description);
   pango_font_description_free(description);
-  if (!loaded) return {};
+  if (!chosen) return {};
+  hb_font_t* sized = handles_->sizedFont(chosen, sizeUnits(font));
+  if (!sized) {
+    g_object_unref(chosen);
+    description = describe(font);
+    chosen = pango_font_map_load_font(handles_->fontMap, handles_->context, description);
+    pango_font_description_free(description);
+    if (!chosen) return {};
+    sized = pango_font_get_hb_font(chosen);
+  }
   // The face's own extents, as Pango's font metrics report them (in Pango units, unhinted, no
-  // font matrix), read straight from the font's HarfBuzz font: Pango's metrics would also lay
-  // out a sample text to estimate character widths, which costs more than the rest of a
-  // measurement and is never used here.
+  // font matrix), read straight from HarfBuzz: Pango's metrics would also lay out a sample text
+  // to estimate character widths, which costs more than the rest of a measurement and is never
+  // used here.
   hb_font_extents_t extents{};
-  hb_font_get_extents_for_direction(pango_font_get_hb_font(loaded), HB_DIRECTION_LTR, &extents);
-  g_object_unref(loaded);
+  hb_font_get_extents_for_direction(sized, HB_DIRECTION_LTR, &extents);
+  g_object_unref(chosen);
   const double ascent = extents.ascender / double(PANGO_SCALE);
   const double descent = -extents.descender / double(PANGO_SCALE);
   const double height =
@@ -177,9 +315,21 @@ FontMetrics TextService::metrics(const Font& font) const {
 double TextService::width(std::string_view text, const Font& font) const {
   std::string key = cacheKey(text, font);
   if (auto it = widths_.find(key); it != widths_.end()) return it->second;
-  PangoRectangle logical;
-  pango_layout_get_extents(layoutFor(text, font), nullptr, &logical);
-  const double result = logical.width / double(PANGO_SCALE);
+  const std::string valid = validUtf8(text);
+  std::int64_t units = 0;
+  const bool shaped =
+      handles_->shape(valid, font, [&](PangoFont*, hb_font_t*, hb_buffer_t* buffer) {
+        unsigned count = 0;
+        const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+        for (unsigned i = 0; i < count; ++i) units += positions[i].x_advance;
+        return true;
+      });
+  if (!shaped) {
+    PangoRectangle logical;
+    pango_layout_get_extents(layoutFor(valid, font), nullptr, &logical);
+    units = logical.width;
+  }
+  const double result = static_cast<double>(units) / PANGO_SCALE;
   if (widths_.size() >= kWidthCacheLimit) widths_.clear();
   widths_.emplace(std::move(key), result);
   return result;
@@ -187,14 +337,78 @@ double TextService::width(std::string_view text, const Font& font) const {
 
 void TextService::drawLine(cairo_t* cairo, std::string_view text, const Font& font, Point origin,
                            Color color) const {
-  PangoLayout* layout = layoutFor(text, font);
-  const double layoutBaseline = pango_layout_get_baseline(layout) / double(PANGO_SCALE);
+  const std::string valid = validUtf8(text);
+  // Each run in the face Pango chose for it, its glyphs in Pango units from the run's start.
+  struct Run {
+    cairo_scaled_font_t* face;  // the chosen font's, for its face and drawing options
+    std::int64_t start;         // from the line's start
+    std::vector<cairo_glyph_t> glyphs;
+  };
+  std::vector<Run> runs;
+  std::int64_t runStart = 0;
+  int lineAscent = 0;
+  const bool shaped =
+      handles_->shape(valid, font, [&](PangoFont* chosen, hb_font_t* sized, hb_buffer_t* buffer) {
+        cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(chosen));
+        if (!scaled) return false;
+        hb_font_extents_t extents{};
+        hb_font_get_extents_for_direction(sized, HB_DIRECTION_LTR, &extents);
+        lineAscent = std::max(lineAscent, static_cast<int>(extents.ascender));
+        unsigned count = 0;
+        const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+        const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+        Run run{.face = cairo_scaled_font_reference(scaled), .start = runStart, .glyphs = {}};
+        std::int64_t at = 0;
+        for (unsigned i = 0; i < count; ++i) {
+          if (infos[i].codepoint != PANGO_GLYPH_EMPTY) {
+            // y: Pango's offset, downwards.
+            run.glyphs.push_back(cairo_glyph_t{.index = infos[i].codepoint,
+                                               .x = double(at + positions[i].x_offset),
+                                               .y = -double(positions[i].y_offset)});
+          }
+          at += positions[i].x_advance;
+        }
+        runStart += at;
+        runs.push_back(std::move(run));
+        return true;
+      });
   const double ascender = metrics(font).ascender;
   cairo_save(cairo);
   cairo_set_source_rgba(cairo, color.red, color.green, color.blue, color.alpha);
-  cairo_move_to(cairo, origin.x, origin.y + ascender - layoutBaseline);
-  pango_cairo_show_layout(cairo, layout);
+  if (shaped) {
+    // Placed as Pango's renderer places a layout whose top-left corner is the current point
+    // (which cairo keeps in fixed point): the line's baseline its ascent below that corner, each
+    // glyph at its run's start plus the advances before it and its own offset.
+    const double lineBaseline = lineAscent / double(PANGO_SCALE);
+    cairo_move_to(cairo, origin.x, origin.y + ascender - lineBaseline);
+    double left = 0, top = 0;
+    cairo_get_current_point(cairo, &left, &top);
+    const double baseline = top + lineBaseline;
+    const double size = sizeUnits(font) / double(PANGO_SCALE);
+    cairo_matrix_t matrix;
+    cairo_matrix_init_scale(&matrix, size, size);
+    cairo_font_options_t* options = cairo_font_options_create();
+    for (Run& run : runs) {
+      const double runLeft = left + double(run.start) / PANGO_SCALE;
+      for (cairo_glyph_t& glyph : run.glyphs) {
+        glyph.x = runLeft + glyph.x / PANGO_SCALE;
+        glyph.y = glyph.y == 0 ? baseline : baseline + glyph.y / PANGO_SCALE;
+      }
+      cairo_scaled_font_get_font_options(run.face, options);
+      cairo_set_font_face(cairo, cairo_scaled_font_get_font_face(run.face));
+      cairo_set_font_matrix(cairo, &matrix);
+      cairo_set_font_options(cairo, options);
+      cairo_show_glyphs(cairo, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
+    }
+    cairo_font_options_destroy(options);
+  } else {
+    PangoLayout* layout = layoutFor(valid, font);
+    const double layoutBaseline = pango_layout_get_baseline(layout) / double(PANGO_SCALE);
+    cairo_move_to(cairo, origin.x, origin.y + ascender - layoutBaseline);
+    pango_cairo_show_layout(cairo, layout);
+  }
   cairo_restore(cairo);
+  for (const Run& run : runs) cairo_scaled_font_destroy(run.face);
 }
 
 std::string TextService::resolvedFamily(const Font& font) const {

@@ -25,6 +25,12 @@ namespace platform::ui {
 // The system font is Inter; the rounded design is Quicksand, whose semibold is its Bold face and
 // whose digits stay proportional with monospaced digits (it has no tabular figures); Chinese
 // texts fall back to WenQuanYi Micro Hei. Texts are set as plain text, never as markup.
+//
+// Pango chooses the faces (which face sets which characters) once per face at one size; each
+// text is then shaped by HarfBuzz at its own size exactly as Pango's layout would shape it, and
+// drawn glyph by glyph where Pango's renderer would draw it. A new size thus costs no font match,
+// font or glyph extents of Pango's own. Texts this does not reproduce (right-to-left runs,
+// characters no face has) are set and drawn by Pango's layout itself.
 // Not thread-safe: one service per thread.
 class TextService final : public TextMeasurer {
  public:
