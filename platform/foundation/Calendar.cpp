@@ -14,6 +14,7 @@
 #include <unicode/tztrans.h>
 #include <unistd.h>
 
+#include "platform/foundation/CountLimitedCache.h"
 #include "platform/foundation/IcuText.h"
 
 namespace platform::foundation {
@@ -83,18 +84,24 @@ int32_t offsetAt(const icu::TimeZone& zone, double unixMillis) {
   return raw + dst;
 }
 
+// A locale's names never change; they are read once per locale and kind (the limit bounds what
+// a caller going through many locales keeps).
 std::vector<std::string> weekdaySymbols(const std::string& localeId,
                                         icu::DateFormatSymbols::DtContextType context,
                                         icu::DateFormatSymbols::DtWidthType width) {
-  UErrorCode status = U_ZERO_ERROR;
-  icu::DateFormatSymbols symbols(makeLocale(localeId), "gregorian", status);
-  std::vector<std::string> result;
-  if (U_FAILURE(status)) return result;
-  int32_t count = 0;
-  const icu::UnicodeString* names = symbols.getWeekdays(count, context, width);
-  // ICU's list is indexed by weekday number and leaves index 0 empty.
-  for (int32_t i = 1; i < count && i <= 7; ++i) result.push_back(toUtf8(names[i]));
-  return result;
+  static CountLimitedCache<std::vector<std::string>> names(16);
+  const std::string kind = std::to_string(context) + " " + std::to_string(width);
+  return *names.object(cacheKey({localeId, kind}), [&] {
+    auto result = std::make_shared<std::vector<std::string>>();
+    UErrorCode status = U_ZERO_ERROR;
+    icu::DateFormatSymbols symbols(makeLocale(localeId), "gregorian", status);
+    if (U_FAILURE(status)) return std::shared_ptr<const std::vector<std::string>>(result);
+    int32_t count = 0;
+    const icu::UnicodeString* read = symbols.getWeekdays(count, context, width);
+    // ICU's list is indexed by weekday number and leaves index 0 empty.
+    for (int32_t i = 1; i < count && i <= 7; ++i) result->push_back(toUtf8(read[i]));
+    return std::shared_ptr<const std::vector<std::string>>(result);
+  });
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 namespace platform::foundation {
 
 // Writes moments as text with the Gregorian calendar in a calendar's time zone. A formatter is an
-// immutable value: copies share one ICU formatter behind a lock, so any thread may use it.
+// immutable value, cheap to make: the formatters of one pattern, locale and time zone share one
+// ICU formatter behind a lock, built once for the process, so any thread may use them.
 class DateFormatter {
  public:
   // A fixed pattern such as "M/d", "HH:mm" or "M/d HH:mm" in the calendar's locale.

@@ -1,7 +1,6 @@
 #include "platform/foundation/DurationFormatter.h"
 
 #include <cmath>
-#include <map>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -10,6 +9,7 @@
 #include <unicode/measunit.h>
 #include <unicode/measure.h>
 
+#include "platform/foundation/CountLimitedCache.h"
 #include "platform/foundation/Fatal.h"
 #include "platform/foundation/IcuText.h"
 
@@ -36,23 +36,20 @@ UMeasureFormatWidth widthOf(DurationStyle style) {
 
 }  // namespace
 
+// One format per locale and style is built and shared; the limit bounds what a caller going
+// through many locales keeps.
 std::shared_ptr<const DurationFormatter::State> DurationFormatter::cachedState(
     const std::string& localeId, DurationStyle style) {
-  static std::mutex mutex;
-  static std::map<std::pair<std::string, DurationStyle>,
-                  std::shared_ptr<const DurationFormatter::State>>
-      cache;
-  std::pair<std::string, DurationStyle> key{localeId, style};
-  const std::lock_guard lock(mutex);
-  if (auto found = cache.find(key); found != cache.end()) return found->second;
-  auto state = std::make_shared<DurationFormatter::State>();
-  UErrorCode status = U_ZERO_ERROR;
-  state->format =
-      std::make_unique<icu::MeasureFormat>(icu::Locale(localeId.c_str()), widthOf(style), status);
-  if (U_FAILURE(status)) state->format.reset();
-  auto shared = std::shared_ptr<const DurationFormatter::State>(std::move(state));
-  cache.emplace(std::move(key), shared);
-  return shared;
+  static CountLimitedCache<State> formats(8);
+  const std::string width = std::to_string(widthOf(style));
+  return formats.object(cacheKey({localeId, width}), [&] {
+    auto state = std::make_shared<State>();
+    UErrorCode status = U_ZERO_ERROR;
+    state->format =
+        std::make_unique<icu::MeasureFormat>(icu::Locale(localeId.c_str()), widthOf(style), status);
+    if (U_FAILURE(status)) state->format.reset();
+    return std::shared_ptr<const State>(std::move(state));
+  });
 }
 
 namespace {

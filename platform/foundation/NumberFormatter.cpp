@@ -1,12 +1,11 @@
 #include "platform/foundation/NumberFormatter.h"
 
 #include <algorithm>
-#include <map>
-#include <mutex>
 #include <utility>
 
 #include <unicode/numberformatter.h>
 
+#include "platform/foundation/CountLimitedCache.h"
 #include "platform/foundation/IcuText.h"
 
 namespace platform::foundation {
@@ -17,22 +16,18 @@ using icu::number::Notation;
 using icu::number::Precision;
 using icu::number::UnlocalizedNumberFormatter;
 
-// Kept for the life of the process: one entry per locale and kind, and a widget host asks for a
-// handful of both.
+// One formatter per locale and kind is built and shared; a widget host asks for a handful of
+// both, and the limit bounds what a caller going through many locales keeps.
 // ICU's localized number formatters are immutable and safe to use from several threads.
 using SharedFormat = std::shared_ptr<const icu::number::LocalizedNumberFormatter>;
 
 SharedFormat cachedFormat(const std::string& localeId, const std::string& kind,
                           const UnlocalizedNumberFormatter& settings) {
-  static std::mutex mutex;
-  static std::map<std::pair<std::string, std::string>, SharedFormat> cache;
-  std::pair<std::string, std::string> key{localeId, kind};
-  const std::lock_guard lock(mutex);
-  if (auto found = cache.find(key); found != cache.end()) return found->second;
-  auto format = std::make_shared<const icu::number::LocalizedNumberFormatter>(
-      settings.locale(icu::Locale(localeId.c_str())));
-  cache.emplace(std::move(key), format);
-  return format;
+  static CountLimitedCache<icu::number::LocalizedNumberFormatter> formats(16);
+  return formats.object(cacheKey({localeId, kind}), [&] {
+    return std::make_shared<const icu::number::LocalizedNumberFormatter>(
+        settings.locale(icu::Locale(localeId.c_str())));
+  });
 }
 
 }  // namespace

@@ -140,6 +140,102 @@ TEST(DateFormatter, OneFormatterServesSeveralThreads) {
   EXPECT_EQ(failures, std::vector<int>(4, 0));
 }
 
+// Formatters of one pattern, locale and zone share their ICU format; these cases differ in one
+// of them at a time, more of them than the process keeps, so that a format shared by the wrong
+// formatters, or one dropped while in use, writes a wrong text.
+struct SharedFormatCase {
+  const char* zone;
+  const char* locale;
+  enum class Kind { pattern, skeleton, shortTime, posixDay } kind;
+  const char* pattern;
+  const char* expected;
+};
+
+// 2026-03-05T15:00:00Z: Thursday, 10:00 in New York, 16:00 in Berlin, 20:45 in Kathmandu,
+// 23:00 in Shanghai, 00:00 on Friday in Tokyo.
+const SharedFormatCase kSharedFormatCases[] = {
+    {"America/New_York", "en_US", SharedFormatCase::Kind::pattern, "HH:mm", "10:00"},
+    {"Europe/Berlin", "en_US", SharedFormatCase::Kind::pattern, "HH:mm", "16:00"},
+    {"Asia/Kathmandu", "en_US", SharedFormatCase::Kind::pattern, "HH:mm", "20:45"},
+    {"Asia/Shanghai", "en_US", SharedFormatCase::Kind::pattern, "HH:mm", "23:00"},
+    {"Asia/Tokyo", "en_US", SharedFormatCase::Kind::pattern, "HH:mm", "00:00"},
+    {"Asia/Tokyo", "en_US", SharedFormatCase::Kind::pattern, "M/d HH:mm", "3/6 00:00"},
+    {"Asia/Shanghai", "en_US", SharedFormatCase::Kind::pattern, "M/d HH:mm", "3/5 23:00"},
+    {"Asia/Shanghai", "en_US", SharedFormatCase::Kind::pattern, "M/d", "3/5"},
+    {"Asia/Tokyo", "en_US", SharedFormatCase::Kind::pattern, "M/d", "3/6"},
+    {"Europe/Berlin", "en_US", SharedFormatCase::Kind::pattern, "EEEE", "Thursday"},
+    {"Europe/Berlin", "de_DE", SharedFormatCase::Kind::pattern, "EEEE", "Donnerstag"},
+    {"Europe/Berlin", "fr_FR", SharedFormatCase::Kind::pattern, "EEEE", "jeudi"},
+    {"Asia/Tokyo", "de_DE", SharedFormatCase::Kind::pattern, "EEEE", "Freitag"},
+    {"Europe/Berlin", "en_US", SharedFormatCase::Kind::skeleton, "MMMMd", "March 5"},
+    {"Europe/Berlin", "de_DE", SharedFormatCase::Kind::skeleton, "MMMMd", "5. M\u00e4rz"},
+    {"Asia/Tokyo", "de_DE", SharedFormatCase::Kind::skeleton, "MMMMd", "6. M\u00e4rz"},
+    {"Europe/Berlin", "fr_FR", SharedFormatCase::Kind::skeleton, "MMMMd", "5 mars"},
+    {"Europe/Berlin", "de_DE", SharedFormatCase::Kind::skeleton, "yMMM", "M\u00e4rz 2026"},
+    {"Europe/Berlin", "en_US", SharedFormatCase::Kind::shortTime, "", "4:00\u202fPM"},
+    {"America/New_York", "en_US", SharedFormatCase::Kind::shortTime, "", "10:00\u202fAM"},
+    {"Europe/Berlin", "de_DE", SharedFormatCase::Kind::shortTime, "", "16:00"},
+    {"Asia/Tokyo", "en_US", SharedFormatCase::Kind::posixDay, "", "2026-03-06"},
+    {"Asia/Tokyo", "th_TH", SharedFormatCase::Kind::posixDay, "", "2026-03-06"},
+    {"America/New_York", "ar_EG", SharedFormatCase::Kind::posixDay, "", "2026-03-05"},
+};
+
+DateFormatter formatterOf(const SharedFormatCase& row) {
+  const Calendar calendar(row.zone, row.locale);
+  switch (row.kind) {
+    case SharedFormatCase::Kind::pattern:
+      return DateFormatter::withPattern(row.pattern, calendar);
+    case SharedFormatCase::Kind::skeleton:
+      return DateFormatter::withSkeleton(row.pattern, calendar);
+    case SharedFormatCase::Kind::shortTime:
+      return DateFormatter::shortTime(calendar);
+    case SharedFormatCase::Kind::posixDay:
+      return DateFormatter::posixDay(calendar);
+  }
+  return DateFormatter::posixDay(calendar);
+}
+
+std::string describe(const SharedFormatCase& row) {
+  return std::string(row.zone) + " " + row.locale + " " + row.pattern;
+}
+
+TEST(DateFormatter, FormattersDifferingInZoneLocaleOrPatternKeepTheirOwnTexts) {
+  const Date moment = utcDate("2026-03-05T15:00:00Z");
+  // Made before all the others and used after them.
+  const DateFormatter first = formatterOf(kSharedFormatCases[0]);
+  // Forwards, then backwards, then forwards again: each case is asked for again after the
+  // others, in both orders.
+  for (const int step : {1, -1, 1}) {
+    const int count = static_cast<int>(std::size(kSharedFormatCases));
+    for (int i = 0; i < count; ++i) {
+      const SharedFormatCase& row = kSharedFormatCases[step > 0 ? i : count - 1 - i];
+      SCOPED_TRACE(describe(row));
+      EXPECT_EQ(formatterOf(row).string(moment), row.expected);
+    }
+  }
+  EXPECT_EQ(first.string(moment), kSharedFormatCases[0].expected);
+  EXPECT_EQ(first.pattern(), "HH:mm");
+}
+
+TEST(DateFormatter, ThreadsMakingAndUsingFormattersAtOnceGetTheirOwnTexts) {
+  const Date moment = utcDate("2026-03-05T15:00:00Z");
+  constexpr std::size_t kThreads = 6;
+  std::vector<int> failures(kThreads, 0);
+  std::vector<std::thread> threads;
+  for (std::size_t t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      const std::size_t count = std::size(kSharedFormatCases);
+      for (std::size_t i = 0; i < 4 * count; ++i) {
+        // Each thread walks the cases from its own starting point.
+        const SharedFormatCase& row = kSharedFormatCases[(i + t * 5) % count];
+        if (formatterOf(row).string(moment) != row.expected) ++failures[t];
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(failures, std::vector<int>(kThreads, 0));
+}
+
 TEST(PreferredLanguages, ComeFromLanguageThenTheMessagesLocale) {
   using Variables = std::map<std::string, std::string>;
   struct Case {
