@@ -7,7 +7,7 @@
 
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/Json.h"
-#include "platform/ui/ImagePixels.h"
+#include "platform/ui/PngDecoder.h"
 #include "platform/ui/PngReader.h"
 
 namespace orvel {
@@ -38,33 +38,6 @@ std::vector<MingcuteIcon> readCatalog(const platform::foundation::Bundle& bundle
   auto file = json::decodeDocument<MingcuteCatalog::File>(*bytes);
   if (!file) return {};
   return std::move(file)->icons;
-}
-
-// The cell's pixels out of the atlas's PNG bytes: the picture is read row by row and only the
-// rows and columns of the cell are kept. None when the data is no PNG, the cell does not lie
-// wholly inside the picture, or the data is damaged.
-std::shared_ptr<const Bitmap> cutCell(std::string_view png, ImagePixelRect cell) {
-  auto reader = PngReader::fromBytes(png);
-  if (!reader) return nullptr;
-  const auto& header = reader->header();
-  if (cell.x < 0 || cell.y < 0 || cell.x + cell.width > header.width ||
-      cell.y + cell.height > header.height) {
-    return nullptr;
-  }
-  Bitmap glyph =
-      platform::ui::makeBitmap(cell.width, cell.height, MingcuteCatalog::kPixelsPerPoint);
-  const bool read = reader->readPixels([&](const PngReader::RowRun& run) {
-    if (run.y < cell.y || run.y >= cell.y + cell.height) return;
-    for (std::int64_t i = 0; i < run.count; ++i) {
-      const std::int64_t x = run.x + i * run.step;
-      if (x < cell.x || x >= cell.x + cell.width) continue;
-      const std::uint8_t* p = run.rgba + i * 4;
-      platform::ui::setPixel(glyph, x - cell.x, run.y - cell.y,
-                             platform::ui::premultipliedPixel(p[0], p[1], p[2], p[3]));
-    }
-  });
-  if (!read) return nullptr;
-  return std::make_shared<const Bitmap>(std::move(glyph));
 }
 
 }  // namespace
@@ -139,8 +112,9 @@ std::shared_ptr<const Bitmap> MingcuteCatalog::glyphImage(
   if (index == indexByName.end()) return nullptr;
   const auto atlas = atlasBytes(std::string(kAtlasPrefix) + categories.front());
   if (!atlas) return nullptr;
-  auto glyph = cutCell(*atlas, atlasCell(index->second));
-  if (!glyph) return nullptr;
+  auto cell = platform::ui::decodePngRect(*atlas, atlasCell(index->second), kPixelsPerPoint);
+  if (!cell) return nullptr;
+  auto glyph = std::make_shared<const Bitmap>(*std::move(cell));
   glyphCache_.setObject(std::string(name), glyph);
   return glyph;
 }

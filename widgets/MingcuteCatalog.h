@@ -43,8 +43,9 @@ void from_json(const nlohmann::json& j, MingcuteIcon& out);
 // that draws no icon never parses it); `shared()` is the one of the process's bundle, built on
 // first use. A catalog that is missing or does not decode is empty.
 // Atlases are kept as their PNG bytes (a few dozen kilobytes each, where a decoded category would
-// take megabytes) and only the 72 rows of a cell are decoded when a glyph is cut; cut glyphs are
-// kept decoded. Both caches may be used from any thread, and nothing that fails is cached.
+// take megabytes); cutting a glyph decodes the atlas only down to the cell's last row and keeps
+// only the cell's pixels; cut glyphs are kept decoded. Both caches may be used from any thread, and
+// nothing that fails is cached.
 class MingcuteCatalog {
  public:
   struct File {
@@ -87,7 +88,7 @@ class MingcuteCatalog {
 
   // The icon's glyph cut from its first category's atlas, a white picture of 24 by 24 points for
   // a 72-pixel cell; none when the icon has no category or atlas index, the atlas is missing or
-  // damaged, or the cell does not lie wholly inside the atlas.
+  // damaged down to the cell's last row, or the cell does not lie wholly inside the atlas.
   [[nodiscard]] std::shared_ptr<const platform::ui::Bitmap> glyphImage(
       std::string_view name, const std::vector<std::string>& categories) const;
 

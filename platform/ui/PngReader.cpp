@@ -1,5 +1,6 @@
 #include "platform/ui/PngReader.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -99,7 +100,9 @@ Pass passLayout(const PngReader::Header& header, int pass) {
           .columnStep = PNG_PASS_COL_OFFSET(pass)};
 }
 
-bool readRows(PngReader::State& state, std::uint8_t* row, const PngReader::RowSink& sink) {
+// `rows`: how many of a plain picture's rows to decode (an interlaced one is decoded whole).
+bool readRows(PngReader::State& state, std::uint8_t* row, const PngReader::RowSink& sink,
+              std::int64_t rows) {
   png_structp png = state.png;
   if (setjmp(png_jmpbuf(png))) return false;
   const int passes = state.header.interlaced ? kPasses : 1;
@@ -107,7 +110,8 @@ bool readRows(PngReader::State& state, std::uint8_t* row, const PngReader::RowSi
     const Pass layout = passLayout(state.header, pass);
     // libpng skips the passes that hold no pixel (small pictures), and so do we.
     if (layout.rows == 0 || layout.columns == 0) continue;
-    for (std::int64_t r = 0; r < layout.rows; ++r) {
+    const std::int64_t decoded = state.header.interlaced ? layout.rows : rows;
+    for (std::int64_t r = 0; r < decoded; ++r) {
       png_read_row(png, row, nullptr);
       sink({.y = layout.firstRow + r * layout.rowStep,
             .x = layout.firstColumn,
@@ -170,10 +174,13 @@ std::optional<PngReader> PngReader::fromFile(const std::filesystem::path& path) 
 
 const PngReader::Header& PngReader::header() const { return state_->header; }
 
-bool PngReader::readPixels(const RowSink& sink) {
+bool PngReader::readPixels(const RowSink& sink) { return readPixels(sink, state_->header.height); }
+
+bool PngReader::readPixels(const RowSink& sink, std::int64_t rows) {
+  rows = std::clamp<std::int64_t>(rows, 0, state_->header.height);
   std::vector<std::uint8_t> row(static_cast<std::size_t>(state_->header.width) * 4);
-  if (!readRows(*state_, row.data(), sink)) return false;
-  readEnd(*state_);
+  if (!readRows(*state_, row.data(), sink, rows)) return false;
+  if (state_->header.interlaced || rows == state_->header.height) readEnd(*state_);
   return true;
 }
 

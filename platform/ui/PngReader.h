@@ -53,6 +53,11 @@ class PngReader {
   // Hands every pixel to `sink`, in file order; call once. False when the data is damaged or
   // ends early (the sink may have seen part of the picture by then).
   [[nodiscard]] bool readPixels(const RowSink& sink);
+  // The same for the first `rows` rows only: a plain picture stops decoding after them, and
+  // damage further on is not seen; an interlaced one, whose passes each span the whole picture,
+  // is read to its end, and the sink sees every row. The chunks after the image data are not
+  // read when the decoding stops early.
+  [[nodiscard]] bool readPixels(const RowSink& sink, std::int64_t rows);
 
   // The EXIF orientation of the eXIf chunk read so far (after `readPixels`, also one that
   // follows the image data); `up` without one.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/ImageOps.h"
 #include "platform/ui/ImagePixels.h"
 #include "platform/ui/PngDecoder.h"
 #include "tests/support/PngTestImages.h"
@@ -175,6 +176,79 @@ TEST(PngDecoder, DamagedDataGivesNothing) {
     SCOPED_TRACE(row.name);
     EXPECT_FALSE(decodePng(row.bytes));
   }
+}
+
+// A sheet of 3 × 3 cells of 10 pixels, as the icon atlases are laid out.
+TEST(PngDecoder, ARectHasTheWholeDecodingsPixelsInEveryRowOfCells) {
+  for (const bool interlaced : {false, true}) {
+    SCOPED_TRACE(interlaced ? "interlaced" : "plain");
+    const std::string png = encodePng({.width = 30,
+                                       .height = 30,
+                                       .kind = PngKind::rgba,
+                                       .interlaced = interlaced,
+                                       .pixel = pattern});
+    const std::optional<Bitmap> whole = decodePng(png, 3);
+    ASSERT_TRUE(whole);
+    for (const ImagePixelRect rect : {ImagePixelRect{0, 0, 10, 10}, ImagePixelRect{20, 0, 10, 10},
+                                      ImagePixelRect{10, 10, 10, 10}, ImagePixelRect{0, 20, 10, 10},
+                                      ImagePixelRect{20, 20, 10, 10}, ImagePixelRect{0, 0, 30, 30},
+                                      ImagePixelRect{7, 13, 1, 1}}) {
+      SCOPED_TRACE(testing::Message() << rect.x << "," << rect.y);
+      const std::optional<Bitmap> part = decodePngRect(png, rect, 3);
+      ASSERT_TRUE(part);
+      EXPECT_EQ(*part, croppedBitmap(*whole, rect));
+    }
+    // Only a rect wholly inside the picture.
+    for (const ImagePixelRect rect : {ImagePixelRect{25, 0, 10, 10}, ImagePixelRect{0, 21, 10, 10},
+                                      ImagePixelRect{-1, 0, 10, 10}, ImagePixelRect{0, 0, 0, 10},
+                                      ImagePixelRect{0, 0, 10, -1}}) {
+      EXPECT_FALSE(decodePngRect(png, rect));
+    }
+  }
+}
+
+TEST(PngDecoder, ARectOfDamagedDataGivesNothing) {
+  const std::string good = encodePng({.width = 30, .height = 30, .pixel = pattern});
+  const ImagePixelRect lastRow{20, 20, 10, 10};
+  ASSERT_TRUE(decodePngRect(good, lastRow));
+
+  std::string badChecksum = good;
+  badChecksum[badChecksum.find("IDAT") + 10] ^= 0x5a;
+  const std::string rows[] = {
+      "",
+      "hello, world",
+      good.substr(0, 8),
+      good.substr(0, 20),
+      good.substr(0, good.size() / 2),
+      good.substr(0, good.size() - 20),
+      badChecksum,
+  };
+  for (const std::string& bytes : rows) {
+    SCOPED_TRACE(bytes.size());
+    EXPECT_FALSE(decodePngRect(bytes, lastRow));
+  }
+}
+
+// The decoding stops after the rect's last row: what comes below it is never read. The pixels
+// are noise, so that the compressed rows fill many image data chunks.
+TEST(PngDecoder, ARectIsDecodedOnlyDownToItsLastRow) {
+  const auto noise = [](int x, int y) {
+    const std::uint32_t h =
+        (static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u) *
+        2654435761u;
+    return Rgba{static_cast<std::uint8_t>(h >> 24), static_cast<std::uint8_t>(h >> 16),
+                static_cast<std::uint8_t>(h >> 8), static_cast<std::uint8_t>(h)};
+  };
+  const std::string png = encodePng({.width = 40, .height = 2000, .pixel = noise});
+  const std::string firstHalf = png.substr(0, png.size() / 2);
+  const std::optional<Bitmap> whole = decodePng(png);
+  ASSERT_TRUE(whole);
+  const ImagePixelRect top{10, 0, 20, 20};
+  const std::optional<Bitmap> part = decodePngRect(firstHalf, top);
+  ASSERT_TRUE(part);
+  EXPECT_EQ(*part, croppedBitmap(*whole, top));
+  EXPECT_FALSE(decodePngRect(firstHalf, {10, 1980, 20, 20}));
+  EXPECT_FALSE(decodePng(firstHalf));
 }
 
 TEST(PngDecoder, ReadsFilesAndRefusesWhatIsNoRegularFile) {
