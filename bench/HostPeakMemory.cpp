@@ -8,6 +8,7 @@
 
 #include "bench/PeakMemory.h"
 #include "host/CommandLine.h"
+#include "host/ProcessMemory.h"
 
 namespace orvel::bench {
 namespace {
@@ -35,6 +36,8 @@ std::string host(const HostDrawing& drawing, std::vector<std::string> command) {
 }  // namespace
 
 int drawAndReport(const HostDrawing& drawing) {
+  // Set up as the orvel-widgets program sets itself up.
+  orvel::host::configureProcessMemory();
   const long before = peakKilobytes();
   const std::string picture = drawing.container + "/measured-" + drawing.family + ".png";
   const std::string timeline =

@@ -17,7 +17,8 @@ struct HostDrawing {
 };
 
 // Runs `timeline` and then `render` (scale 2, into the container) of `drawing` through the
-// host's command line, as the orvel-widgets program would, and prints the peak resident memory
+// host's command line, with the process's memory set up as the orvel-widgets program sets it
+// (host/ProcessMemory.h), and prints the peak resident memory
 // (VmHWM) before, after the timeline and at the end, against kPeakBudgetKilobytes (PeakMemory.h),
 // and how much of what stays resident is mapped files and how much private. 0 within the budget, 1
 // over it, 2 when a command failed.

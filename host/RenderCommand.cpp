@@ -59,21 +59,27 @@ int renderCommand(const RenderRequest& request, const CommandContext& context) {
   }
   if (request.out.empty()) return cannotAnswer({"no output file (--out)"}, context);
 
-  const auto laidOut = laidOutEntry(request.widget, *drawing, context);
-  if (!laidOut) return cannotAnswer(laidOut.error(), context);
-
+  // The draw list is all the drawing needs: the laid-out tree, and the entry and snapshot its
+  // views hold, go before the canvas is made.
+  platform::ui::DrawList drawList;
+  platform::ui::Size size;
+  {
+    const auto laidOut = laidOutEntry(request.widget, *drawing, context);
+    if (!laidOut) return cannotAnswer(laidOut.error(), context);
+    drawList = platform::ui::renderedForMode(platform::ui::paint(laidOut->root), drawing->mode);
+    size = laidOut->size;
+  }
   // A tinting host recolours the content and draws a backdrop of its own in place of the
   // widget's container background.
-  auto drawList = platform::ui::renderedForMode(platform::ui::paint(laidOut->root), drawing->mode);
   auto layers = platform::ui::layersForRenderingMode(drawing->mode);
   if (drawing->mode != WidgetRenderingMode::fullColor) {
-    drawList.background = {hostBackdrop(drawing->scheme, laidOut->size)};
+    drawList.background = {hostBackdrop(drawing->scheme, size)};
     layers = platform::ui::Layers::BackgroundAndContent;
   }
   // The picture replaces a regular file at the path (or the one a link there leads to), never a
   // folder, FIFO or device.
   const auto target = platform::foundation::regularFileTarget(request.out);
-  const platform::ui::Renderer renderer(*context.textService(), laidOut->size, request.scale);
+  const platform::ui::Renderer renderer(*context.textService(), size, request.scale);
   const auto written = target ? renderer.writePng(drawList, layers, *target)
                               : platform::foundation::Status(target.error());
   if (!written) {

@@ -2,8 +2,10 @@
 #include <iostream>
 
 #include "host/CommandLine.h"
+#include "host/ProcessMemory.h"
 
 int main(int argc, char** argv) {
+  orvel::host::configureProcessMemory();
   // Nothing may end the program without its one line: an exception that escapes a command is
   // reported as a failure.
   try {
