@@ -1,10 +1,14 @@
 #include "platform/ui/PngEncoder.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstring>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include <png.h>
+#include <zlib.h>
 
 namespace platform::ui {
 namespace {
@@ -60,6 +64,92 @@ void opaqueRgb(const std::uint8_t* row, int width, std::uint8_t* out) {
   }
 }
 
+// Rows are compressed in bands, each on a thread of its own. A band is deflated apart from the
+// others (it refers to nothing before it) and ends on a byte boundary, so the bands follow one
+// another as one zlib stream whose check value is the bands' checks combined. The bands depend on
+// the picture alone, never on the machine, so every machine writes the same bytes.
+constexpr int kMostBands = 4;
+constexpr int kFewestRowsInABand = 64;
+
+struct Band {
+  int firstRow = 0;
+  int rowCount = 0;
+  std::string deflated;
+  uLong adler = 1;  // of the band's own filtered rows
+  bool compressed = false;
+};
+
+void compressBand(const std::uint8_t* pixels, int width, int stride, bool opaque, bool lastBand,
+                  Band& band) {
+  z_stream stream{};
+  if (deflateInit2(&stream, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+  // Each row is its filter type (none) and its pixels.
+  std::vector<std::uint8_t> row(1 + static_cast<std::size_t>(width) * (opaque ? 3 : 4), 0);
+  std::uint8_t chunk[16384];
+  band.adler = adler32(0, nullptr, 0);
+  bool failed = false;
+  for (int y = band.firstRow; y < band.firstRow + band.rowCount && !failed; ++y) {
+    const std::uint8_t* source = pixels + static_cast<std::size_t>(y) * stride;
+    if (opaque) {
+      opaqueRgb(source, width, row.data() + 1);
+    } else {
+      straightRgba(source, width, row.data() + 1);
+    }
+    band.adler = adler32(band.adler, row.data(), static_cast<uInt>(row.size()));
+    const bool lastRow = y + 1 == band.firstRow + band.rowCount;
+    const int flush = !lastRow ? Z_NO_FLUSH : lastBand ? Z_FINISH : Z_SYNC_FLUSH;
+    stream.next_in = row.data();
+    stream.avail_in = static_cast<uInt>(row.size());
+    do {
+      stream.next_out = chunk;
+      stream.avail_out = sizeof chunk;
+      const int status = deflate(&stream, flush);
+      if (status == Z_STREAM_ERROR) failed = true;
+      band.deflated.append(reinterpret_cast<const char*>(chunk), sizeof chunk - stream.avail_out);
+    } while (!failed && stream.avail_out == 0);
+  }
+  band.compressed = !failed;
+  deflateEnd(&stream);
+}
+
+// The zlib stream of the picture's filtered rows; empty when zlib fails.
+std::string compressedRows(const std::uint8_t* pixels, int width, int height, int stride,
+                           bool opaque) {
+  const int bandCount = std::clamp(height / kFewestRowsInABand, 1, kMostBands);
+  std::vector<Band> bands(static_cast<std::size_t>(bandCount));
+  for (int k = 0; k < bandCount; ++k) {
+    bands[k].firstRow = height * k / bandCount;
+    bands[k].rowCount = height * (k + 1) / bandCount - bands[k].firstRow;
+  }
+  const auto compress = [&](int k) {
+    compressBand(pixels, width, stride, opaque, k + 1 == bandCount, bands[k]);
+  };
+  std::vector<std::thread> threads;
+  for (int k = 1; k < bandCount; ++k) {
+    try {
+      threads.emplace_back(compress, k);
+    } catch (const std::system_error&) {
+      compress(k);  // no thread to be had: compressed here instead
+    }
+  }
+  compress(0);
+  for (std::thread& thread : threads) thread.join();
+
+  // The zlib header of the fastest level, the bands, and the combined check, most significant
+  // byte first.
+  std::string out = "\x78\x01";
+  uLong adler = adler32(0, nullptr, 0);
+  const auto rowBytes =
+      static_cast<z_off_t>(1 + static_cast<std::size_t>(width) * (opaque ? 3 : 4));
+  for (const Band& band : bands) {
+    if (!band.compressed) return {};
+    out += band.deflated;
+    adler = adler32_combine(adler, band.adler, rowBytes * band.rowCount);
+  }
+  for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((adler >> shift) & 0xFF);
+  return out;
+}
+
 // Everything libpng needs freed, whichever way the encoding ends.
 struct WriteState {
   png_structp png = nullptr;
@@ -67,28 +157,23 @@ struct WriteState {
   ~WriteState() { png_destroy_write_struct(&png, &info); }
 };
 
-// The encoding itself, apart so that nothing with a destructor lives in the frame that
-// libpng's error handler jumps back to.
-bool encodeInto(std::string& out, png_structp png, png_infop info, const std::uint8_t* pixels,
-                int width, int height, int stride, bool opaque, std::vector<std::uint8_t>& row) {
+// libpng writes the signature and every chunk around the rows compressed above, apart so that
+// nothing with a destructor lives in the frame that libpng's error handler jumps back to.
+bool writeChunks(std::string& out, png_structp png, png_infop info, int width, int height,
+                 bool opaque, const std::string& rows) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_write_fn(png, &out, appendBytes, flushNothing);
-  png_set_compression_level(png, 1);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  for (int y = 0; y < height; ++y) {
-    const std::uint8_t* source = pixels + static_cast<std::size_t>(y) * stride;
-    if (opaque) {
-      opaqueRgb(source, width, row.data());
-    } else {
-      straightRgba(source, width, row.data());
-    }
-    png_write_row(png, row.data());
+  constexpr std::size_t kChunkBytes = 1 << 18;
+  for (std::size_t at = 0; at < rows.size(); at += kChunkBytes) {
+    png_write_chunk(png, reinterpret_cast<png_const_bytep>("IDAT"),
+                    reinterpret_cast<png_const_bytep>(rows.data() + at),
+                    std::min(kChunkBytes, rows.size() - at));
   }
-  png_write_end(png, info);
+  png_write_chunk(png, reinterpret_cast<png_const_bytep>("IEND"), nullptr, 0);
   return true;
 }
 
@@ -96,19 +181,17 @@ bool encodeInto(std::string& out, png_structp png, png_infop info, const std::ui
 
 std::string encodePng(const std::uint8_t* pixels, int width, int height, int stride) {
   if (pixels == nullptr || width <= 0 || height <= 0 || stride < 4 * width) return {};
+  const bool opaque = everyPixelOpaque(pixels, width, height, stride);
+  const std::string rows = compressedRows(pixels, width, height, stride, opaque);
+  if (rows.empty()) return {};
   WriteState state;
   state.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
   if (!state.png) return {};
   state.info = png_create_info_struct(state.png);
   if (!state.info) return {};
-  const bool opaque = everyPixelOpaque(pixels, width, height, stride);
-  std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * (opaque ? 3 : 4));
   std::string out;
-  // About what level 1 makes of a widget picture, so the bytes are rarely copied as they grow.
-  out.reserve(static_cast<std::size_t>(width) * height);
-  if (!encodeInto(out, state.png, state.info, pixels, width, height, stride, opaque, row)) {
-    return {};
-  }
+  out.reserve(rows.size() + 1024);
+  if (!writeChunks(out, state.png, state.info, width, height, opaque, rows)) return {};
   return out;
 }
 

@@ -85,6 +85,8 @@ TEST(PngEncoderTest, DecodesToTheSamePixelsAsCairosOwnWriter) {
       {"opaque picture (written without alpha)", 40, 30, true},
       {"one pixel", 1, 1, false},
       {"an odd width, so rows are padded", 33, 5, false},
+      {"a tall picture, compressed in bands", 50, 300, false},
+      {"a tall opaque picture with bands of unequal heights", 21, 259, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
