@@ -10,10 +10,7 @@ namespace orvel::host {
 
 void configureProcessMemory() {
 #if defined(__GLIBC__)
-  // Setting the threshold also stops glibc from moving it.
-  constexpr int kLargeBlockBytes = 128 * 1024;
   ::mallopt(M_ARENA_MAX, 1);
-  ::mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 #endif
 }
 

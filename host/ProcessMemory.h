@@ -3,14 +3,17 @@
 namespace orvel::host {
 
 // Sets the memory allocator up for a process that answers one command and ends: one heap for
-// every thread, and blocks from 128 KiB up taken from the system and given back to it when freed.
+// every thread. glibc would give each thread that allocates a heap of its own (the inbox folders
+// are read on five threads of their own, Pango matches fonts on threads too), and the pages those
+// heaps touched stay resident after the threads end; the threads' allocations are short, so they
+// gain little from heaps of their own.
 //
-// glibc would give each thread that allocates a heap of its own (the inbox folders are read on
-// threads of their own, and the pages those heaps touched stay resident after the threads end),
-// and after the first large block is freed it raises its threshold to that block's size, so that
-// the next snapshot bytes, parser index and canvas come from the main heap, where the pages they
-// touched stay resident for the rest of the command. Call once, before any thread starts (the
-// program's main does); with another C library it does nothing.
+// A fixed threshold for taking large blocks from the system (rather than glibc's, which rises to
+// the size of the largest block freed) would keep about 1 MB less resident when a process loads
+// the snapshot twice, but costs about a tenth of a render's time in page faults, so it is left.
+//
+// Call once, before any thread starts (the program's main does); with another C library it does
+// nothing.
 void configureProcessMemory();
 
 }  // namespace orvel::host
