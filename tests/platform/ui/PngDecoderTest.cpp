@@ -249,6 +249,23 @@ TEST(PngDecoder, ARectIsDecodedOnlyDownToItsLastRow) {
   EXPECT_EQ(*part, croppedBitmap(*whole, top));
   EXPECT_FALSE(decodePngRect(firstHalf, {10, 1980, 20, 20}));
   EXPECT_FALSE(decodePng(firstHalf));
+
+  // Cut anywhere, a rect gives the whole decoding's pixels or nothing, never other pixels; and
+  // the later its rows, the more of the data it needs.
+  int given = 0;
+  for (std::size_t cut = 0; cut < png.size(); cut += png.size() / 40) {
+    for (const ImagePixelRect rect : {top, ImagePixelRect{0, 990, 40, 20}}) {
+      SCOPED_TRACE(testing::Message() << cut << " bytes, row " << rect.y);
+      const std::optional<Bitmap> cutPart = decodePngRect(png.substr(0, cut), rect);
+      if (!cutPart) continue;
+      ++given;
+      EXPECT_EQ(*cutPart, croppedBitmap(*whole, rect));
+      if (rect.y > 0) {
+        EXPECT_GT(cut, png.size() / 2);
+      }
+    }
+  }
+  EXPECT_GT(given, 40);
 }
 
 TEST(PngDecoder, ReadsFilesAndRefusesWhatIsNoRegularFile) {
