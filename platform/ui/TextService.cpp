@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -21,6 +23,7 @@ namespace {
 
 constexpr std::size_t kWidthCacheLimit = 20000;
 constexpr std::size_t kSizedFontLimit = 512;
+constexpr std::size_t kItemizedTextLimit = 4096;
 
 PangoWeight pangoWeight(FontWeight weight) {
   switch (weight) {
@@ -94,6 +97,58 @@ std::string cacheKey(std::string_view text, const Font& font) {
 
 }  // namespace
 
+// A text as Pango itemizes it in one face: its runs, each with the face chosen for it and how it
+// is shaped. None of it depends on the size the text is set at.
+struct ItemizedText {
+  struct Run {
+    int offset = 0;
+    int length = 0;
+    PangoFont* chosen = nullptr;  // a reference of its own
+    hb_face_t* face = nullptr;
+    hb_script_t script = HB_SCRIPT_INVALID;
+    hb_language_t language = HB_LANGUAGE_INVALID;
+    std::vector<hb_feature_t> features;
+  };
+  // False when Pango must set the text itself: right-to-left runs, characters no face has (Pango
+  // draws their codes in boxes, which only Pango sizes), or a face set up in a way not reproduced
+  // here (a font matrix, a synthetic slant, variation axes).
+  bool shapeable = true;
+  std::vector<Run> runs;
+
+  ItemizedText() = default;
+  ItemizedText(ItemizedText&& other) noexcept
+      : shapeable(other.shapeable), runs(std::move(other.runs)) {
+    other.runs.clear();
+  }
+  ItemizedText& operator=(ItemizedText&&) = delete;
+  ~ItemizedText() {
+    for (const Run& run : runs) g_object_unref(run.chosen);
+  }
+};
+
+// Whether `chosen` (at the choosing size) is set up as this service sets up its sized fonts, and
+// has a glyph for every character of `text` but spaces (which HarfBuzz makes from the space).
+bool reproducible(PangoFont* chosen, std::string_view text) {
+  hb_font_t* parent = pango_font_get_hb_font(chosen);
+  if (!parent) return false;
+  int xScale = 0, yScale = 0;
+  hb_font_get_scale(parent, &xScale, &yScale);
+  if (xScale != kChoosingSizeUnits || yScale != kChoosingSizeUnits ||
+      hb_font_get_synthetic_slant(parent) != 0 ||
+      hb_ot_var_get_axis_count(hb_font_get_face(parent)) != 0) {
+    return false;
+  }
+  for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+    const gunichar character = g_utf8_get_char(at);
+    hb_codepoint_t glyph = 0;
+    if (!hb_font_get_nominal_glyph(parent, character, &glyph) &&
+        g_unichar_type(character) != G_UNICODE_SPACE_SEPARATOR) {
+      return false;
+    }
+  }
+  return true;
+}
+
 struct TextService::Handles {
   FcConfig* config = nullptr;
   PangoFontMap* fontMap = nullptr;
@@ -102,8 +157,11 @@ struct TextService::Handles {
   hb_buffer_t* buffer = nullptr;
   // HarfBuzz fonts of the faces Pango chose, each at a size texts are set at.
   std::map<std::pair<hb_face_t*, int>, hb_font_t*> sizedFonts;
+  // Texts itemized, by face and text: a text shrunk to fit is set at a dozen sizes.
+  std::unordered_map<std::string, ItemizedText> itemized;
 
   ~Handles() {
+    itemized.clear();
     dropSizedFonts();
     if (buffer) hb_buffer_destroy(buffer);
     if (layout) g_object_unref(layout);
@@ -117,19 +175,8 @@ struct TextService::Handles {
     sizedFonts.clear();
   }
 
-  // `chosen` (a face Pango chose at the choosing size) at `units`, set up as Pango sets up its
-  // own fonts; none when the face is set up in a way this does not reproduce (a font matrix, a
-  // synthetic slant, variation axes), so that Pango shapes the text itself.
-  hb_font_t* sizedFont(PangoFont* chosen, int units) {
-    hb_font_t* parent = pango_font_get_hb_font(chosen);
-    if (!parent) return nullptr;
-    int xScale = 0, yScale = 0;
-    hb_font_get_scale(parent, &xScale, &yScale);
-    hb_face_t* face = hb_font_get_face(parent);
-    if (xScale != kChoosingSizeUnits || yScale != kChoosingSizeUnits ||
-        hb_font_get_synthetic_slant(parent) != 0 || hb_ot_var_get_axis_count(face) != 0) {
-      return nullptr;
-    }
+  // `face` at `units`, set up as Pango sets up its own fonts.
+  hb_font_t* sizedFont(hb_face_t* face, int units) {
     const auto key = std::make_pair(face, units);
     if (auto it = sizedFonts.find(key); it != sizedFonts.end()) return it->second;
     if (sizedFonts.size() >= kSizedFontLimit) dropSizedFonts();
@@ -140,13 +187,25 @@ struct TextService::Handles {
     return font;
   }
 
-  // Sets `text` (valid UTF-8) in `font` as Pango's layout would: itemized into runs of one face,
-  // each shaped by HarfBuzz at the font's size with Pango's own buffer settings and features.
-  // `onRun(chosen, sized, buffer)` sees each run in visual order. False, having seen nothing or
-  // part, when Pango must set the text itself: right-to-left runs, characters no face has (Pango
-  // draws their codes in boxes), or a face set up in a way not reproduced here.
-  template <class OnRun>
-  bool shape(const std::string& text, const Font& font, OnRun onRun) {
+  // The first face of `font` at `units`; none when it is not set up as sized fonts are.
+  hb_font_t* primaryFont(const Font& font, int units) {
+    PangoFontDescription* description = describeAt(font, kChoosingSizeUnits);
+    PangoFont* chosen = pango_font_map_load_font(fontMap, context, description);
+    pango_font_description_free(description);
+    if (!chosen) return nullptr;
+    hb_font_t* sized = reproducible(chosen, {})
+                           ? sizedFont(hb_font_get_face(pango_font_get_hb_font(chosen)), units)
+                           : nullptr;
+    g_object_unref(chosen);
+    return sized;
+  }
+
+  const ItemizedText& itemize(const std::string& text, const Font& font) {
+    std::string key = faceKey(font);
+    key += '\x1f';
+    key += text;
+    if (auto it = itemized.find(key); it != itemized.end()) return it->second;
+    ItemizedText out;
     PangoAttrList* attributes = pango_attr_list_new();
     PangoFontDescription* description = describeAt(font, kChoosingSizeUnits);
     pango_attr_list_insert(attributes, pango_attr_font_desc_new(description));
@@ -156,58 +215,72 @@ struct TextService::Handles {
     GList* items =
         pango_itemize(context, text.data(), 0, static_cast<int>(text.size()), attributes, nullptr);
     pango_attr_list_unref(attributes);
-    bool shaped = true;
-    const int units = sizeUnits(font);
-    for (GList* at = items; shaped && at; at = at->next) {
+    for (GList* at = items; out.shapeable && at; at = at->next) {
       const auto* item = static_cast<const PangoItem*>(at->data);
-      hb_font_t* sized = item->analysis.font && item->analysis.level % 2 == 0
-                             ? sizedFont(item->analysis.font, units)
-                             : nullptr;
-      shaped = sized && shapeItem(text, *item, sized) && onRun(item->analysis.font, sized, buffer);
+      PangoFont* chosen = item->analysis.font;
+      out.shapeable = chosen && item->analysis.level % 2 == 0 &&
+                      reproducible(chosen, std::string_view(text).substr(
+                                               static_cast<std::size_t>(item->offset),
+                                               static_cast<std::size_t>(item->length)));
+      if (!out.shapeable) break;
+      ItemizedText::Run run{.offset = item->offset,
+                            .length = item->length,
+                            .chosen = static_cast<PangoFont*>(g_object_ref(chosen)),
+                            .face = hb_font_get_face(pango_font_get_hb_font(chosen)),
+                            .script = static_cast<hb_script_t>(g_unicode_script_to_iso15924(
+                                static_cast<GUnicodeScript>(item->analysis.script))),
+                            .language = hb_language_from_string(
+                                pango_language_to_string(item->analysis.language), -1),
+                            .features = {}};
+      // The font's own features, then those of the text's attributes, as Pango's shaper adds
+      // them.
+      hb_feature_t features[32];
+      guint count = 0;
+      pango_font_get_features(chosen, features, G_N_ELEMENTS(features), &count);
+      for (GSList* extra = item->analysis.extra_attrs; extra; extra = extra->next) {
+        const auto* attribute = static_cast<const PangoAttribute*>(extra->data);
+        if (attribute->klass->type != PANGO_ATTR_FONT_FEATURES) continue;
+        const char* setting = reinterpret_cast<const PangoAttrFontFeatures*>(attribute)->features;
+        if (count < G_N_ELEMENTS(features) &&
+            hb_feature_from_string(setting, -1, &features[count])) {
+          features[count].start = attribute->start_index;
+          features[count].end = attribute->end_index;
+          ++count;
+        }
+      }
+      run.features.assign(features, features + count);
+      out.runs.push_back(std::move(run));
     }
     g_list_free_full(items, reinterpret_cast<GDestroyNotify>(pango_item_free));
-    return shaped;
+    if (itemized.size() >= kItemizedTextLimit) itemized.clear();
+    return itemized.emplace(std::move(key), std::move(out)).first->second;
   }
 
-  bool shapeItem(const std::string& text, const PangoItem& item, hb_font_t* sized) {
-    hb_buffer_clear_contents(buffer);
-    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
-    hb_buffer_set_script(buffer, static_cast<hb_script_t>(g_unicode_script_to_iso15924(
-                                     static_cast<GUnicodeScript>(item.analysis.script))));
-    hb_buffer_set_language(
-        buffer, hb_language_from_string(pango_language_to_string(item.analysis.language), -1));
-    hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
-    hb_buffer_set_flags(buffer,
-                        static_cast<hb_buffer_flags_t>(HB_BUFFER_FLAG_BOT | HB_BUFFER_FLAG_EOT));
-    hb_buffer_set_invisible_glyph(buffer, PANGO_GLYPH_EMPTY);
-    // The text before the run is its context; the run ends the text handed over.
-    hb_buffer_add_utf8(buffer, text.data(), item.offset + item.length,
-                       static_cast<unsigned>(item.offset), item.length);
-    // A character the face lacks: Pango draws it as its code in a box, which only Pango sizes.
-    const unsigned length = hb_buffer_get_length(buffer);
-    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, nullptr);
-    for (unsigned i = 0; i < length; ++i) {
-      hb_codepoint_t glyph = 0;
-      if (!hb_font_get_nominal_glyph(sized, infos[i].codepoint, &glyph) &&
-          g_unichar_type(infos[i].codepoint) != G_UNICODE_SPACE_SEPARATOR) {
-        return false;
-      }
+  // Sets `text` (valid UTF-8) in `font` as Pango's layout would: itemized into runs of one face,
+  // each shaped by HarfBuzz at the font's size with Pango's own buffer settings and features.
+  // `onRun(chosen, sized, buffer)` sees each run in visual order. False, having seen nothing,
+  // when Pango must set the text itself.
+  template <class OnRun>
+  bool shape(const std::string& text, const Font& font, OnRun onRun) {
+    const ItemizedText& itemizedText = itemize(text, font);
+    if (!itemizedText.shapeable) return false;
+    const int units = sizeUnits(font);
+    for (const ItemizedText::Run& run : itemizedText.runs) {
+      hb_font_t* sized = sizedFont(run.face, units);
+      hb_buffer_clear_contents(buffer);
+      hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+      hb_buffer_set_script(buffer, run.script);
+      hb_buffer_set_language(buffer, run.language);
+      hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
+      hb_buffer_set_flags(buffer,
+                          static_cast<hb_buffer_flags_t>(HB_BUFFER_FLAG_BOT | HB_BUFFER_FLAG_EOT));
+      hb_buffer_set_invisible_glyph(buffer, PANGO_GLYPH_EMPTY);
+      // The text before the run is its context; the run ends the text handed over.
+      hb_buffer_add_utf8(buffer, text.data(), run.offset + run.length,
+                         static_cast<unsigned>(run.offset), run.length);
+      hb_shape(sized, buffer, run.features.data(), static_cast<unsigned>(run.features.size()));
+      if (!onRun(run.chosen, sized, buffer)) return false;
     }
-    hb_feature_t features[32];
-    guint featureCount = 0;
-    pango_font_get_features(item.analysis.font, features, G_N_ELEMENTS(features), &featureCount);
-    for (GSList* extra = item.analysis.extra_attrs; extra; extra = extra->next) {
-      const auto* attribute = static_cast<const PangoAttribute*>(extra->data);
-      if (attribute->klass->type != PANGO_ATTR_FONT_FEATURES) continue;
-      const char* setting = reinterpret_cast<const PangoAttrFontFeatures*>(attribute)->features;
-      if (featureCount < G_N_ELEMENTS(features) &&
-          hb_feature_from_string(setting, -1, &features[featureCount])) {
-        features[featureCount].start = attribute->start_index;
-        features[featureCount].end = attribute->end_index;
-        ++featureCount;
-      }
-    }
-    hb_shape(sized, buffer, features, featureCount);
     return true;
   }
 };
@@ -280,15 +353,12 @@ PangoLayout* TextService::layoutFor(std::string_view text, const Font& font) con
 FontMetrics TextService::metrics(const Font& font) const {
   std::string key = fontKey(font);
   if (auto it = metrics_.find(key); it != metrics_.end()) return it->second;
-  // The first face of the font, at the choosing size, then set at the font's own size.
-  PangoFontDescription* description = describeAt(font, kChoosingSizeUnits);
-  PangoFont* chosen = pango_font_map_load_font(handles_->fontMap, handles_->context, description);
-  pango_font_description_free(description);
-  if (!chosen) return {};
-  hb_font_t* sized = handles_->sizedFont(chosen, sizeUnits(font));
+  // The first face of the font, chosen at the choosing size, set at the font's own size; or, for
+  // a face not set up as sized fonts are, Pango's own font at the size.
+  hb_font_t* sized = handles_->primaryFont(font, sizeUnits(font));
+  PangoFont* chosen = nullptr;
   if (!sized) {
-    g_object_unref(chosen);
-    description = describe(font);
+    PangoFontDescription* description = describe(font);
     chosen = pango_font_map_load_font(handles_->fontMap, handles_->context, description);
     pango_font_description_free(description);
     if (!chosen) return {};
@@ -300,7 +370,7 @@ FontMetrics TextService::metrics(const Font& font) const {
   // used here.
   hb_font_extents_t extents{};
   hb_font_get_extents_for_direction(sized, HB_DIRECTION_LTR, &extents);
-  g_object_unref(chosen);
+  if (chosen) g_object_unref(chosen);
   const double ascent = extents.ascender / double(PANGO_SCALE);
   const double descent = -extents.descender / double(PANGO_SCALE);
   const double height =
