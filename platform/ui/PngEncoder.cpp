@@ -32,9 +32,10 @@ std::uint32_t pixelAt(const std::uint8_t* row, int x) {
 bool everyPixelOpaque(const std::uint8_t* pixels, int width, int height, int stride) {
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* row = pixels + static_cast<std::size_t>(y) * stride;
-    for (int x = 0; x < width; ++x) {
-      if ((pixelAt(row, x) >> 24) != 0xFF) return false;
-    }
+    // The alphas of a row at once (a loop the compiler vectorizes), the row's verdict after.
+    std::uint32_t alphas = 0xFF000000;
+    for (int x = 0; x < width; ++x) alphas &= pixelAt(row, x);
+    if ((alphas >> 24) != 0xFF) return false;
   }
   return true;
 }
