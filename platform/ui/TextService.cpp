@@ -97,6 +97,8 @@ std::string cacheKey(std::string_view text, const Font& font) {
 
 }  // namespace
 
+namespace {
+
 // A text as Pango itemizes it in one face: its runs, each with the face chosen for it and how it
 // is shaped. None of it depends on the size the text is set at.
 struct ItemizedText {
@@ -148,6 +150,8 @@ bool reproducible(PangoFont* chosen, std::string_view text) {
   }
   return true;
 }
+
+}  // namespace
 
 struct TextService::Handles {
   FcConfig* config = nullptr;
