@@ -30,6 +30,9 @@ struct CommandContext {
   const platform::widgetkit::RecordingWidgetCenter& reloads;
   std::function<void()> waitForDelayedWork;
   std::function<const platform::ui::TextService*()> textService;
+  // Starts loading the text service on a thread of its own, for a command that will draw: the
+  // fonts' set-up then overlaps the command's timeline. Optional.
+  std::function<void()> prepareTextService{};
   // The icon catalog of the host's bundle, built when first asked for; without one the views
   // draw with the catalog of the process's own bundle.
   std::function<std::shared_ptr<const MingcuteCatalog>()> iconCatalog{};

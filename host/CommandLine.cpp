@@ -1,10 +1,12 @@
 #include "host/CommandLine.h"
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -83,26 +85,48 @@ std::string snapshotFault(const SnapshotProblem& problem) {
   platform::foundation::fatal("snapshotFault: a problem of no known kind");
 }
 
-// The text service of the bundle's fonts configuration, else of the source tree's; loaded once,
-// on first use.
-std::function<const platform::ui::TextService*()> textServiceLoader(
-    const platform::foundation::Bundle& bundle) {
-  auto loaded = std::make_shared<std::optional<std::unique_ptr<platform::ui::TextService>>>();
-  return [loaded, bundle]() -> const platform::ui::TextService* {
-    if (!*loaded) {
-      const fs::path file =
-          bundle.urlForResource("fonts", "conf")
-              .value_or(fs::path(ORVEL_HOST_SOURCE_DIR) / "resources/fonts/fonts.conf");
-      // The icon font that system symbols are drawn with has a configuration of its own.
-      std::vector<fs::path> more;
-      if (auto icons = bundle.urlForResource("fonts", "conf", "MingcuteFonts"))
-        more.push_back(*icons);
-      auto service = platform::ui::TextService::load(file, more);
-      *loaded = service ? std::move(service).value() : nullptr;
+// The text service of the bundle's fonts configuration, else of the source tree's; loaded once:
+// on first use, or ahead on a thread of its own (which also sets up the system font, the one every
+// widget draws with) once a command that draws asks for it.
+class TextServiceLoader {
+ public:
+  explicit TextServiceLoader(platform::foundation::Bundle bundle) : bundle_(std::move(bundle)) {}
+
+  void prepare() {
+    if (loaded_ || loading_.valid()) return;
+    try {
+      loading_ = std::async(std::launch::async, [this] {
+        auto service = load();
+        if (service) (void)service->metrics(platform::ui::Font::system(13));
+        return service;
+      });
+    } catch (const std::system_error&) {
+      // No thread to be had: loaded on first use instead.
     }
-    return loaded->value().get();
-  };
-}
+  }
+
+  const platform::ui::TextService* get() {
+    if (!loaded_) loaded_ = loading_.valid() ? loading_.get() : load();
+    return loaded_->get();
+  }
+
+ private:
+  std::unique_ptr<platform::ui::TextService> load() const {
+    const fs::path file =
+        bundle_.urlForResource("fonts", "conf")
+            .value_or(fs::path(ORVEL_HOST_SOURCE_DIR) / "resources/fonts/fonts.conf");
+    // The icon font that system symbols are drawn with has a configuration of its own.
+    std::vector<fs::path> more;
+    if (auto icons = bundle_.urlForResource("fonts", "conf", "MingcuteFonts"))
+      more.push_back(*icons);
+    auto service = platform::ui::TextService::load(file, more);
+    return service ? std::move(service).value() : nullptr;
+  }
+
+  platform::foundation::Bundle bundle_;
+  std::future<std::unique_ptr<platform::ui::TextService>> loading_;
+  std::optional<std::unique_ptr<platform::ui::TextService>> loaded_;
+};
 
 // The icon catalog of the bundle, read once, on first use.
 std::function<std::shared_ptr<const MingcuteCatalog>()> iconCatalogLoader(
@@ -131,7 +155,8 @@ class HostWorld {
                   .widgetCenter = widgetCenter_,
                   .scheduler = scheduler_,
                   .snapshotDiagnostics = &snapshotDiagnostics_},
-        bundle_(platform::foundation::Bundle::fromEnvironment(lookup_, "/proc/self/exe")) {}
+        bundle_(platform::foundation::Bundle::fromEnvironment(lookup_, "/proc/self/exe")),
+        textService_(bundle_) {}
 
   void warnAboutSettings(std::ostream& err) const { host::warnAboutSettings(lookup_, err); }
   // Once, after the command: every load of a run meets the same published snapshot.
@@ -148,7 +173,8 @@ class HostWorld {
     return CommandContext{.services = services_,
                           .reloads = widgetCenter_,
                           .waitForDelayedWork = [this] { scheduler_.runUntilIdle(); },
-                          .textService = textServiceLoader(bundle_),
+                          .textService = [this] { return textService_.get(); },
+                          .prepareTextService = [this] { textService_.prepare(); },
                           .iconCatalog = iconCatalogLoader(bundle_),
                           .sizes = {},
                           .languages = LanguagePreferences::current(lookup_),
@@ -165,6 +191,7 @@ class HostWorld {
   SnapshotDiagnostics snapshotDiagnostics_;
   Services services_;
   platform::foundation::Bundle bundle_;
+  TextServiceLoader textService_;
 };
 
 // The options shared by the commands that name a widget.

@@ -58,6 +58,7 @@ int renderCommand(const RenderRequest& request, const CommandContext& context) {
     return cannotAnswer({"the scale must be a number above 0 and at most 8"}, context);
   }
   if (request.out.empty()) return cannotAnswer({"no output file (--out)"}, context);
+  if (context.prepareTextService) context.prepareTextService();
 
   // The draw list is all the drawing needs: the laid-out tree, and the entry and snapshot its
   // views hold, go before the canvas is made.
@@ -94,6 +95,7 @@ int renderCommand(const RenderRequest& request, const CommandContext& context) {
 }
 
 int targetsCommand(const WidgetRequest& request, const CommandContext& context) {
+  if (context.prepareTextService) context.prepareTextService();
   const auto laidOut = laidOutEntry(request, DrawingEnvironment{}, context);
   if (!laidOut) return cannotAnswer(laidOut.error(), context);
   nlohmann::ordered_json targets = nlohmann::ordered_json::array();
