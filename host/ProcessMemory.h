@@ -16,4 +16,8 @@ namespace orvel::host {
 // nothing.
 void configureProcessMemory();
 
+// Gives the pages of freed blocks back to the system, for a command about to make large new
+// allocations after letting large ones go (a render, after its layout).
+void releaseFreedMemory();
+
 }  // namespace orvel::host

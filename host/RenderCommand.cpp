@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "host/Commands.h"
+#include "host/ProcessMemory.h"
 #include "host/TapTargetsJson.h"
 #include "host/WidgetEntries.h"
 #include "platform/foundation/FileSystem.h"
@@ -70,6 +71,7 @@ int renderCommand(const RenderRequest& request, const CommandContext& context) {
     drawList = platform::ui::renderedForMode(platform::ui::paint(laidOut->root), drawing->mode);
     size = laidOut->size;
   }
+  orvel::host::releaseFreedMemory();
   // A tinting host recolours the content and draws a backdrop of its own in place of the
   // widget's container background.
   auto layers = platform::ui::layersForRenderingMode(drawing->mode);
