@@ -16,9 +16,13 @@ struct CairoSurfaceRelease {
 struct CairoPatternRelease {
   void operator()(cairo_pattern_t* pattern) const { cairo_pattern_destroy(pattern); }
 };
+struct CairoScaledFontRelease {
+  void operator()(cairo_scaled_font_t* font) const { cairo_scaled_font_destroy(font); }
+};
 
 using CairoContext = std::unique_ptr<cairo_t, CairoContextRelease>;
 using CairoSurface = std::unique_ptr<cairo_surface_t, CairoSurfaceRelease>;
 using CairoPattern = std::unique_ptr<cairo_pattern_t, CairoPatternRelease>;
+using CairoScaledFont = std::unique_ptr<cairo_scaled_font_t, CairoScaledFontRelease>;
 
 }  // namespace platform::ui

@@ -76,18 +76,17 @@ struct Band {
   int firstRow = 0;
   int rowCount = 0;
   std::string deflated;
-  uLong adler = 1;  // of the band's own filtered rows
+  uLong adler = adler32(0, nullptr, 0);  // of the band's own filtered rows
   bool compressed = false;
 };
 
-void compressBand(const std::uint8_t* pixels, int width, int stride, bool opaque, bool lastBand,
-                  Band& band) {
+// Each filtered row is its filter type (none) and its pixels: `rowBytes` in all.
+void compressBand(const std::uint8_t* pixels, int width, int stride, bool opaque,
+                  std::size_t rowBytes, bool lastBand, Band& band) {
   z_stream stream{};
   if (deflateInit2(&stream, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
-  // Each row is its filter type (none) and its pixels.
-  std::vector<std::uint8_t> row(1 + static_cast<std::size_t>(width) * (opaque ? 3 : 4), 0);
+  std::vector<std::uint8_t> row(rowBytes, 0);
   std::uint8_t chunk[16384];
-  band.adler = adler32(0, nullptr, 0);
   bool failed = false;
   for (int y = band.firstRow; y < band.firstRow + band.rowCount && !failed; ++y) {
     const std::uint8_t* source = pixels + static_cast<std::size_t>(y) * stride;
@@ -117,13 +116,14 @@ void compressBand(const std::uint8_t* pixels, int width, int stride, bool opaque
 std::string compressedRows(const std::uint8_t* pixels, int width, int height, int stride,
                            bool opaque) {
   const int bandCount = std::clamp(height / kFewestRowsInABand, 1, kMostBands);
+  const std::size_t rowBytes = 1 + static_cast<std::size_t>(width) * (opaque ? 3 : 4);
   std::vector<Band> bands(static_cast<std::size_t>(bandCount));
   for (int k = 0; k < bandCount; ++k) {
     bands[k].firstRow = height * k / bandCount;
     bands[k].rowCount = height * (k + 1) / bandCount - bands[k].firstRow;
   }
   const auto compress = [&](int k) {
-    compressBand(pixels, width, stride, opaque, k + 1 == bandCount, bands[k]);
+    compressBand(pixels, width, stride, opaque, rowBytes, k + 1 == bandCount, bands[k]);
   };
   std::vector<std::thread> threads;
   for (int k = 1; k < bandCount; ++k) {
@@ -140,12 +140,10 @@ std::string compressedRows(const std::uint8_t* pixels, int width, int height, in
   // byte first.
   std::string out = "\x78\x01";
   uLong adler = adler32(0, nullptr, 0);
-  const auto rowBytes =
-      static_cast<z_off_t>(1 + static_cast<std::size_t>(width) * (opaque ? 3 : 4));
   for (const Band& band : bands) {
     if (!band.compressed) return {};
     out += band.deflated;
-    adler = adler32_combine(adler, band.adler, rowBytes * band.rowCount);
+    adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(rowBytes) * band.rowCount);
   }
   for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((adler >> shift) & 0xFF);
   return out;

@@ -17,6 +17,7 @@
 #include <pango/pangofc-fontmap.h>
 
 #include "platform/foundation/Fatal.h"
+#include "platform/ui/CairoHandles.h"
 
 namespace platform::ui {
 namespace {
@@ -88,16 +89,18 @@ std::string fontKey(const Font& font) {
   return faceKey(font) + '\x1f' + std::to_string(sizeUnits(font));
 }
 
-std::string cacheKey(std::string_view text, const Font& font) {
-  std::string key = fontKey(font);
-  key += '\x1f';
-  key.append(text);
-  return key;
+// `prefix` (a face's or a font's key) and a text, as one key.
+std::string withText(std::string prefix, std::string_view text) {
+  prefix += '\x1f';
+  prefix.append(text);
+  return prefix;
 }
 
-}  // namespace
-
-namespace {
+// A Pango object's reference, given up when the pointer goes.
+struct ObjectRelease {
+  void operator()(PangoFont* font) const { g_object_unref(font); }
+};
+using OwnedFont = std::unique_ptr<PangoFont, ObjectRelease>;
 
 // A text as Pango itemizes it in one face: its runs, each with the face chosen for it and how it
 // is shaped. None of it depends on the size the text is set at.
@@ -105,7 +108,7 @@ struct ItemizedText {
   struct Run {
     int offset = 0;
     int length = 0;
-    PangoFont* chosen = nullptr;  // a reference of its own
+    OwnedFont chosen;
     hb_face_t* face = nullptr;
     hb_script_t script = HB_SCRIPT_INVALID;
     hb_language_t language = HB_LANGUAGE_INVALID;
@@ -116,16 +119,6 @@ struct ItemizedText {
   // here (a font matrix, a synthetic slant, variation axes).
   bool shapeable = true;
   std::vector<Run> runs;
-
-  ItemizedText() = default;
-  ItemizedText(ItemizedText&& other) noexcept
-      : shapeable(other.shapeable), runs(std::move(other.runs)) {
-    other.runs.clear();
-  }
-  ItemizedText& operator=(ItemizedText&&) = delete;
-  ~ItemizedText() {
-    for (const Run& run : runs) g_object_unref(run.chosen);
-  }
 };
 
 // Whether `chosen` (at the choosing size) is set up as this service sets up its sized fonts, and
@@ -205,9 +198,7 @@ struct TextService::Handles {
   }
 
   const ItemizedText& itemize(const std::string& text, const Font& font) {
-    std::string key = faceKey(font);
-    key += '\x1f';
-    key += text;
+    std::string key = withText(faceKey(font), text);
     if (auto it = itemized.find(key); it != itemized.end()) return it->second;
     ItemizedText out;
     PangoAttrList* attributes = pango_attr_list_new();
@@ -229,7 +220,7 @@ struct TextService::Handles {
       if (!out.shapeable) break;
       ItemizedText::Run run{.offset = item->offset,
                             .length = item->length,
-                            .chosen = static_cast<PangoFont*>(g_object_ref(chosen)),
+                            .chosen = OwnedFont(static_cast<PangoFont*>(g_object_ref(chosen))),
                             .face = hb_font_get_face(pango_font_get_hb_font(chosen)),
                             .script = static_cast<hb_script_t>(g_unicode_script_to_iso15924(
                                 static_cast<GUnicodeScript>(item->analysis.script))),
@@ -283,7 +274,7 @@ struct TextService::Handles {
       hb_buffer_add_utf8(buffer, text.data(), run.offset + run.length,
                          static_cast<unsigned>(run.offset), run.length);
       hb_shape(sized, buffer, run.features.data(), static_cast<unsigned>(run.features.size()));
-      if (!onRun(run.chosen, sized, buffer)) return false;
+      if (!onRun(run.chosen.get(), sized, buffer)) return false;
     }
     return true;
   }
@@ -339,7 +330,7 @@ TextService::TextService(std::unique_ptr<Handles> handles) : handles_(std::move(
 
 TextService::~TextService() = default;
 
-PangoLayout* TextService::layoutFor(std::string_view text, const Font& font) const {
+PangoLayout* TextService::layoutFor(const std::string& valid, const Font& font) const {
   PangoLayout* layout = handles_->layout;
   PangoFontDescription* description = describe(font);
   pango_layout_set_font_description(layout, description);
@@ -349,7 +340,6 @@ PangoLayout* TextService::layoutFor(std::string_view text, const Font& font) con
     pango_attr_list_insert(attributes, pango_attr_font_features_new("tnum 1"));
   pango_layout_set_attributes(layout, attributes);
   pango_attr_list_unref(attributes);
-  const std::string valid = validUtf8(text);
   pango_layout_set_text(layout, valid.data(), static_cast<int>(valid.size()));
   return layout;
 }
@@ -387,7 +377,7 @@ FontMetrics TextService::metrics(const Font& font) const {
 }
 
 double TextService::width(std::string_view text, const Font& font) const {
-  std::string key = cacheKey(text, font);
+  std::string key = withText(fontKey(font), text);
   if (auto it = widths_.find(key); it != widths_.end()) return it->second;
   const std::string valid = validUtf8(text);
   std::int64_t units = 0;
@@ -414,8 +404,8 @@ void TextService::drawLine(cairo_t* cairo, std::string_view text, const Font& fo
   const std::string valid = validUtf8(text);
   // Each run in the face Pango chose for it, its glyphs in Pango units from the run's start.
   struct Run {
-    cairo_scaled_font_t* face;  // the chosen font's, for its face and drawing options
-    std::int64_t start;         // from the line's start
+    CairoScaledFont face;  // the chosen font's, for its face and drawing options
+    std::int64_t start;    // from the line's start
     std::vector<cairo_glyph_t> glyphs;
   };
   std::vector<Run> runs;
@@ -431,7 +421,9 @@ void TextService::drawLine(cairo_t* cairo, std::string_view text, const Font& fo
         unsigned count = 0;
         const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
         const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
-        Run run{.face = cairo_scaled_font_reference(scaled), .start = runStart, .glyphs = {}};
+        Run run{.face = CairoScaledFont(cairo_scaled_font_reference(scaled)),
+                .start = runStart,
+                .glyphs = {}};
         std::int64_t at = 0;
         for (unsigned i = 0; i < count; ++i) {
           if (infos[i].codepoint != PANGO_GLYPH_EMPTY) {
@@ -468,8 +460,8 @@ void TextService::drawLine(cairo_t* cairo, std::string_view text, const Font& fo
         glyph.x = runLeft + glyph.x / PANGO_SCALE;
         glyph.y = glyph.y == 0 ? baseline : baseline + glyph.y / PANGO_SCALE;
       }
-      cairo_scaled_font_get_font_options(run.face, options);
-      cairo_set_font_face(cairo, cairo_scaled_font_get_font_face(run.face));
+      cairo_scaled_font_get_font_options(run.face.get(), options);
+      cairo_set_font_face(cairo, cairo_scaled_font_get_font_face(run.face.get()));
       cairo_set_font_matrix(cairo, &matrix);
       cairo_set_font_options(cairo, options);
       cairo_show_glyphs(cairo, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
@@ -482,7 +474,6 @@ void TextService::drawLine(cairo_t* cairo, std::string_view text, const Font& fo
     pango_cairo_show_layout(cairo, layout);
   }
   cairo_restore(cairo);
-  for (const Run& run : runs) cairo_scaled_font_destroy(run.face);
 }
 
 std::string TextService::resolvedFamily(const Font& font) const {

@@ -62,7 +62,8 @@ class TextService final : public TextMeasurer {
  private:
   struct Handles;
   explicit TextService(std::unique_ptr<Handles> handles);
-  _PangoLayout* layoutFor(std::string_view text, const Font& font) const;
+  // The service's one layout, set to `valid` (UTF-8) in `font`.
+  _PangoLayout* layoutFor(const std::string& valid, const Font& font) const;
 
   std::unique_ptr<Handles> handles_;
   mutable std::unordered_map<std::string, double> widths_;
