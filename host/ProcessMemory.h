@@ -2,15 +2,17 @@
 
 namespace orvel::host {
 
-// Sets the memory allocator up for a process that answers one command and ends: one heap for
-// every thread. glibc would give each thread that allocates a heap of its own (the inbox folders
-// are read on five threads of their own, Pango matches fonts on threads too), and the pages those
-// heaps touched stay resident after the threads end; the threads' allocations are short, so they
-// gain little from heaps of their own.
-//
-// A fixed threshold for taking large blocks from the system (rather than glibc's, which rises to
-// the size of the largest block freed) would keep about 1 MB less resident when a process loads
-// the snapshot twice, but costs about a tenth of a render's time in page faults, so it is left.
+// Sets the memory allocator up for a process that answers its commands and ends:
+// - One heap for every thread. glibc would give each thread that allocates a heap of its own (the
+//   inbox folders are read on five threads of their own, Pango matches fonts on threads too), and
+//   the pages those heaps touched stay resident after the threads end; the threads' allocations
+//   are short, so they gain little from heaps of their own.
+// - Blocks of 1 MiB and more (the snapshot's bytes and its parser's index, the canvas) are mapped
+//   apart and go back to the system as soon as they are freed. glibc's own threshold starts at
+//   128 KiB and rises to the size of the largest mapped block freed, so after the first load of
+//   the snapshot the next command's load and canvas would come from the heap, whose freed pages
+//   stay resident. A threshold of 128 KiB would also map the many medium blocks of a layout apart,
+//   costing a tenth of a render's time in page faults; above 1 MiB there are only a few blocks.
 //
 // Call once, before any thread starts (the program's main does); with another C library it does
 // nothing.

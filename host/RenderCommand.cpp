@@ -5,6 +5,7 @@
 #include "host/TapTargetsJson.h"
 #include "host/WidgetEntries.h"
 #include "platform/foundation/FileSystem.h"
+#include "platform/foundation/MappedFilePages.h"
 #include "platform/ui/Painter.h"
 #include "platform/ui/Renderer.h"
 #include "platform/ui/RenderingMode.h"
@@ -72,6 +73,9 @@ int renderCommand(const RenderRequest& request, const CommandContext& context) {
     size = laidOut->size;
   }
   orvel::host::releaseFreedMemory();
+  // Nor is anything formatted from here on: the pages of ICU's data the timeline and the layout
+  // read need not stay resident beside the canvas.
+  platform::foundation::releaseIcuDataPages();
   // A tinting host recolours the content and draws a backdrop of its own in place of the
   // widget's container background.
   auto layers = platform::ui::layersForRenderingMode(drawing->mode);

@@ -490,6 +490,8 @@ std::string Renderer::png(const DrawList& list, Layers layers) const {
     cairo_scale(cr.get(), scale_, scale_);
     draw(cr.get(), list, layers);
   }
+  // The fonts are done with; their pages need not stay resident beside the compression's.
+  text_.releaseFontPages();
   cairo_surface_flush(surface.get());
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
   return encodePng(cairo_image_surface_get_data(surface.get()), pixels.width, pixels.height,

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
 #include <hb-ot.h>
 #include <hb.h>
@@ -17,6 +19,7 @@
 #include <pango/pangofc-fontmap.h>
 
 #include "platform/foundation/Fatal.h"
+#include "platform/foundation/MappedFilePages.h"
 #include "platform/ui/CairoHandles.h"
 
 namespace platform::ui {
@@ -474,6 +477,33 @@ void TextService::drawLine(cairo_t* cairo, std::string_view text, const Font& fo
     pango_cairo_show_layout(cairo, layout);
   }
   cairo_restore(cairo);
+}
+
+void TextService::releaseFontPages() const {
+  // One font of each face Pango chose: the faces of one file share their mappings.
+  std::map<hb_face_t*, PangoFont*> fonts;
+  for (const auto& [key, text] : handles_->itemized) {
+    for (const ItemizedText::Run& run : text.runs) fonts.emplace(run.face, run.chosen.get());
+  }
+  for (const auto& [key, sized] : handles_->sizedFonts) fonts.emplace(key.first, nullptr);
+  for (const auto& [face, font] : fonts) {
+    // HarfBuzz's mapping of the font file, and FreeType's, which cairo draws from.
+    hb_blob_t* blob = hb_face_reference_blob(face);
+    unsigned length = 0;
+    const char* data = hb_blob_get_data(blob, &length);
+    foundation::releaseMappedFilePages(std::as_bytes(std::span(data, data ? length : 0)));
+    hb_blob_destroy(blob);
+    if (!font) continue;
+    cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
+    if (!scaled || cairo_scaled_font_get_type(scaled) != CAIRO_FONT_TYPE_FT) continue;
+    if (FT_Face ft = cairo_ft_scaled_font_lock_face(scaled)) {
+      if (ft->stream && ft->stream->base) {
+        foundation::releaseMappedFilePages(
+            std::as_bytes(std::span(ft->stream->base, ft->stream->size)));
+      }
+      cairo_ft_scaled_font_unlock_face(scaled);
+    }
+  }
 }
 
 std::string TextService::resolvedFamily(const Font& font) const {

@@ -286,6 +286,32 @@ TEST(TextServiceTest, LinesDrawTheSamePixelsAsPangosOwnLayoutAtTheSize) {
   }
 }
 
+TEST(TextServiceTest, TextsAreSetAndDrawnTheSameAfterTheFontPagesAreGivenBack) {
+  const TextService& text = pinnedTextService();
+  const Color ink{.red = 0.1, .green = 0.2, .blue = 0.3, .alpha = 0.9};
+  const auto drawn = [&](const ReferenceRow& row) {
+    const int width = static_cast<int>(std::ceil(2 * (text.width(row.text, row.font) + 10)));
+    const int height = static_cast<int>(std::ceil(2 * (text.metrics(row.font).lineHeight() + 10)));
+    return linePixels(width, height, [&](cairo_t* cairo) {
+      text.drawLine(cairo, row.text, row.font, {3.3, 4.7}, ink);
+    });
+  };
+  std::vector<double> widths;
+  std::vector<std::vector<unsigned char>> pictures;
+  for (const ReferenceRow& row : referenceRows()) {
+    widths.push_back(text.width(row.text, row.font));
+    pictures.push_back(drawn(row));
+  }
+  text.releaseFontPages();
+  std::size_t k = 0;
+  for (const ReferenceRow& row : referenceRows()) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(text.width(row.text, row.font), widths[k]);
+    EXPECT_TRUE(drawn(row) == pictures[k]);
+    ++k;
+  }
+}
+
 TEST(TextServiceTest, OneLineTextWithALineBreakStaysOneLine) {
   const TextService& text = pinnedTextService();
   const TextBlock block = layoutText(text, "first\nsecond", Font::system(13), 500, 1);

@@ -1,0 +1,139 @@
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include "platform/foundation/Calendar.h"
+#include "platform/foundation/DateFormatter.h"
+#include "platform/foundation/MappedFilePages.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/UtcDate.h"
+
+namespace platform::foundation {
+namespace {
+
+using orvel::test_support::TemporaryFolder;
+
+const std::size_t kPageSize = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+constexpr std::size_t kPages = 16;
+
+// Which pages are this process's can only be told through /proc/self/pagemap.
+bool pagemapReadable() {
+  const int pagemap = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+  if (pagemap < 0) return false;
+  ::close(pagemap);
+  return true;
+}
+
+// A file of kPages pages, each filled with its own letter, and mappings of it.
+class MappedFilePagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!pagemapReadable()) GTEST_SKIP() << "/proc/self/pagemap cannot be read here";
+    for (std::size_t page = 0; page < kPages; ++page) {
+      bytes_.append(kPageSize, static_cast<char>('a' + page));
+    }
+    folder_.writeFile("pages", bytes_);
+    fd_ = ::open((folder_.path() / "pages").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd_, 0);
+  }
+  void TearDown() override {
+    for (auto [at, size] : mappings_) ::munmap(at, size);
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+  // The file mapped privately with `protection`.
+  char* map(int protection) {
+    void* at = ::mmap(nullptr, bytes_.size(), protection, MAP_PRIVATE, fd_, 0);
+    EXPECT_NE(at, MAP_FAILED);
+    mappings_.push_back({at, bytes_.size()});
+    return static_cast<char*>(at);
+  }
+
+  std::span<const std::byte> whole(const char* mapping) const {
+    return std::as_bytes(std::span(mapping, bytes_.size()));
+  }
+
+  // Reads every page of `mapping`, so that all of them are resident.
+  static void touch(const char* mapping) {
+    volatile char sink = 0;
+    for (std::size_t page = 0; page < kPages; ++page) sink = sink + mapping[page * kPageSize];
+  }
+
+  std::string bytes_;
+
+ private:
+  TemporaryFolder folder_;
+  int fd_ = -1;
+  std::vector<std::pair<void*, std::size_t>> mappings_;
+};
+
+TEST_F(MappedFilePagesTest, AMappedFileGivesItsPagesBackAndReadsTheFileAgain) {
+  const char* mapping = map(PROT_READ);
+  touch(mapping);
+  EXPECT_EQ(releaseMappedFilePages(whole(mapping)), kPages * kPageSize);
+  // Nothing is resident any more, so a second release has nothing to give back.
+  EXPECT_EQ(releaseMappedFilePages(whole(mapping)), 0u);
+  EXPECT_EQ(std::string(mapping, bytes_.size()), bytes_);
+}
+
+TEST_F(MappedFilePagesTest, OnlyTheWholePagesOfTheRangeAreGivenBack) {
+  const char* mapping = map(PROT_READ);
+  touch(mapping);
+  // From inside the second page to inside the sixth: the third, fourth and fifth.
+  const auto bytes = std::as_bytes(std::span(mapping + kPageSize + 1, 4 * kPageSize));
+  EXPECT_EQ(releaseMappedFilePages(bytes), 3 * kPageSize);
+  EXPECT_EQ(releaseMappedFilePages(whole(mapping)), (kPages - 3) * kPageSize);
+  EXPECT_EQ(releaseMappedFilePages(bytes.first(kPageSize)), 0u);
+}
+
+TEST_F(MappedFilePagesTest, PagesTheProcessWroteAreKept) {
+  // Written, then made read-only, as the loader does with relocated data.
+  char* relocated = map(PROT_READ | PROT_WRITE);
+  relocated[3 * kPageSize] = '!';
+  relocated[4 * kPageSize] = '!';
+  ASSERT_EQ(::mprotect(relocated, bytes_.size(), PROT_READ), 0);
+  touch(relocated);
+  char* writable = map(PROT_READ | PROT_WRITE);
+  writable[kPageSize] = '?';
+  touch(writable);
+
+  EXPECT_EQ(releaseMappedFilePages(whole(relocated)), (kPages - 2) * kPageSize);
+  EXPECT_EQ(releaseMappedFilePages(whole(writable)), (kPages - 1) * kPageSize);
+  std::string written = bytes_;
+  written[3 * kPageSize] = written[4 * kPageSize] = '!';
+  EXPECT_EQ(std::string(relocated, bytes_.size()), written);
+  written = bytes_;
+  written[kPageSize] = '?';
+  EXPECT_EQ(std::string(writable, bytes_.size()), written);
+}
+
+TEST_F(MappedFilePagesTest, TheProcesssOwnMemoryIsKept) {
+  std::vector<char> heap(8 * kPageSize, 'h');
+  const int local = 42;
+  EXPECT_EQ(releaseMappedFilePages(std::as_bytes(std::span(heap))), 0u);
+  EXPECT_EQ(releaseMappedFilePages(std::as_bytes(std::span(&local, 1))), 0u);
+  EXPECT_EQ(releaseMappedFilePages({}), 0u);
+  EXPECT_EQ(std::string(heap.begin(), heap.end()), std::string(8 * kPageSize, 'h'));
+  EXPECT_EQ(local, 42);
+}
+
+TEST(IcuDataPages, FormattingAfterTheDataIsGivenBackReadsItAgain) {
+  if (!pagemapReadable()) GTEST_SKIP() << "/proc/self/pagemap cannot be read here";
+  const Date moment = orvel::test_support::utcDate("2026-03-05T18:45:00Z");
+  const Calendar german("Europe/Berlin", "de_DE");
+  const std::string before = DateFormatter::withSkeleton("EEEEMMMMd", german).string(moment);
+  EXPECT_GT(releaseIcuDataPages(), 0u);
+  EXPECT_EQ(DateFormatter::withSkeleton("EEEEMMMMd", german).string(moment), before);
+  // A locale whose data was not read before.
+  EXPECT_EQ(DateFormatter::withPattern("EEEE", Calendar("Asia/Tokyo", "fr_FR")).string(moment),
+            "vendredi");
+}
+
+}  // namespace
+}  // namespace platform::foundation
