@@ -89,11 +89,16 @@ std::int64_t secondsWithin(const std::vector<DateInterval>& intervals, const Dat
 
 }  // namespace
 
+// Only the template's records are copied: a snapshot holds thousands of records, and a view asks
+// for each template's.
 Records recordsOfTemplate(const OrvelWidgetSnapshot& snapshot, const QuickTemplate& quickTemplate) {
-  return filtered(snapshot.records, [&](const QuickRecord& r) {
-    if (r.templateID) return *r.templateID == quickTemplate.id;
-    return quickTemplate.isBuiltIn && r.kind == quickTemplate.kind;
-  });
+  Records out;
+  for (const QuickRecord& r : snapshot.records) {
+    const bool ofTemplate = r.templateID ? *r.templateID == quickTemplate.id
+                                         : quickTemplate.isBuiltIn && r.kind == quickTemplate.kind;
+    if (ofTemplate) out.push_back(r);
+  }
+  return out;
 }
 
 Records recordsOfTemplateOnDay(const OrvelWidgetSnapshot& snapshot,
