@@ -85,7 +85,7 @@ OrError<LaidOutEntry> laidOutEntry(const WidgetRequest& request, const DrawingEn
   }
   auto requested = requestedTimeline(request, EntryRequest::timeline, context);
   if (!requested) return requested.error();
-  const auto& entries = requested->timeline.entries;
+  auto& entries = requested->timeline.entries;
   if (request.entry < 0 || static_cast<std::size_t>(request.entry) >= entries.size()) {
     return WidgetRequestError{"no entry " + std::to_string(request.entry) + ": the timeline has " +
                               std::to_string(entries.size())};
@@ -93,7 +93,10 @@ OrError<LaidOutEntry> laidOutEntry(const WidgetRequest& request, const DrawingEn
   const platform::ui::TextService* text = context.textService ? context.textService() : nullptr;
   if (text == nullptr) return WidgetRequestError{"the fonts cannot be loaded"};
 
-  const auto& entry = entries[static_cast<std::size_t>(request.entry)];
+  // Only the chosen entry is laid out: the other entries, and a changed snapshot that only they
+  // hold, go before the layout.
+  const ErasedEntry entry = std::move(entries[static_cast<std::size_t>(request.entry)]);
+  entries = {};
   const auto display = context.sizes.size(requested->family);
   const platform::ui::Size size{display.width, display.height};
   platform::ui::EnvironmentValues environment;
