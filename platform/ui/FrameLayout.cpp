@@ -84,9 +84,10 @@ std::vector<LayoutNode> LayoutEngine::placeOverlaid(const View& content, const V
   return {std::move(placed), std::move(over)};
 }
 
-std::vector<LayoutNode> LayoutEngine::placeChildren(const Node& node, ProposedSize p, Rect frame,
+std::vector<LayoutNode> LayoutEngine::placeChildren(const View& view, ProposedSize p, Rect frame,
                                                     const EnvironmentValues& env,
                                                     std::optional<StackAxis> axis) {
+  const Node& node = view.node();
   return std::visit(
       Overloaded{
           [&](const FrameNode& f) -> std::vector<LayoutNode> {
@@ -136,7 +137,7 @@ std::vector<LayoutNode> LayoutEngine::placeChildren(const Node& node, ProposedSi
           // sets; leaves have no children.
           [&](const auto&) -> std::vector<LayoutNode> {
             if (const View* child = wrappedChild(node))
-              return {place(*child, p, frame.origin, childEnvironment(node, env), axis)};
+              return {place(*child, p, frame.origin, environmentBelow(view, env), axis)};
             return {};
           },
       },

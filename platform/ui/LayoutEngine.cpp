@@ -150,7 +150,7 @@ Size LayoutEngine::computeSize(const View& view, ProposedSize p, const Environme
             return size(fixed.child, childProposal(fixed, p), env);
           },
           [&](const EnvironmentNode& change) {
-            return size(change.child, p, childEnvironment(node, env), axis);
+            return size(change.child, p, environmentBelow(view, env), axis);
           },
           [&](const EnvironmentReaderNode& reader) {
             return size(resolveReader(view, reader, env), p, env, axis);
@@ -239,6 +239,15 @@ ProposedSize LayoutEngine::childProposal(const AspectRatioNode& aspect, Proposed
   return p;
 }
 
+EnvironmentValues LayoutEngine::environmentBelow(const View& view, const EnvironmentValues& env) {
+  if (!std::holds_alternative<EnvironmentNode>(view.node().kind)) return env;
+  const auto key = std::make_pair(&view.node(), env.identity().get());
+  if (auto it = environments_.find(key); it != environments_.end()) return it->second.values;
+  EnvironmentValues values = childEnvironment(view.node(), env);
+  environments_.emplace(key, Derived{values, view.nodePointer(), env.identity()});
+  return values;
+}
+
 View LayoutEngine::resolveReader(const View& view, const EnvironmentReaderNode& reader,
                                  const EnvironmentValues& env) {
   const auto key = std::make_pair(&view.node(), env.identity().get());
@@ -287,7 +296,7 @@ LayoutNode LayoutEngine::place(const View& view, ProposedSize proposal, Point or
                        place(controlBody(control, env), proposal, origin, env, axis));
                  },
                  [&](const auto&) {
-                   result.children = placeChildren(node, proposal, result.frame, env, axis);
+                   result.children = placeChildren(view, proposal, result.frame, env, axis);
                  },
              },
              node.kind);

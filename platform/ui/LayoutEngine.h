@@ -109,9 +109,12 @@ class LayoutEngine {
   [[nodiscard]] std::vector<LayoutNode> placeOverlaid(const View& content, const View& overlay,
                                                       Alignment alignment, ProposedSize proposal,
                                                       Rect frame, const EnvironmentValues& env);
-  [[nodiscard]] std::vector<LayoutNode> placeChildren(const Node& node, ProposedSize proposal,
+  [[nodiscard]] std::vector<LayoutNode> placeChildren(const View& view, ProposedSize proposal,
                                                       Rect frame, const EnvironmentValues& env,
                                                       std::optional<StackAxis> axis);
+  // The environment the view's children see, made once per node and environment: asked again,
+  // it gives the same table, so that what is remembered of the views below it is found again.
+  [[nodiscard]] EnvironmentValues environmentBelow(const View& view, const EnvironmentValues& env);
 
   const TextMeasurer& measurer_;
   Rect canvas_;
@@ -130,6 +133,12 @@ class LayoutEngine {
     std::shared_ptr<const void> environment;
   };
   std::map<std::pair<const Node*, const void*>, Resolved> readers_;
+  struct Derived {
+    EnvironmentValues values;
+    std::shared_ptr<const Node> node;
+    std::shared_ptr<const void> environment;
+  };
+  std::map<std::pair<const Node*, const void*>, Derived> environments_;
   std::map<std::pair<const void*, double>, View> timers_;
 };
 

@@ -45,6 +45,24 @@ TEST(EnvironmentTest, OverridesReachOnlyTheirSubtreeAndReadersRebuildFromThem) {
   EXPECT_EQ(findText(root.children[1])->text->lines.at(0).text, "blue");
 }
 
+TEST(EnvironmentTest, AnOverrideMeasuredAgainGivesTheSameEnvironmentSoReadersBelowRunOnce) {
+  FixedMetricsMeasurer measurer;
+  int runs = 0;
+  const auto reader = [&runs](const EnvironmentValues& env) {
+    ++runs;
+    return Text(env.get<AccentNameKey>());
+  };
+  // The stack measures each child at several proposals, through two overrides each time.
+  const View child = EnvironmentReader(reader)
+                         .environment<AccentNameKey>("coral")
+                         .environment<ReduceMotionKey>(true)
+                         .frame(FlexibleFrame{.maxWidth = kInfinity});
+  const LayoutNode root =
+      layout(HStack({child, Text("fixed"), Spacer()}), {200, 50}, EnvironmentValues(), measurer);
+  EXPECT_EQ(findText(root.children.at(0))->text->lines.at(0).text, "coral");
+  EXPECT_EQ(runs, 1);
+}
+
 TEST(EnvironmentTest, ReadersMeasureWithTheMeasurerOfTheLayout) {
   FixedMetricsMeasurer measurer;
   const View rows = GeometryReader([](Size size) {
