@@ -1,6 +1,8 @@
 #include "widgets/MingcuteCatalog.h"
 
+#include <algorithm>
 #include <array>
+#include <unordered_map>
 #include <utility>
 
 #include <unicode/utf8.h>
@@ -48,18 +50,53 @@ MingcuteCatalog::MingcuteCatalog(platform::foundation::Bundle bundle)
 const MingcuteCatalog::Index& MingcuteCatalog::index() const {
   std::call_once(indexRead_, [this] {
     index_.allIcons = readCatalog(bundle_);
+    const auto& icons = index_.allIcons;
+    std::vector<Named> inFileOrder;
+    inFileOrder.reserve(icons.size());
     std::unordered_map<std::string, std::int64_t> countByCategory;
-    for (const MingcuteIcon& icon : index_.allIcons) {
-      index_.iconsByName.emplace(icon.name, icon);
-      if (icon.categories.empty()) continue;
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+      Named named{.name = icons[i].name, .icon = i, .atlasIndex = std::nullopt};
       // Every entry takes a cell of its atlas, so the count advances for a repeated name as
-      // well; the first icon of a name keeps its place.
-      std::int64_t& count = countByCategory[icon.categories.front()];
-      index_.atlasIndexByName.emplace(icon.name, count);
-      ++count;
+      // well.
+      if (!icons[i].categories.empty())
+        named.atlasIndex = countByCategory[icons[i].categories.front()]++;
+      inFileOrder.push_back(named);
     }
+    std::stable_sort(inFileOrder.begin(), inFileOrder.end(),
+                     [](const Named& a, const Named& b) { return a.name < b.name; });
+    // Of icons named alike the first is the name's icon, and the first with a category gives
+    // the name's cell.
+    auto& names = index_.names;
+    names.reserve(inFileOrder.size());
+    for (const Named& named : inFileOrder) {
+      if (names.empty() || names.back().name != named.name) {
+        names.push_back(named);
+      } else if (!names.back().atlasIndex) {
+        names.back().atlasIndex = named.atlasIndex;
+      }
+    }
+    names.shrink_to_fit();
   });
   return index_;
+}
+
+const MingcuteCatalog::Maps& MingcuteCatalog::maps() const {
+  std::call_once(mapsMade_, [this] {
+    const auto& [icons, names] = index();
+    for (const Named& named : names) {
+      maps_.iconsByName.emplace(named.name, icons[named.icon]);
+      if (named.atlasIndex) maps_.atlasIndexByName.emplace(named.name, *named.atlasIndex);
+    }
+  });
+  return maps_;
+}
+
+const MingcuteCatalog::Named* MingcuteCatalog::named(std::string_view name) const {
+  const auto& names = index().names;
+  const auto found = std::lower_bound(
+      names.begin(), names.end(), name,
+      [](const Named& named, std::string_view wanted) { return named.name < wanted; });
+  return found == names.end() || found->name != name ? nullptr : &*found;
 }
 
 const MingcuteCatalog& MingcuteCatalog::shared() {
@@ -77,9 +114,8 @@ const MingcuteIcon* MingcuteCatalog::icon(std::string_view symbol) const {
   const std::string_view name = rest.substr(colon + 1);
   if (style != "regular" && style != "filled") return nullptr;
   if (name.find(':') != std::string_view::npos) return nullptr;
-  const auto& byName = iconsByName();
-  const auto found = byName.find(std::string(name));
-  return found == byName.end() ? nullptr : &found->second;
+  const Named* found = named(name);
+  return found ? &index().allIcons[found->icon] : nullptr;
 }
 
 ImagePixelRect MingcuteCatalog::atlasCell(std::int64_t k) {
@@ -107,12 +143,11 @@ std::shared_ptr<const Bitmap> MingcuteCatalog::glyphImage(
     std::string_view name, const std::vector<std::string>& categories) const {
   if (auto cached = glyphCache_.object(name)) return cached;
   if (categories.empty()) return nullptr;
-  const auto& indexByName = atlasIndexByName();
-  const auto index = indexByName.find(std::string(name));
-  if (index == indexByName.end()) return nullptr;
+  const Named* found = named(name);
+  if (!found || !found->atlasIndex) return nullptr;
   const auto atlas = atlasBytes(std::string(kAtlasPrefix) + categories.front());
   if (!atlas) return nullptr;
-  auto cell = platform::ui::decodePngRect(*atlas, atlasCell(index->second), kPixelsPerPoint);
+  auto cell = platform::ui::decodePngRect(*atlas, atlasCell(*found->atlasIndex), kPixelsPerPoint);
   if (!cell) return nullptr;
   auto glyph = std::make_shared<const Bitmap>(*std::move(cell));
   glyphCache_.setObject(std::string(name), glyph);

@@ -75,11 +75,11 @@ class MingcuteCatalog {
   [[nodiscard]] const std::vector<MingcuteIcon>& allIcons() const { return index().allIcons; }
   // Every icon under its name; of two icons named alike the first.
   [[nodiscard]] const std::unordered_map<std::string, MingcuteIcon>& iconsByName() const {
-    return index().iconsByName;
+    return maps().iconsByName;
   }
   // Each icon's position among the icons of its first category, in file order.
   [[nodiscard]] const std::unordered_map<std::string, std::int64_t>& atlasIndexByName() const {
-    return index().atlasIndexByName;
+    return maps().atlasIndexByName;
   }
 
   // The icon a symbol "mingcute:<style>:<name>" names, the style "regular" or "filled" (both
@@ -108,18 +108,36 @@ class MingcuteCatalog {
   [[nodiscard]] std::size_t cachedGlyphCount() const { return glyphCache_.count(); }
 
  private:
-  // The icon list and what is looked up in it, read from the bundle on first use.
+  // One name of the icon list: its first icon, and the cell of its first icon with a category,
+  // that icon's position among the icons of its first category in file order (none when no
+  // icon of the name has a category).
+  struct Named {
+    std::string_view name;
+    std::size_t icon = 0;
+    std::optional<std::int64_t> atlasIndex;
+  };
+  // The icon list and its names in name order, each once, read from the bundle on first use.
+  // The names are views of the list's own, which is never changed once read.
   struct Index {
     std::vector<MingcuteIcon> allIcons;
+    std::vector<Named> names;
+  };
+  [[nodiscard]] const Index& index() const;
+  [[nodiscard]] const Named* named(std::string_view name) const;
+  // The two maps above, made from the name index on their first call only: the catalog's own
+  // look-ups go through the index, which takes a tenth of their memory.
+  struct Maps {
     std::unordered_map<std::string, MingcuteIcon> iconsByName;
     std::unordered_map<std::string, std::int64_t> atlasIndexByName;
   };
-  [[nodiscard]] const Index& index() const;
+  [[nodiscard]] const Maps& maps() const;
   [[nodiscard]] std::shared_ptr<const std::string> atlasBytes(const std::string& atlasName) const;
 
   platform::foundation::Bundle bundle_;
   mutable std::once_flag indexRead_;
   mutable Index index_;
+  mutable std::once_flag mapsMade_;
+  mutable Maps maps_;
   mutable platform::ui::CountLimitedCache<std::string> atlasCache_{kAtlasCountLimit};
   mutable platform::ui::ImageCache glyphCache_{kGlyphCountLimit};
 };
