@@ -48,9 +48,18 @@ else()
   target_link_libraries(orvel_icu INTERFACE PkgConfig::ICU)
 endif()
 
+# Linked in, ICU's code brings about 9,000 absolute addresses (vtables, tables of pointers), each a
+# relocation the loader applies at start; packed (DT_RELR), the program's relocation table takes
+# about 30 KB of its resident pages instead of 290 KB.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" ORVEL_LINKER_PACKS_RELOCATIONS)
+
 function(orvel_link_static_icu)
   foreach(target IN LISTS ARGN)
     set_target_properties(${target} PROPERTIES ORVEL_STATIC_ICU ON)
+    if(ORVEL_ICU_ARCHIVES AND ORVEL_LINKER_PACKS_RELOCATIONS)
+      target_link_options(${target} PRIVATE -Wl,-z,pack-relative-relocs)
+    endif()
   endforeach()
 endfunction()
 pkg_check_modules(UUID REQUIRED IMPORTED_TARGET uuid)
