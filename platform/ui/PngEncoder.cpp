@@ -69,8 +69,14 @@ void opaqueRgb(const std::uint8_t* row, int width, std::uint8_t* out) {
 // others (it refers to nothing before it) and ends on a byte boundary, so the bands follow one
 // another as one zlib stream whose check value is the bands' checks combined. The bands depend on
 // the picture alone, never on the machine, so every machine writes the same bytes.
-constexpr int kMostBands = 4;
+constexpr int kMostBands = 8;
 constexpr int kFewestRowsInABand = 64;
+// A band's deflate state: an 8 KiB window (a few rows of a widget picture, enough for its flat
+// areas and the row above) and a small hash, about 64 KiB in all where zlib's defaults take
+// 256 KiB. Setting up and touching the larger state cost each band more time than the better
+// matches saved, and the files grow by only about 4%.
+constexpr int kWindowBits = 13;
+constexpr int kMemoryLevel = 6;
 
 struct Band {
   int firstRow = 0;
@@ -84,7 +90,10 @@ struct Band {
 void compressBand(const std::uint8_t* pixels, int width, int stride, bool opaque,
                   std::size_t rowBytes, bool lastBand, Band& band) {
   z_stream stream{};
-  if (deflateInit2(&stream, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+  if (deflateInit2(&stream, 1, Z_DEFLATED, -kWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) !=
+      Z_OK) {
+    return;
+  }
   std::vector<std::uint8_t> row(rowBytes, 0);
   std::uint8_t chunk[16384];
   bool failed = false;

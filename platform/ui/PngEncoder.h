@@ -13,7 +13,7 @@ namespace platform::ui {
 // encoding time counts; its large flat areas compress well without filtering (on the example
 // agenda this is faster than cairo's level 6 with adaptive filters by three to four times, and
 // the file is smaller than with any single filter at level 1). Tall pictures are compressed in up
-// to four bands of rows at once, each on a thread of its own, into one zlib stream; the bands
+// to eight bands of rows at once, each on a thread of its own, into one zlib stream; the bands
 // depend on the picture's height alone, so the bytes do not depend on the machine. Empty when the
 // picture has no pixels or libpng or zlib fails.
 [[nodiscard]] std::string encodePng(const std::uint8_t* pixels, int width, int height, int stride);
