@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 namespace orvel {
 
@@ -28,10 +30,19 @@ bool hasModeOrNone(const QuickRecord& record, std::string_view mode) {
   return !record.inputMode || *record.inputMode == mode;
 }
 
+// The records `keep` keeps, in order: a list of the caller's own is filtered in place, and one
+// that is only looked at (a snapshot's thousands of records) gives copies of the kept ones alone.
 template <class Keep>
-Records filtered(Records records, Keep keep) {
+Records filtered(Records&& records, Keep keep) {
   std::erase_if(records, [&](const QuickRecord& r) { return !keep(r); });
-  return records;
+  return std::move(records);
+}
+
+template <class Keep>
+Records filtered(const Records& records, Keep keep) {
+  Records out;
+  std::copy_if(records.begin(), records.end(), std::back_inserter(out), keep);
+  return out;
 }
 
 // The record with the greatest `occurredAt`; of equal moments the first.
@@ -89,16 +100,11 @@ std::int64_t secondsWithin(const std::vector<DateInterval>& intervals, const Dat
 
 }  // namespace
 
-// Only the template's records are copied: a snapshot holds thousands of records, and a view asks
-// for each template's.
 Records recordsOfTemplate(const OrvelWidgetSnapshot& snapshot, const QuickTemplate& quickTemplate) {
-  Records out;
-  for (const QuickRecord& r : snapshot.records) {
-    const bool ofTemplate = r.templateID ? *r.templateID == quickTemplate.id
-                                         : quickTemplate.isBuiltIn && r.kind == quickTemplate.kind;
-    if (ofTemplate) out.push_back(r);
-  }
-  return out;
+  return filtered(snapshot.records, [&](const QuickRecord& r) {
+    if (r.templateID) return *r.templateID == quickTemplate.id;
+    return quickTemplate.isBuiltIn && r.kind == quickTemplate.kind;
+  });
 }
 
 Records recordsOfTemplateOnDay(const OrvelWidgetSnapshot& snapshot,
