@@ -145,9 +145,12 @@ std::string compressedRows(const std::uint8_t* pixels, int width, int height, in
   compress(0);
   for (std::thread& thread : threads) thread.join();
 
-  // The zlib header of the fastest level, the bands, and the combined check, most significant
+  // The zlib header (deflate with the bands' window, the fastest level, and the check bits that
+  // make the two bytes a multiple of 31), the bands, and the combined check, most significant
   // byte first.
-  std::string out = "\x78\x01";
+  constexpr unsigned kMethodAndWindow = (kWindowBits - 8) << 4 | Z_DEFLATED;
+  constexpr unsigned kLevelAndCheck = (31 - kMethodAndWindow * 256 % 31) % 31;
+  std::string out{static_cast<char>(kMethodAndWindow), static_cast<char>(kLevelAndCheck)};
   uLong adler = adler32(0, nullptr, 0);
   for (const Band& band : bands) {
     if (!band.compressed) return {};
