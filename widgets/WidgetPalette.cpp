@@ -17,6 +17,11 @@ constexpr double kAccentOpacity = 0.92;
 constexpr double kItemOpacity = 0.88;
 constexpr double kMutedStrokeOpacity = 0.76;
 constexpr double kMutedTextOpacity = 0.64;
+constexpr double kSeparatorOpacity = 0.32;
+constexpr double kTodayFillOpacity = 0.24;
+// The shade is a veil of the muted text colour.
+constexpr double kThemedShadeOpacity = 0.08;
+constexpr double kPlainShadeOpacity = 0.14;
 
 }  // namespace
 
@@ -92,6 +97,24 @@ Color WidgetPalette::mutedStrokeColor() const {
 
 Color WidgetPalette::itemColor(const std::optional<ColorPair>& pair) const {
   return roleColor(pair.value_or(theme.accent), kItemOpacity);
+}
+
+Color WidgetPalette::separatorColor() const {
+  return roleColor(theme.separator, kSeparatorOpacity);
+}
+
+Color WidgetPalette::todayFillColor() const { return roleColor(theme.accent, kTodayFillOpacity); }
+
+Color WidgetPalette::pastTimeShadeColor() const {
+  return mutedTextColor().opacity(isThemed() ? kThemedShadeOpacity : kPlainShadeOpacity);
+}
+
+Color WidgetPalette::titleColor(bool isDone) const {
+  return isDone ? mutedTextColor() : inkColor();
+}
+
+Color WidgetPalette::markColor(const std::optional<ColorPair>& itemColorPair, bool isDone) const {
+  return isDone ? mutedTextColor() : itemColor(itemColorPair);
 }
 
 }  // namespace orvel

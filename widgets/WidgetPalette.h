@@ -69,6 +69,21 @@ struct WidgetPalette {
   [[nodiscard]] Color mutedStrokeColor() const;
   // Themed: the item's own colour, else the theme's `accent`. Otherwise contrast at 0.88.
   [[nodiscard]] Color itemColor(const std::optional<ColorPair>& pair) const;
+  // Card outlines and hour gridlines. Themed: the theme's `separator`. Otherwise contrast at 0.32.
+  [[nodiscard]] Color separatorColor() const;
+  // The fill behind today's number in a month grid and behind the now time of a time strip; what
+  // is written on it takes `onAccentColor`. Themed: the theme's `accent`. Otherwise contrast at
+  // 0.24.
+  [[nodiscard]] Color todayFillColor() const;
+  // The shade over the hours that have passed: the muted text colour at 0.08 when themed, at
+  // 0.14 otherwise.
+  [[nodiscard]] Color pastTimeShadeColor() const;
+
+  // What a to-do's state changes: its title is ink (`inkColor`) while open and muted
+  // (`mutedTextColor`) once done; its own mark (a bar, a dot, a colour bar) is its colour
+  // (`itemColor`) while open and muted once done.
+  [[nodiscard]] Color titleColor(bool isDone) const;
+  [[nodiscard]] Color markColor(const std::optional<ColorPair>& itemColorPair, bool isDone) const;
 
   bool operator==(const WidgetPalette&) const = default;
 };

@@ -121,6 +121,42 @@ TEST(WidgetPalette, RoleFunctionsFollowTheDecisionTable) {
   }
 }
 
+// The roles the timeline draws its lines and fills with, and what a to-do's done state changes.
+TEST(WidgetPalette, LineFillAndDoneRolesFollowTheDecisionTable) {
+  struct Row {
+    const char* name;
+    WidgetRenderingMode mode;
+    WidgetAppearance appearance;
+    Color separator;
+    Color todayFill;
+    Color pastShade;
+    Color openTitle;
+    Color doneTitle;
+    Color openMark;
+    Color doneMark;
+  } rows[] = {
+      {"themed", WidgetRenderingMode::fullColor, kStandard, Color::rgb(0xDDDDDD),
+       Color::rgb(0x102030), Color::rgb(0x707070).opacity(0.08), Color::rgb(0x202020),
+       Color::rgb(0x707070), Color::rgb(0x00AA55), Color::rgb(0x707070)},
+      {"transparent, dark text", WidgetRenderingMode::fullColor, kTransparentDark, black(0.32),
+       black(0.24), black(0.64).opacity(0.14), Color::black(), black(0.64), black(0.88),
+       black(0.64)},
+      {"accented", WidgetRenderingMode::accented, kStandard, white(0.32), white(0.24),
+       white(0.64).opacity(0.14), Color::white(), white(0.64), white(0.88), white(0.64)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto palette = WidgetPalette::of(kOwnTheme, ColorScheme::light, row.mode, row.appearance);
+    EXPECT_EQ(palette.separatorColor(), row.separator);
+    EXPECT_EQ(palette.todayFillColor(), row.todayFill);
+    EXPECT_EQ(palette.pastTimeShadeColor(), row.pastShade);
+    EXPECT_EQ(palette.titleColor(false), row.openTitle);
+    EXPECT_EQ(palette.titleColor(true), row.doneTitle);
+    EXPECT_EQ(palette.markColor(kItem, false), row.openMark);
+    EXPECT_EQ(palette.markColor(kItem, true), row.doneMark);
+  }
+}
+
 TEST(WidgetPalette, PaletteColorPicksTheSchemesHalfWhateverTheModeAndAppearance) {
   const ColorPair ink{.light = 0x2E3033, .dark = 0xDCDCE0};
   const Color light{0x2E / 255.0, 0x30 / 255.0, 0x33 / 255.0, 1};
