@@ -1,14 +1,12 @@
 #include "views/planning/AgendaCompletionControl.h"
 
 #include "intents/ToggleWidgetTaskIntent.h"
-#include "platform/foundation/LocalizedString.h"
 #include "views/planning/WidgetCheckToggleStyle.h"
 #include "widgets/WidgetPalette.h"
 
 namespace orvel {
 
 using namespace platform::ui;
-using platform::foundation::localizedFormat;
 
 View AgendaCompletionControl::mark(bool isOn) const {
   const Color color = isOn ? palette.accentColor() : palette.itemColor(item.color);
@@ -23,10 +21,9 @@ View AgendaCompletionControl::mark(bool isOn) const {
 View AgendaCompletionControl::body() const {
   const AgendaCompletionControl control = *this;
   const WidgetCheckToggleStyle style([control](bool isOn) { return control.mark(isOn); });
-  const char* label = item.isDone ? "Mark %@ incomplete" : "Mark %@ complete";
   return Toggle(item.isDone, ToggleWidgetTaskIntent(item.id, !item.isDone), EmptyView())
       .toggleStyle(style.toggleStyle())
-      .accessibilityLabel(localizedFormat(label, {item.title}));
+      .accessibilityLabel(completionToggleLabel(item.isDone, item.title));
 }
 
 }  // namespace orvel

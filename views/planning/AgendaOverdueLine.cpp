@@ -9,13 +9,14 @@
 #include "platform/ui/EnvironmentKeys.h"
 #include "platform/ui/ProposedSize.h"
 #include "views/planning/AgendaTaskLink.h"
+#include "views/planning/LayoutMeasurer.h"
+#include "views/planning/RepeatMark.h"
 #include "widgets/DeepLink.h"
 #include "widgets/WidgetPalette.h"
 
 namespace orvel {
 
 using namespace platform::ui;
-using platform::foundation::localized;
 using platform::foundation::localizedFormat;
 using Item = OrvelWidgetSnapshot::AgendaItem;
 
@@ -26,8 +27,8 @@ constexpr double kRepeatMarkSize = 8;
 constexpr Animation kLineAnimation{.curve = Animation::Curve::EaseOut, .duration = 0.24};
 
 View colorBar(const Item& item, const WidgetPalette& palette) {
-  const Color color = item.isDone ? palette.mutedTextColor() : palette.itemColor(item.color);
-  return Fill(RoundedRectangle(1, RoundedCornerStyle::Continuous), color)
+  return Fill(RoundedRectangle(1, RoundedCornerStyle::Continuous),
+              palette.markColor(item.color, item.isDone))
       .frame(3, 12)
       .widgetAccentable()
       .accessibilityHidden();
@@ -35,12 +36,8 @@ View colorBar(const Item& item, const WidgetPalette& palette) {
 
 View chip(const Item& item, const WidgetPalette& palette, double fontSize, double width,
           double height) {
-  const View repeatMark = If(item.repeats.value_or(false), [] {
-    return SystemImage("repeat")
-        .font(Font::system(kRepeatMarkSize))
-        .fixedSize()
-        .accessibilityLabel(localized("Repeating to-do"));
-  });
+  const View repeatMark =
+      If(item.repeats.value_or(false), [] { return RepeatMark{.size = kRepeatMarkSize}.body(); });
   return HStack(VerticalAlignment::Center, 4,
                 {colorBar(item, palette),
                  Text(item.title).font(Font::system(fontSize)).lineLimit(1), repeatMark})
@@ -69,8 +66,7 @@ View AgendaOverdueLine::body() const {
   return EnvironmentReader([line](const EnvironmentValues& env) {
     const double fontSize = line.fontSize.value(env.get<DynamicTypeSizeKey>());
     const bool reduceMotion = env.get<ReduceMotionKey>();
-    const TextMeasurer* measurer = env.get<TextMeasurerKey>();
-    const double height = measurer ? overdueLineHeight(fontSize, *measurer) : kMinimumHeight;
+    const double height = overdueLineHeight(fontSize, layoutMeasurer(env));
     return GeometryReader([line, fontSize, height, reduceMotion](Size size) {
              return Group({line.content(size.width, fontSize, height, reduceMotion)})
                  .frame(FlexibleFrame{.maxWidth = kInfinity, .alignment = Alignment::leading})

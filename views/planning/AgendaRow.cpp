@@ -1,35 +1,29 @@
 #include "views/planning/AgendaRow.h"
 
 #include "model/ItemRules.h"
-#include "platform/foundation/LocalizedString.h"
 #include "platform/ui/EnvironmentKeys.h"
 #include "platform/ui/ProposedSize.h"
 #include "views/planning/AgendaCompletionControl.h"
 #include "views/planning/AgendaTaskLink.h"
 #include "views/planning/AgendaTaskList.h"
+#include "views/planning/RepeatMark.h"
 #include "widgets/WidgetPalette.h"
 
 namespace orvel {
 
 using namespace platform::ui;
-using platform::foundation::localized;
 
 View AgendaRow::body() const {
   const AgendaRow row = *this;
   return EnvironmentReader([row](const EnvironmentValues& env) {
     const WidgetPalette& palette = row.palette;
     const Color muted = palette.mutedTextColor();
-    const Color titleColor = row.item.isDone ? muted : palette.inkColor();
     const View title = Text(row.item.title)
                            .font(agendaTitleFont(row.titleSize))
                            .lineLimit(1)
-                           .foregroundStyle(titleColor);
+                           .foregroundStyle(palette.titleColor(row.item.isDone));
     const View repeatMark = If(row.item.repeats.value_or(false), [&] {
-      return SystemImage("repeat")
-          .font(Font::system(kRepeatMarkSize))
-          .foregroundStyle(muted)
-          .fixedSize()
-          .accessibilityLabel(localized("Repeating to-do"));
+      return RepeatMark{.size = kRepeatMarkSize}.body().foregroundStyle(muted);
     });
     const View time = If(!row.item.isAllDay, [&] {
       return Text(timeRangeText(row.item, env.get<CalendarKey>()))

@@ -14,6 +14,7 @@
 #include "views/planning/AgendaCompletionControl.h"
 #include "views/planning/AgendaRow.h"
 #include "views/planning/AgendaTaskLink.h"
+#include "views/planning/LayoutMeasurer.h"
 #include "widgets/WidgetPalette.h"
 
 namespace orvel {
@@ -71,16 +72,15 @@ View AgendaTaskList::body() const {
     const double timeSize = list.timeTextSize.value(typeSize);
     const bool reduceMotion = env.get<ReduceMotionKey>();
     return GeometryReader([list, env, titleSize, timeSize, reduceMotion](Size size) {
-      std::vector<Item> shown;
+      const TextMeasurer& measurer = layoutMeasurer(env);
       std::vector<double> heights;
-      if (const TextMeasurer* measurer = env.get<TextMeasurerKey>()) {
-        for (const Item& item : list.items) {
-          heights.push_back(agendaRowHeight(item, titleSize, timeSize, size.width, *measurer,
-                                            env.get<CalendarKey>()));
-        }
-        const std::size_t count = fittingRowCount(heights, size.height);
-        shown.assign(list.items.begin(), list.items.begin() + static_cast<std::ptrdiff_t>(count));
+      for (const Item& item : list.items) {
+        heights.push_back(agendaRowHeight(item, titleSize, timeSize, size.width, measurer,
+                                          env.get<CalendarKey>()));
       }
+      const std::size_t count = fittingRowCount(heights, size.height);
+      const std::vector<Item> shown(list.items.begin(),
+                                    list.items.begin() + static_cast<std::ptrdiff_t>(count));
       std::vector<View> rows;
       for (std::size_t i = 0; i < shown.size(); ++i) {
         const AgendaRow row{.item = shown[i],

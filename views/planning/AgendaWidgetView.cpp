@@ -10,9 +10,8 @@
 #include "views/planning/AgendaOverdueLine.h"
 #include "views/planning/AgendaTaskList.h"
 #include "widgets/DeepLink.h"
-#include "widgets/WidgetBackground.h"
+#include "widgets/WidgetChrome.h"
 #include "widgets/WidgetDateLabel.h"
-#include "widgets/WidgetEnvironmentKeys.h"
 #include "widgets/WidgetPalette.h"
 #include "widgets/WidgetPlus.h"
 
@@ -114,33 +113,29 @@ View AgendaWidgetView::body() const {
     const bool reduceMotion = env.get<ReduceMotionKey>();
     const AgendaState state =
         agendaDaySummary(*entry.snapshot, entry.date, entry.pageID, calendar, entry.showCompleted);
-    const WidgetPalette palette =
-        WidgetPalette::of(entry.snapshot->theme, env.get<ColorSchemeKey>(),
-                          env.get<WidgetRenderingModeKey>(), entry.appearance);
     const double countSize = view.countSize.value(typeSize);
-
-    const AgendaParts parts{
-        .lunarLine = AgendaLunarHolidayLine{.date = entry.date,
-                                            .snapshot = entry.snapshot,
-                                            .fontSize = countSize,
-                                            .palette = palette}
-                         .body(env),
-        .overdueLine = If(
-            !state.overdue.empty(),
-            [&] { return AgendaOverdueLine{.items = state.overdue, .palette = palette}.body(); }),
-        .countsLine = agendaCountsLine(state, palette, countSize, reduceMotion),
-        .taskList =
-            AgendaTaskList{
-                .items = state.remaining, .isEmptyDay = state.totalCount == 0, .palette = palette}
-                .body(),
+    const auto drawn = [&](const WidgetPalette& palette) {
+      const AgendaParts parts{
+          .lunarLine = AgendaLunarHolidayLine{.date = entry.date,
+                                              .snapshot = entry.snapshot,
+                                              .fontSize = countSize,
+                                              .palette = palette}
+                           .body(env),
+          .overdueLine = If(
+              !state.overdue.empty(),
+              [&] { return AgendaOverdueLine{.items = state.overdue, .palette = palette}.body(); }),
+          .countsLine = agendaCountsLine(state, palette, countSize, reduceMotion),
+          .taskList =
+              AgendaTaskList{
+                  .items = state.remaining, .isEmptyDay = state.totalCount == 0, .palette = palette}
+                  .body(),
+      };
+      const WidgetFamily family = env.get<WidgetFamilyKey>();
+      return family == WidgetFamily::systemSmall
+                 ? smallLayout(entry, palette, calendar, parts)
+                 : wideLayout(entry, family == WidgetFamily::systemLarge, parts);
     };
-    const WidgetFamily family = env.get<WidgetFamilyKey>();
-    const View content = family == WidgetFamily::systemSmall
-                             ? smallLayout(entry, palette, calendar, parts)
-                             : wideLayout(entry, family == WidgetFamily::systemLarge, parts);
-    return widgetBackground(content, palette, entry.appearance)
-        .environment<WidgetThemeKey>(palette.theme)
-        .environment<WidgetAppearanceKey>(entry.appearance);
+    return widgetChrome(env, entry.snapshot->theme, entry.appearance, drawn);
   });
 }
 

@@ -19,7 +19,6 @@ using platform::foundation::Calendar;
 using platform::foundation::Date;
 using platform::foundation::DateFormatter;
 using platform::foundation::localized;
-using platform::foundation::localizedFormat;
 using Item = OrvelWidgetSnapshot::ChecklistItem;
 
 std::optional<ChecklistDayLabel> checklistDayLabel(const Item& item, Date date,
@@ -60,17 +59,16 @@ View ChecklistRow::body() const {
           .frame(kBoxFrameWidth, boxFrameHeight)
           .frame(kHitWidth, height);
     });
-    const char* label = row.item.isDone ? "Mark %@ incomplete" : "Mark %@ complete";
     const View toggle =
         Toggle(row.item.isDone, ToggleWidgetTaskIntent(row.item.id, !row.item.isDone), EmptyView())
             .toggleStyle(style.toggleStyle())
             .padding(Edges::Horizontal, -kHitOverhang)
-            .accessibilityLabel(localizedFormat(label, {row.item.title}));
+            .accessibilityLabel(completionToggleLabel(row.item.isDone, row.item.title));
 
     const View title =
         Text(row.item.title)
             .font(Font::system(row.titleSize.value(typeSize)))
-            .foregroundStyle(row.item.isDone ? muted : palette.inkColor())
+            .foregroundStyle(palette.titleColor(row.item.isDone))
             .lineLimit(1)
             .frame(FlexibleFrame{.maxWidth = kInfinity, .alignment = Alignment::leading});
     const View summary = If(row.stepSummary.has_value(), [&] {

@@ -1,7 +1,6 @@
 #include "views/planning/ChecklistStepRow.h"
 
 #include "intents/ToggleWidgetStepIntent.h"
-#include "platform/foundation/LocalizedString.h"
 #include "platform/ui/EnvironmentKeys.h"
 #include "platform/ui/ProposedSize.h"
 #include "views/planning/ChecklistBox.h"
@@ -12,7 +11,6 @@
 namespace orvel {
 
 using namespace platform::ui;
-using platform::foundation::localizedFormat;
 
 View ChecklistStepRow::body() const {
   const ChecklistStepRow row = *this;
@@ -30,12 +28,11 @@ View ChecklistStepRow::body() const {
             return ChecklistBox{.isDone = on, .size = kBoxSize, .palette = palette}.body().frame(
                 kHitWidth, height);
           });
-          const char* label = step.isDone ? "Mark %@ incomplete" : "Mark %@ complete";
           return Toggle(step.isDone, ToggleWidgetStepIntent(row.item.id, step.id, !step.isDone),
                         EmptyView())
               .toggleStyle(style.toggleStyle())
               .padding(Edges::Horizontal, -(kHitWidth - kMarkColumnWidth) / 2)
-              .accessibilityLabel(localizedFormat(label, {step.title}));
+              .accessibilityLabel(completionToggleLabel(step.isDone, step.title));
         },
         [&] {
           return Fill(Circle(), muted)
@@ -44,7 +41,9 @@ View ChecklistStepRow::body() const {
               .accessibilityHidden();
         });
 
-    const Color titleColor = step.isDone ? muted : palette.inkColor().opacity(kOpenTitleOpacity);
+    // An open step is written lighter than its to-do.
+    const Color doneAware = palette.titleColor(step.isDone);
+    const Color titleColor = step.isDone ? doneAware : doneAware.opacity(kOpenTitleOpacity);
     const View title =
         Text(step.title)
             .font(Font::system(row.titleSize.value(typeSize)))

@@ -9,14 +9,14 @@
 
 #include "ledger/Checklists.h"
 #include "model/ItemRules.h"
+#include "platform/foundation/Fatal.h"
 #include "platform/foundation/LocalizedString.h"
 #include "platform/ui/EnvironmentKeys.h"
 #include "platform/ui/ProposedSize.h"
 #include "views/planning/ChecklistRow.h"
 #include "views/planning/ChecklistStepRow.h"
 #include "widgets/DeepLink.h"
-#include "widgets/WidgetBackground.h"
-#include "widgets/WidgetEnvironmentKeys.h"
+#include "widgets/WidgetChrome.h"
 #include "widgets/WidgetPalette.h"
 
 namespace orvel {
@@ -123,21 +123,23 @@ View plusLabel(const WidgetPalette& palette, double symbolSize, double circleSiz
       .widgetAccentable();
 }
 
-View plusControl(const std::string& destination, const WidgetPalette& palette,
-                 WidgetFamily family) {
-  View label;
+// The plus's look in the family: beside the title in small and large widgets, at the foot of
+// the header column in medium ones.
+View familyPlusLabel(const WidgetPalette& palette, WidgetFamily family) {
   switch (family) {
     case WidgetFamily::systemSmall:
-      label = plusLabel(palette, 14, 24, Alignment::trailing);
-      break;
+      return plusLabel(palette, 14, 24, Alignment::trailing);
+    case WidgetFamily::systemMedium:
+      return plusLabel(palette, 20, 30, Alignment::bottomLeading);
     case WidgetFamily::systemLarge:
-      label = plusLabel(palette, 20, 32, Alignment::trailing);
-      break;
-    default:
-      label = plusLabel(palette, 20, 30, Alignment::bottomLeading);
-      break;
+      return plusLabel(palette, 20, 32, Alignment::trailing);
   }
-  return Link(destination, label).accessibilityLabel(localized("New"));
+  platform::foundation::fatal("ChecklistWidgetView: unknown family");
+}
+
+View plusControl(const std::string& destination, const WidgetPalette& palette,
+                 WidgetFamily family) {
+  return Link(destination, familyPlusLabel(palette, family)).accessibilityLabel(localized("New"));
 }
 
 View titleAndCount(const std::string& title, double titleSize, std::int64_t openCount,
@@ -227,14 +229,7 @@ View familyLayout(WidgetFamily family, const ChecklistParts& parts) {
                       .frame(std::nullopt, 36),
                   parts.lineList})
           .padding(EdgeInsets{.top = 8, .leading = 16, .bottom = 12, .trailing = 16});
-    case WidgetFamily::systemLarge:
-      return VStack(HorizontalAlignment::Leading, 8,
-                    {HStack(VerticalAlignment::Center, std::nullopt,
-                            {parts.titleAndCount, Spacer(), parts.plus})
-                         .frame(std::nullopt, 44),
-                     parts.lineList})
-          .padding(EdgeInsets{.top = 12, .leading = 20, .bottom = 16, .trailing = 20});
-    default:
+    case WidgetFamily::systemMedium:
       return HStack(VerticalAlignment::Top, 12,
                     {VStack(HorizontalAlignment::Leading, std::nullopt,
                             {parts.titleAndCount, Spacer(), parts.plus})
@@ -243,7 +238,15 @@ View familyLayout(WidgetFamily family, const ChecklistParts& parts) {
                                               .alignment = Alignment::topLeading}),
                      parts.lineList})
           .padding(18);
+    case WidgetFamily::systemLarge:
+      return VStack(HorizontalAlignment::Leading, 8,
+                    {HStack(VerticalAlignment::Center, std::nullopt,
+                            {parts.titleAndCount, Spacer(), parts.plus})
+                         .frame(std::nullopt, 44),
+                     parts.lineList})
+          .padding(EdgeInsets{.top = 12, .leading = 20, .bottom = 16, .trailing = 20});
   }
+  platform::foundation::fatal("ChecklistWidgetView: unknown family");
 }
 
 }  // namespace
@@ -350,33 +353,29 @@ View ChecklistWidgetView::body() const {
     const WidgetFamily family = env.get<WidgetFamilyKey>();
     const DynamicTypeSize typeSize = env.get<DynamicTypeSizeKey>();
     const bool reduceMotion = env.get<ReduceMotionKey>();
-    const WidgetPalette palette =
-        WidgetPalette::of(entry.snapshot->theme, env.get<ColorSchemeKey>(),
-                          env.get<WidgetRenderingModeKey>(), entry.appearance);
-
     std::vector<Item> listed = listedItems(entry, calendar);
     const std::int64_t openCount = openCountOf(listed);
     const std::vector<Item> visible = visibleOf(std::move(listed), entry);
     const double titleSize =
         (family == WidgetFamily::systemSmall ? view.smallTitleSize : view.titleSize)
             .value(typeSize);
-    const ChecklistParts parts{
-        .titleAndCount = titleAndCount(view.checklistTitle(), titleSize, openCount,
-                                       view.countSize.value(typeSize), palette, reduceMotion),
-        .plus = plusControl(view.newTaskURL(), palette, family),
-        .lineList = lineList(LineListInput{.entry = entry,
-                                           .family = family,
-                                           .lines = linesOf(visible, entry, family),
-                                           .hasVisibleItems = !visible.empty(),
-                                           .taskLine = view.taskLineHeight.value(typeSize),
-                                           .stepLine = view.stepLineHeight.value(typeSize),
-                                           .palette = palette,
-                                           .reduceMotion = reduceMotion}),
+    const auto drawn = [&](const WidgetPalette& palette) {
+      const ChecklistParts parts{
+          .titleAndCount = titleAndCount(view.checklistTitle(), titleSize, openCount,
+                                         view.countSize.value(typeSize), palette, reduceMotion),
+          .plus = plusControl(view.newTaskURL(), palette, family),
+          .lineList = lineList(LineListInput{.entry = entry,
+                                             .family = family,
+                                             .lines = linesOf(visible, entry, family),
+                                             .hasVisibleItems = !visible.empty(),
+                                             .taskLine = view.taskLineHeight.value(typeSize),
+                                             .stepLine = view.stepLineHeight.value(typeSize),
+                                             .palette = palette,
+                                             .reduceMotion = reduceMotion}),
+      };
+      return familyLayout(family, parts);
     };
-    return widgetBackground(familyLayout(family, parts), palette, entry.appearance)
-        .environment<WidgetThemeKey>(palette.theme)
-        .environment<WidgetAppearanceKey>(entry.appearance)
-        .widgetURL(todayLink());
+    return widgetChrome(env, entry.snapshot->theme, entry.appearance, drawn).widgetURL(todayLink());
   });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/EnvironmentKeys.h"
+#include "views/planning/LayoutMeasurer.h"
 #include "views/planning/TimelineFade.h"
 #include "views/planning/TimelineMarkStyle.h"
 
@@ -28,7 +29,7 @@ Font titleFont(double size) { return Font::system(size, FontWeight::Medium); }
 View title(const TimelineBar& bar, double size, const WidgetPalette& palette) {
   return Text(bar.item.title)
       .font(titleFont(size))
-      .foregroundStyle(timelineTitleColor(bar.item, palette))
+      .foregroundStyle(palette.titleColor(bar.item.isDone))
       .lineLimit(1)
       .padding(Edges::Leading, TimelineBarView::kTitleLeadingPadding)
       .padding(Edges::Trailing, TimelineBarView::kTitleTrailingPadding)
@@ -58,11 +59,9 @@ View TimelineBarView::body() const {
   const TimelineBarView view = *this;
   return EnvironmentReader([view](const EnvironmentValues& env) {
     const WidgetPalette& palette = view.palette;
-    const Color tint = timelineMarkColor(view.bar.item, palette);
+    const Color tint = palette.markColor(view.bar.item.color, view.bar.item.isDone);
     const Shape shape = RoundedRectangle(cornerRadius(view.width), RoundedCornerStyle::Continuous);
-    const TextMeasurer* measurer = env.get<TextMeasurerKey>();
-    const TitleFit fit =
-        measurer ? titleFit(view.bar.item.title, view.width, *measurer) : TitleFit::None;
+    const TitleFit fit = titleFit(view.bar.item.title, view.width, layoutMeasurer(env));
 
     View content = Color::clear();
     switch (fit) {

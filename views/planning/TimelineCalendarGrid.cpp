@@ -10,7 +10,6 @@
 #include "platform/foundation/LocalizedString.h"
 #include "platform/ui/EnvironmentKeys.h"
 #include "platform/ui/ProposedSize.h"
-#include "views/planning/TimelineMarkStyle.h"
 
 namespace orvel {
 
@@ -32,14 +31,14 @@ constexpr double kDotSize = 4;
 constexpr double kDotSpacing = 2;
 constexpr std::size_t kDotLimit = 3;
 
-View weekdayLine(const TimelineCalendarGrid::Days& days, const TimelineRoleColors& colors) {
+View weekdayLine(const TimelineCalendarGrid::Days& days, const WidgetPalette& palette) {
   std::vector<View> names;
   for (std::int64_t c = 0; c < TimelineCalendarGrid::kColumnCount; ++c) {
     const bool focus = days.focusColumn == c;
     names.push_back(
         Text(days.weekdayNames[static_cast<std::size_t>(c)])
             .font(Font::system(kWeekdaySize, focus ? FontWeight::Semibold : FontWeight::Regular))
-            .foregroundStyle(focus ? colors.ink : colors.muted)
+            .foregroundStyle(focus ? palette.inkColor() : palette.mutedTextColor())
             .lineLimit(1)
             .minimumScaleFactor(0.8)
             .frame(FlexibleFrame{.maxWidth = kInfinity}));
@@ -81,69 +80,84 @@ TimelineCalendarGrid::Days TimelineCalendarGrid::days(const Calendar& calendar) 
   return days;
 }
 
+namespace {
+
+Shape cellShape() { return RoundedRectangle(kCellCornerRadius, RoundedCornerStyle::Continuous); }
+
+// A day's number over its marker: filled for today, a ring for the selected day. Days before
+// today are muted.
+View dayNumber(Date day, const TimelineCalendarGrid::Days& days, bool isSelected,
+               const WidgetPalette& palette, const Calendar& calendar) {
+  const bool isToday = calendar.isSameDay(day, days.today);
+  Color numberColor = palette.inkColor();
+  if (isToday) {
+    numberColor = palette.onAccentColor();
+  } else if (day < days.today) {
+    numberColor = palette.mutedTextColor();
+  }
+  View marker = EmptyView();
+  if (isToday) {
+    marker = Fill(cellShape(), palette.todayFillColor()).widgetAccentable();
+  } else if (isSelected) {
+    marker = StrokeBorder(cellShape(), 1, palette.accentColor()).widgetAccentable();
+  }
+  const auto dayOfMonth = calendar.component(CalendarComponent::day, day);
+  return Text(dayOfMonth ? fmt::format("{}", *dayOfMonth) : std::string())
+      .font(Font::system(kNumberSize,
+                         isToday || isSelected ? FontWeight::Semibold : FontWeight::Regular)
+                .withMonospacedDigits())
+      .foregroundStyle(numberColor)
+      .frame(kNumberWidth, kNumberHeight)
+      .background(marker);
+}
+
+// A dot in each of the first three to-dos' colours.
+View dayDots(const std::vector<Item>& items, const WidgetPalette& palette) {
+  std::vector<View> dots;
+  for (std::size_t i = 0; i < std::min(items.size(), kDotLimit); ++i) {
+    dots.push_back(Fill(Circle(), palette.markColor(items[i].color, items[i].isDone))
+                       .frame(kDotSize, kDotSize)
+                       .widgetAccentable());
+  }
+  return HStack(VerticalAlignment::Center, kDotSpacing, std::move(dots))
+      .frame(std::nullopt, kDotSize);
+}
+
+// One day of the grid: its number and dots, a button that shows the day (today's clears the
+// selection).
+View dayCell(const TimelineCalendarGrid& grid, const TimelineCalendarGrid::Days& days, Date day,
+             const Calendar& calendar) {
+  const bool isToday = calendar.isSameDay(day, days.today);
+  const bool isSelected = grid.selectedDay && calendar.isSameDay(day, *grid.selectedDay);
+  const std::vector<Item> items = ledgerDayItems(*grid.snapshot, day, grid.pageID, calendar);
+  const View label = VStack(HorizontalAlignment::Center, kCellSpacing,
+                            {dayNumber(day, days, isSelected, grid.palette, calendar),
+                             dayDots(items, grid.palette)})
+                         .frame(FlexibleFrame{.maxWidth = kInfinity})
+                         .frame(std::nullopt, grid.rowHeight)
+                         .contentShape(cellShape());
+  const std::optional<Date> target = isToday ? std::nullopt : std::optional(day);
+  return Button(ShowTimelineCalendarDayIntent(target, grid.pageID), label)
+      .buttonStyle(ButtonStyle::Plain)
+      .accessibilityLabel(
+          dayAccessibilityText(day, static_cast<std::int64_t>(items.size()), calendar))
+      .accessibilitySelected(isToday || isSelected);
+}
+
+}  // namespace
+
 View TimelineCalendarGrid::body() const {
   const TimelineCalendarGrid grid = *this;
   return EnvironmentReader([grid](const EnvironmentValues& env) {
     const Calendar& calendar = env.get<CalendarKey>();
     const Days days = grid.days(calendar);
-    const WidgetPalette& palette = grid.palette;
-    const TimelineRoleColors colors = timelineRoleColors(palette);
-    const Shape cellShape = RoundedRectangle(kCellCornerRadius, RoundedCornerStyle::Continuous);
-
-    const auto cell = [&](Date day) {
-      const bool isToday = calendar.isSameDay(day, days.today);
-      const bool isSelected = grid.selectedDay && calendar.isSameDay(day, *grid.selectedDay);
-      const std::vector<Item> items = ledgerDayItems(*grid.snapshot, day, grid.pageID, calendar);
-
-      Color numberColor = colors.ink;
-      if (isToday) {
-        numberColor = palette.onAccentColor();
-      } else if (day < days.today) {
-        numberColor = colors.muted;
-      }
-      View marker = EmptyView();
-      if (isToday) {
-        marker = Fill(cellShape, colors.todayFill).widgetAccentable();
-      } else if (isSelected) {
-        marker = StrokeBorder(cellShape, 1, colors.accent).widgetAccentable();
-      }
-      const auto dayOfMonth = calendar.component(CalendarComponent::day, day);
-      const View number =
-          Text(dayOfMonth ? fmt::format("{}", *dayOfMonth) : std::string())
-              .font(Font::system(kNumberSize,
-                                 isToday || isSelected ? FontWeight::Semibold : FontWeight::Regular)
-                        .withMonospacedDigits())
-              .foregroundStyle(numberColor)
-              .frame(kNumberWidth, kNumberHeight)
-              .background(marker);
-      std::vector<View> dots;
-      for (std::size_t i = 0; i < std::min(items.size(), kDotLimit); ++i) {
-        dots.push_back(Fill(Circle(), timelineMarkColor(items[i], palette))
-                           .frame(kDotSize, kDotSize)
-                           .widgetAccentable());
-      }
-      const View label =
-          VStack(HorizontalAlignment::Center, kCellSpacing,
-                 {number, HStack(VerticalAlignment::Center, kDotSpacing, std::move(dots))
-                              .frame(std::nullopt, kDotSize)})
-              .frame(FlexibleFrame{.maxWidth = kInfinity})
-              .frame(std::nullopt, grid.rowHeight)
-              .contentShape(cellShape);
-      const std::optional<Date> target = isToday ? std::nullopt : std::optional(day);
-      return Button(ShowTimelineCalendarDayIntent(target, grid.pageID), label)
-          .buttonStyle(ButtonStyle::Plain)
-          .accessibilityLabel(
-              dayAccessibilityText(day, static_cast<std::int64_t>(items.size()), calendar))
-          .accessibilitySelected(isToday || isSelected);
-    };
-
-    std::vector<View> rows{weekdayLine(days, colors)};
+    std::vector<View> rows{weekdayLine(days, grid.palette)};
     for (std::int64_t r = 0; r < kDayCount / kColumnCount; ++r) {
       std::vector<View> slots;
       for (std::int64_t c = 0; c < kColumnCount; ++c) {
         const auto& day = days.slots[static_cast<std::size_t>(r * kColumnCount + c)];
         // A day the calendar cannot tell keeps its slot, so the columns stay in line.
-        slots.push_back(day ? cell(*day)
+        slots.push_back(day ? dayCell(grid, days, *day, calendar)
                             : View(Color::clear())
                                   .frame(FlexibleFrame{.maxWidth = kInfinity})
                                   .frame(std::nullopt, grid.rowHeight));

@@ -6,7 +6,6 @@
 #include "platform/ui/ProposedSize.h"
 #include "views/planning/AgendaCompletionControl.h"
 #include "views/planning/AgendaTaskLink.h"
-#include "views/planning/TimelineMarkStyle.h"
 #include "views/planning/TimelineText.h"
 
 namespace orvel {
@@ -39,15 +38,14 @@ View TimelineCard::body() const {
   const TimelineCard card = *this;
   return EnvironmentReader([card](const EnvironmentValues& env) {
     const WidgetPalette& palette = card.palette;
-    const TimelineRoleColors colors = timelineRoleColors(palette);
     const View title = Text(card.item.title)
                            .font(Font::system(kTitleSize, FontWeight::Medium))
-                           .foregroundStyle(card.item.isDone ? colors.muted : colors.ink)
+                           .foregroundStyle(palette.titleColor(card.item.isDone))
                            .lineLimit(1);
     const View time =
         Text(cardTimeText(card.item, card.referenceDay, card.itemDay, env.get<CalendarKey>()))
             .font(timelineTextFont(kTimeSize, FontWeight::Regular))
-            .foregroundStyle(colors.muted)
+            .foregroundStyle(palette.mutedTextColor())
             .lineLimit(1)
             .minimumScaleFactor(0.8);
     const View label =
@@ -63,7 +61,7 @@ View TimelineCard::body() const {
         .frame(FlexibleFrame{.maxWidth = kInfinity})
         .frame(std::nullopt, card.height)
         .overlay(StrokeBorder(RoundedRectangle(kCornerRadius, RoundedCornerStyle::Continuous),
-                              kBorderWidth, colors.separator));
+                              kBorderWidth, palette.separatorColor()));
   });
 }
 

@@ -1,6 +1,7 @@
 #include "views/planning/TimelineMomentView.h"
 
 #include "platform/ui/EnvironmentKeys.h"
+#include "views/planning/LayoutMeasurer.h"
 #include "views/planning/TimelineFade.h"
 #include "views/planning/TimelineMarkStyle.h"
 #include "views/planning/TimelineText.h"
@@ -25,7 +26,7 @@ View TimelineMomentView::body() const {
   const TimelineMomentView view = *this;
   return EnvironmentReader([view](const EnvironmentValues& env) {
     const auto& item = view.bar.item;
-    const Color tint = timelineMarkColor(item, view.palette);
+    const Color tint = view.palette.markColor(item.color, item.isDone);
     const View marker =
         ZStack(Alignment::center,
                {Fill(Rectangle(), tint.opacity(kStemOpacity)).frame(kStemWidth, std::nullopt),
@@ -36,12 +37,11 @@ View TimelineMomentView::body() const {
       // Drawn in the font the strip measured it with, so a title that fits is never faded.
       const View text = Text(item.title)
                             .font(timelineTextFont(kLabelSize, FontWeight::Medium))
-                            .foregroundStyle(timelineTitleColor(item, view.palette))
+                            .foregroundStyle(view.palette.titleColor(item.isDone))
                             .lineLimit(1)
                             .fixedSize()
                             .frame(view.labelWidth, std::nullopt, Alignment::leading);
-      const TextMeasurer* measurer = env.get<TextMeasurerKey>();
-      if (measurer && labelFades(item.title, view.labelWidth, *measurer)) {
+      if (labelFades(item.title, view.labelWidth, layoutMeasurer(env))) {
         return text.clipped().mask(TimelineFade{}.body());
       }
       return text;

@@ -8,8 +8,8 @@
 #include "ledger/Timeline.h"
 #include "platform/foundation/LocalizedString.h"
 #include "platform/ui/EnvironmentKeys.h"
+#include "views/planning/LayoutMeasurer.h"
 #include "views/planning/TimelineBarView.h"
-#include "views/planning/TimelineMarkStyle.h"
 #include "views/planning/TimelineMomentView.h"
 #include "views/planning/TimelineText.h"
 
@@ -52,8 +52,6 @@ constexpr double kNextLabelSpacing = 2;
 constexpr double kNextArrowWidth = 9;
 constexpr double kNextArrowSize = 8;
 constexpr double kNextLabelMargin = 4;
-constexpr double kThemedShadeOpacity = 0.08;
-constexpr double kPlainShadeOpacity = 0.14;
 
 bool hasLength(const platform::foundation::DateInterval& window) { return window.duration > 0; }
 
@@ -196,29 +194,6 @@ TimelineStrip::Geometry TimelineStrip::geometry(double width, const TextMeasurer
 
 namespace {
 
-// What the strip draws with, from the palette.
-struct StripColors {
-  Color shade;
-  Color gridline;
-  Color mutedText;
-  Color nowLine;
-  Color nowCapsule;
-  Color nowText;
-};
-
-StripColors stripColors(const WidgetPalette& palette) {
-  const bool themed = palette.isThemed();
-  const TimelineRoleColors roles = timelineRoleColors(palette);
-  return StripColors{
-      .shade = roles.muted.opacity(themed ? kThemedShadeOpacity : kPlainShadeOpacity),
-      .gridline = roles.separator,
-      .mutedText = roles.muted,
-      .nowLine = roles.accent,
-      .nowCapsule = roles.todayFill,
-      .nowText = palette.onAccentColor(),
-  };
-}
-
 View placed(const View& view, const Rect& frame) {
   return view.frame(frame.width(), frame.height()).offset(frame.minX(), frame.minY());
 }
@@ -237,6 +212,67 @@ View markView(const TimelineStrip::Mark& mark, const WidgetPalette& palette) {
       mark.x, y);
 }
 
+// The shade over the past, the hour gridlines and the hour labels: what lies under the marks.
+void appendGrid(std::vector<View>& layers, const TimelineStrip::Geometry& g,
+                const WidgetPalette& palette) {
+  layers.push_back(placed(Fill(Rectangle(), palette.pastTimeShadeColor()), g.shade));
+  for (const Rect& line : g.gridlines) {
+    layers.push_back(placed(Fill(Rectangle(), palette.separatorColor()), line));
+  }
+  for (const TimelineStrip::HourLabel& label : g.hourLabels) {
+    layers.push_back(
+        placed(Text(label.text)
+                   .font(timelineTextFont(TimelineStrip::kTextSize, FontWeight::Regular))
+                   .foregroundStyle(palette.mutedTextColor())
+                   .lineLimit(1)
+                   .fixedSize(),
+               label.frame));
+  }
+}
+
+// The next-to-do label with its arrow, right-aligned in its lane.
+View nextLabelView(const std::string& text, std::int64_t lane, double width,
+                   const WidgetPalette& palette) {
+  const View next =
+      HStack(VerticalAlignment::Center, kNextLabelSpacing,
+             {Text(text).font(timelineTextFont(TimelineStrip::kTextSize, FontWeight::Medium)),
+              SystemImage("arrow.right").font(Font::system(kNextArrowSize, FontWeight::Semibold))})
+          .foregroundStyle(palette.mutedTextColor())
+          .lineLimit(1)
+          .fixedSize()
+          .accessibilityElement(AccessibilityChildBehavior::Ignore)
+          .accessibilityLabel(platform::foundation::localizedFormat("Next to-do at %@", {text}));
+  return next.frame(width, TimelineStrip::kLabelRowHeight, Alignment::trailing)
+      .offset(0, TimelineStrip::laneY(lane));
+}
+
+// The now line and the capsule of the current time above it.
+void appendNow(std::vector<View>& layers, const Rect& line, const Rect& capsule,
+               const std::string& text, const WidgetPalette& palette) {
+  layers.push_back(placed(Fill(Rectangle(), palette.accentColor()), line)
+                       .widgetAccentable()
+                       .accessibilityHidden());
+  const View label =
+      Text(text)
+          .font(timelineTextFont(TimelineStrip::kTextSize, FontWeight::Semibold))
+          .foregroundStyle(palette.onAccentColor())
+          .lineLimit(1)
+          .fixedSize()
+          .frame(capsule.width(), capsule.height())
+          .background(Fill(Capsule(RoundedCornerStyle::Continuous), palette.todayFillColor())
+                          .widgetAccentable());
+  layers.push_back(label.offset(capsule.minX(), capsule.minY()));
+}
+
+View hiddenCountView(std::int64_t hiddenCount, double y, double width,
+                     const WidgetPalette& palette) {
+  return Text(fmt::format("+{}", hiddenCount))
+      .font(timelineTextFont(TimelineStrip::kTextSize, FontWeight::Medium))
+      .foregroundStyle(palette.mutedTextColor())
+      .frame(width, std::nullopt, Alignment::trailing)
+      .offset(0, y);
+}
+
 }  // namespace
 
 View TimelineStrip::body() const {
@@ -244,63 +280,20 @@ View TimelineStrip::body() const {
   const double stripHeight = height(laneLimit, layout.hiddenCount);
   return EnvironmentReader([strip](const EnvironmentValues& env) {
            return GeometryReader([strip, env](Size size) {
-             const TextMeasurer* measurer = env.get<TextMeasurerKey>();
-             if (!measurer) return EmptyView();
              const double width = size.width;
-             const Geometry g = strip.geometry(width, *measurer, env.get<CalendarKey>());
-             const StripColors colors = stripColors(strip.palette);
-
+             const Geometry g = strip.geometry(width, layoutMeasurer(env), env.get<CalendarKey>());
+             const WidgetPalette& palette = strip.palette;
              std::vector<View> layers;
-             layers.push_back(placed(Fill(Rectangle(), colors.shade), g.shade));
-             for (const Rect& line : g.gridlines) {
-               layers.push_back(placed(Fill(Rectangle(), colors.gridline), line));
-             }
-             for (const HourLabel& label : g.hourLabels) {
-               layers.push_back(placed(Text(label.text)
-                                           .font(timelineTextFont(kTextSize, FontWeight::Regular))
-                                           .foregroundStyle(colors.mutedText)
-                                           .lineLimit(1)
-                                           .fixedSize(),
-                                       label.frame));
-             }
-             for (const Mark& mark : g.marks) layers.push_back(markView(mark, strip.palette));
+             appendGrid(layers, g, palette);
+             for (const Mark& mark : g.marks) layers.push_back(markView(mark, palette));
              if (strip.nextLabel && g.nextLabelLane) {
-               const View next =
-                   HStack(VerticalAlignment::Center, kNextLabelSpacing,
-                          {Text(*strip.nextLabel)
-                               .font(timelineTextFont(kTextSize, FontWeight::Medium)),
-                           SystemImage("arrow.right")
-                               .font(Font::system(kNextArrowSize, FontWeight::Semibold))})
-                       .foregroundStyle(colors.mutedText)
-                       .lineLimit(1)
-                       .fixedSize()
-                       .accessibilityElement(AccessibilityChildBehavior::Ignore)
-                       .accessibilityLabel(platform::foundation::localizedFormat(
-                           "Next to-do at %@", {*strip.nextLabel}));
-               layers.push_back(next.frame(width, kLabelRowHeight, Alignment::trailing)
-                                    .offset(0, laneY(*g.nextLabelLane)));
+               layers.push_back(nextLabelView(*strip.nextLabel, *g.nextLabelLane, width, palette));
              }
-             if (g.nowLine && g.nowLabel) {
-               layers.push_back(placed(Fill(Rectangle(), colors.nowLine), *g.nowLine)
-                                    .widgetAccentable()
-                                    .accessibilityHidden());
-               const View label =
-                   Text(g.nowText)
-                       .font(timelineTextFont(kTextSize, FontWeight::Semibold))
-                       .foregroundStyle(colors.nowText)
-                       .lineLimit(1)
-                       .fixedSize()
-                       .frame(g.nowLabel->width(), g.nowLabel->height())
-                       .background(Fill(Capsule(RoundedCornerStyle::Continuous), colors.nowCapsule)
-                                       .widgetAccentable());
-               layers.push_back(label.offset(g.nowLabel->minX(), g.nowLabel->minY()));
-             }
+             if (g.nowLine && g.nowLabel)
+               appendNow(layers, *g.nowLine, *g.nowLabel, g.nowText, palette);
              if (g.hiddenCountY) {
-               layers.push_back(Text(fmt::format("+{}", strip.layout.hiddenCount))
-                                    .font(timelineTextFont(kTextSize, FontWeight::Medium))
-                                    .foregroundStyle(colors.mutedText)
-                                    .frame(width, std::nullopt, Alignment::trailing)
-                                    .offset(0, *g.hiddenCountY));
+               layers.push_back(
+                   hiddenCountView(strip.layout.hiddenCount, *g.hiddenCountY, width, palette));
              }
              return ZStack(Alignment::topLeading, std::move(layers))
                  .frame(width, std::nullopt, Alignment::topLeading);

@@ -10,15 +10,14 @@
 #include "platform/foundation/LocalizedString.h"
 #include "platform/ui/EnvironmentKeys.h"
 #include "platform/ui/ProposedSize.h"
+#include "views/planning/LayoutMeasurer.h"
 #include "views/planning/TimelineCalendarGrid.h"
 #include "views/planning/TimelineCard.h"
-#include "views/planning/TimelineMarkStyle.h"
 #include "views/planning/TimelineStrip.h"
 #include "views/planning/TimelineText.h"
 #include "widgets/DeepLink.h"
-#include "widgets/WidgetBackground.h"
+#include "widgets/WidgetChrome.h"
 #include "widgets/WidgetDateLabel.h"
-#include "widgets/WidgetEnvironmentKeys.h"
 #include "widgets/WidgetPlus.h"
 
 namespace orvel {
@@ -187,23 +186,23 @@ TimelinePlan TimelineWidgetView::makePlan(const OrvelWidgetEntry& entry, const S
 namespace {
 
 View header(const OrvelWidgetEntry& entry, const TimelineWidgetView::Scene& scene,
-            const TimelineRoleColors& colors, const Calendar& calendar) {
+            const WidgetPalette& palette, const Calendar& calendar) {
   const View title =
       HStack(VerticalAlignment::FirstTextBaseline, 7,
              {Text(platform::foundation::DateFormatter::withSkeleton("MMMMd", calendar)
                        .string(scene.referenceDay))
                   .font(Font::system(kTitleSize, FontWeight::Semibold))
-                  .foregroundStyle(colors.ink),
+                  .foregroundStyle(palette.inkColor()),
               Text(wideWeekdayText(scene.referenceDay, calendar))
                   .font(Font::system(kWeekdaySize, FontWeight::Medium))
-                  .foregroundStyle(colors.accent)
+                  .foregroundStyle(palette.accentColor())
                   .widgetAccentable()})
           .lineLimit(1);
   const View today = If(scene.selectedDay.has_value(), [&] {
     return Button(ShowTimelineDayIntent(std::nullopt, entry.pageID),
                   LocalizedText("Today")
                       .font(Font::system(kTodayButtonSize, FontWeight::Medium))
-                      .foregroundStyle(colors.accent)
+                      .foregroundStyle(palette.accentColor())
                       .widgetAccentable()
                       .frame(FlexibleFrame{.minWidth = kHitSize, .minHeight = kHitSize})
                       .contentShape(Rectangle()))
@@ -220,12 +219,11 @@ View header(const OrvelWidgetEntry& entry, const TimelineWidgetView::Scene& scen
 }
 
 View cardRows(const OrvelWidgetEntry& entry, const TimelineWidgetView::Scene& scene,
-              const TimelinePlan& plan, const WidgetPalette& palette,
-              const TimelineRoleColors& colors, const Calendar& calendar) {
+              const TimelinePlan& plan, const WidgetPalette& palette, const Calendar& calendar) {
   if (scene.items.empty()) {
     return LocalizedText(scene.selectedDay ? "No to-dos on this day" : "No upcoming to-dos")
         .font(Font::system(kEmptyTextSize))
-        .foregroundStyle(colors.muted)
+        .foregroundStyle(palette.mutedTextColor())
         .frame(FlexibleFrame{.maxWidth = kInfinity, .alignment = Alignment::leading})
         .frame(std::nullopt, TimelineWidgetView::kCardHeight);
   }
@@ -255,10 +253,9 @@ View content(const OrvelWidgetEntry& entry, const TimelineWidgetView::Scene& sce
              const WidgetPalette& palette, const TextMeasurer& measurer, const Calendar& calendar) {
   const TimelinePlan plan = TimelineWidgetView::makePlan(entry, scene, size, measurer, calendar);
   const TimelineWidgetView::Metrics m = TimelineWidgetView::metrics(scene.isLarge, size.height);
-  const TimelineRoleColors colors = timelineRoleColors(palette);
 
   std::vector<View> column;
-  if (scene.isLarge) column.push_back(header(entry, scene, colors, calendar));
+  if (scene.isLarge) column.push_back(header(entry, scene, palette, calendar));
   column.push_back(TimelineStrip{
       .date = entry.date,
       .window = scene.window,
@@ -268,7 +265,7 @@ View content(const OrvelWidgetEntry& entry, const TimelineWidgetView::Scene& sce
       .laneLimit = plan.laneLimit,
       .palette = palette}
                        .body());
-  column.push_back(cardRows(entry, scene, plan, palette, colors, calendar));
+  column.push_back(cardRows(entry, scene, plan, palette, calendar));
   if (scene.calendarMode) {
     // The spacer pushes the calendar to the foot. It shares the calendar's place in the column,
     // so the column has the one gap above the calendar that `makePlan` reserves.
@@ -296,18 +293,13 @@ View TimelineWidgetView::body() const {
   const OrvelWidgetEntry shown = entry;
   return EnvironmentReader([shown](const EnvironmentValues& env) {
     const Calendar& calendar = env.get<CalendarKey>();
-    const WidgetPalette palette =
-        WidgetPalette::of(shown.snapshot->theme, env.get<ColorSchemeKey>(),
-                          env.get<WidgetRenderingModeKey>(), shown.appearance);
     const Scene scene = TimelineWidgetView::scene(shown, env.get<WidgetFamilyKey>(), calendar);
-    const View sized = GeometryReader([shown, scene, palette, env](Size size) {
-      const TextMeasurer* measurer = env.get<TextMeasurerKey>();
-      if (!measurer) return EmptyView();
-      return content(shown, scene, size, palette, *measurer, env.get<CalendarKey>());
-    });
-    return widgetBackground(sized, palette, shown.appearance)
-        .environment<WidgetThemeKey>(palette.theme)
-        .environment<WidgetAppearanceKey>(shown.appearance)
+    const auto drawn = [&](const WidgetPalette& palette) {
+      return GeometryReader([shown, scene, palette, env](Size size) {
+        return content(shown, scene, size, palette, layoutMeasurer(env), env.get<CalendarKey>());
+      });
+    };
+    return widgetChrome(env, shown.snapshot->theme, shown.appearance, drawn)
         .widgetURL(ledgerLink());
   });
 }

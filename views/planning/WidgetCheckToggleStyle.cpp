@@ -1,5 +1,7 @@
 #include "views/planning/WidgetCheckToggleStyle.h"
 
+#include "platform/foundation/LocalizedString.h"
+
 namespace orvel {
 
 using namespace platform::ui;
@@ -12,6 +14,11 @@ ToggleStyle WidgetCheckToggleStyle::toggleStyle() const {
   return [style = *this](const ToggleConfiguration& configuration) {
     return style.makeBody(configuration);
   };
+}
+
+std::string completionToggleLabel(bool isDone, const std::string& title) {
+  return platform::foundation::localizedFormat(isDone ? "Mark %@ incomplete" : "Mark %@ complete",
+                                               {title});
 }
 
 }  // namespace orvel

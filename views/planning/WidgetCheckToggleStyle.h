@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "platform/ui/View.h"
@@ -23,5 +24,9 @@ struct WidgetCheckToggleStyle {
   // The style as the view layer's toggle style, for `View::toggleStyle`.
   [[nodiscard]] platform::ui::ToggleStyle toggleStyle() const;
 };
+
+// What a screen reader says for a check control of `title` in the done state `isDone`: the
+// change a tap asks for, "Mark Milk complete" while open, "Mark Milk incomplete" once done.
+[[nodiscard]] std::string completionToggleLabel(bool isDone, const std::string& title);
 
 }  // namespace orvel

@@ -5,6 +5,7 @@
 
 #include "ledger/RecordPages.h"
 #include "model/AllPagesID.h"
+#include "platform/foundation/Fatal.h"
 #include "platform/foundation/LocalizedString.h"
 #include "platform/ui/EnvironmentKeys.h"
 #include "platform/ui/ProposedSize.h"
@@ -141,11 +142,12 @@ std::size_t QuickRecordEntryView::templateLimit(WidgetFamily family) {
   switch (family) {
     case WidgetFamily::systemSmall:
       return 4;
+    case WidgetFamily::systemMedium:
+      return 8;
     case WidgetFamily::systemLarge:
       return 16;
-    default:
-      return 8;
   }
+  platform::foundation::fatal("QuickRecordEntryView: unknown family");
 }
 
 QuickRecordEntryView::GridShape QuickRecordEntryView::gridShape(WidgetFamily family,
