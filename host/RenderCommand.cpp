@@ -5,7 +5,7 @@
 #include "host/TapTargetsJson.h"
 #include "host/WidgetEntries.h"
 #include "platform/foundation/FileSystem.h"
-#include "platform/foundation/MappedFilePages.h"
+#include "platform/foundation/IcuData.h"
 #include "platform/ui/Painter.h"
 #include "platform/ui/Renderer.h"
 #include "platform/ui/RenderingMode.h"

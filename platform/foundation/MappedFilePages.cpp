@@ -1,17 +1,16 @@
 #include "platform/foundation/MappedFilePages.h"
 
 #include <algorithm>
+#include <cinttypes>
 #include <cstdint>
-#include <cstring>
+#include <cstdio>
 #include <iterator>
+#include <string>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/mman.h>
-#include <unicode/utypes.h>
 #include <unistd.h>
-
-// The entry point of ICU's common data, wherever it is linked from.
-extern "C" const char U_ICUDATA_ENTRY_POINT[];
 
 namespace platform::foundation {
 namespace {
@@ -21,31 +20,43 @@ constexpr std::uint64_t kPresent = 1ULL << 63;
 constexpr std::uint64_t kSwapped = 1ULL << 62;
 constexpr std::uint64_t kFileOrShared = 1ULL << 61;
 
-template <class T>
-T readAt(const std::uint8_t* at) {
-  T value;
-  std::memcpy(&value, at, sizeof value);
-  return value;
+// The whole of a file of /proc, which tells no size before it is read; empty when it cannot be.
+std::string procFile(const char* path) {
+  std::string out;
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return out;
+  char chunk[16384];
+  for (ssize_t count; (count = ::read(fd, chunk, sizeof chunk)) > 0;) {
+    out.append(chunk, static_cast<std::size_t>(count));
+  }
+  ::close(fd);
+  return out;
 }
 
-// ICU's common data as laid out: a header, a table of items (each a name's and its data's
-// offset from the table), and the items. The table does not give the last item's length, so
-// the extent ends where the last item begins. Empty when the data is not laid out so.
-std::span<const std::byte> icuCommonData() {
-  const auto* data = reinterpret_cast<const std::uint8_t*>(U_ICUDATA_ENTRY_POINT);
-  const auto headerSize = readAt<std::uint16_t>(data);
-  const std::uint8_t* info = data + 4;
-  if (data[2] != 0xda || data[3] != 0x27 || info[4] != U_IS_BIG_ENDIAN ||
-      std::memcmp(info + 8, "CmnD", 4) != 0) {
-    return {};
+// Whether every byte from `from` to `to` lies in mappings of files that the process may read
+// and not write, as /proc/self/maps lists them (in the order of their addresses).
+bool inReadOnlyFileMappings(std::uintptr_t from, std::uintptr_t to) {
+  const std::string maps = procFile("/proc/self/maps");
+  std::uintptr_t covered = from;
+  std::string line;  // one line at a time, for sscanf, which reads to the string's end
+  for (std::size_t at = 0; at < maps.size() && covered < to;) {
+    const std::size_t next = std::min(maps.find('\n', at), maps.size());
+    line.assign(maps, at, next - at);
+    at = next + 1;
+    std::uintptr_t start = 0, end = 0;
+    char permissions[5] = {};
+    unsigned long long inode = 0;
+    if (std::sscanf(line.c_str(), "%" SCNxPTR "-%" SCNxPTR " %4s %*s %*s %llu", &start, &end,
+                    permissions, &inode) != 4) {
+      return false;
+    }
+    if (end <= covered) continue;
+    if (start > covered) return false;  // a gap: not mapped at all
+    const std::string_view allowed(permissions);
+    if (allowed.size() < 2 || allowed[0] != 'r' || allowed[1] != '-' || inode == 0) return false;
+    covered = end;
   }
-  const std::uint8_t* table = data + headerSize;
-  const auto count = readAt<std::uint32_t>(table);
-  std::uint32_t lastItem = 0;
-  for (std::uint32_t k = 0; k < count; ++k) {
-    lastItem = std::max(lastItem, readAt<std::uint32_t>(table + 4 + 8 * std::size_t{k} + 4));
-  }
-  return {reinterpret_cast<const std::byte*>(data), headerSize + std::size_t{lastItem}};
+  return covered >= to;
 }
 
 }  // namespace
@@ -56,6 +67,7 @@ std::size_t releaseMappedFilePages(std::span<const std::byte> bytes) {
   const auto begin = (reinterpret_cast<std::uintptr_t>(bytes.data()) + pageSize - 1) / pageSize;
   const auto end = (reinterpret_cast<std::uintptr_t>(bytes.data()) + bytes.size()) / pageSize;
   if (bytes.empty() || end <= begin) return 0;
+  if (!inReadOnlyFileMappings(begin * pageSize, end * pageSize)) return 0;
   const int pagemap = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
   if (pagemap < 0) return 0;
   std::size_t released = 0;
@@ -93,7 +105,5 @@ std::size_t releaseMappedFilePages(std::span<const std::byte> bytes) {
   ::close(pagemap);
   return released;
 }
-
-std::size_t releaseIcuDataPages() { return releaseMappedFilePages(icuCommonData()); }
 
 }  // namespace platform::foundation

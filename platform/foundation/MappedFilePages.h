@@ -6,17 +6,20 @@
 namespace platform::foundation {
 
 // Gives back to the system the pages of `bytes` that this process has resident from a mapped
-// file and never wrote to. Read again, they come back from the file, so nothing is lost. Pages
-// the process has a copy of its own of (heap, or a mapping it wrote to) and pages in swap are
-// kept, so any range may be handed in. Returns the bytes given back; 0 where /proc cannot tell
-// which pages are the file's.
+// file and never wrote to. Read again, they come back from the file, so nothing is lost.
+//
+// `bytes` must lie in read-only mappings of files (a font file mapped for reading, the program's
+// read-only data), which no thread of the process can write while the pages are given back: a
+// page of a writable mapping could be written between the check of the page and its release,
+// and the write would be lost. That is checked against /proc/self/maps: a range any part of
+// which is writable or not a file's is given nothing back. Within the mappings, pages the process
+// has a copy of its own of (written before the mapping was made read-only, as the loader does
+// with relocated data) and pages in swap are kept. Returns the bytes given back; 0 where /proc
+// cannot tell which pages are the file's.
 //
 // For a process held to a resident-memory budget: data read from a large mapped file during one
 // phase of its work (ICU's data while texts are formatted, fonts while they are drawn) would
 // otherwise stay resident through the next phase.
 std::size_t releaseMappedFilePages(std::span<const std::byte> bytes);
-
-// The same for ICU's common data, for a process done formatting for now.
-std::size_t releaseIcuDataPages();
 
 }  // namespace platform::foundation

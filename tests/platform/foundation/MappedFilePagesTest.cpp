@@ -10,6 +10,7 @@
 
 #include "platform/foundation/Calendar.h"
 #include "platform/foundation/DateFormatter.h"
+#include "platform/foundation/IcuData.h"
 #include "platform/foundation/MappedFilePages.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/UtcDate.h"
@@ -55,6 +56,21 @@ class MappedFilePagesTest : public ::testing::Test {
     return static_cast<char*>(at);
   }
 
+  // Twice the file's size reserved, the file mapped read-only into the first half and writable
+  // into the second, so that the two mappings adjoin.
+  char* mapHalves() {
+    void* at = ::mmap(nullptr, 2 * bytes_.size(), PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    EXPECT_NE(at, MAP_FAILED);
+    mappings_.push_back({at, 2 * bytes_.size()});
+    char* first = static_cast<char*>(at);
+    EXPECT_EQ(::mmap(first, bytes_.size(), PROT_READ, MAP_PRIVATE | MAP_FIXED, fd_, 0), first);
+    char* second = first + bytes_.size();
+    EXPECT_EQ(
+        ::mmap(second, bytes_.size(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, fd_, 0),
+        second);
+    return first;
+  }
+
   std::span<const std::byte> whole(const char* mapping) const {
     return std::as_bytes(std::span(mapping, bytes_.size()));
   }
@@ -92,25 +108,48 @@ TEST_F(MappedFilePagesTest, OnlyTheWholePagesOfTheRangeAreGivenBack) {
   EXPECT_EQ(releaseMappedFilePages(bytes.first(kPageSize)), 0u);
 }
 
-TEST_F(MappedFilePagesTest, PagesTheProcessWroteAreKept) {
+TEST_F(MappedFilePagesTest, PagesWrittenBeforeTheMappingWasMadeReadOnlyAreKept) {
   // Written, then made read-only, as the loader does with relocated data.
   char* relocated = map(PROT_READ | PROT_WRITE);
   relocated[3 * kPageSize] = '!';
   relocated[4 * kPageSize] = '!';
   ASSERT_EQ(::mprotect(relocated, bytes_.size(), PROT_READ), 0);
   touch(relocated);
-  char* writable = map(PROT_READ | PROT_WRITE);
-  writable[kPageSize] = '?';
-  touch(writable);
 
   EXPECT_EQ(releaseMappedFilePages(whole(relocated)), (kPages - 2) * kPageSize);
-  EXPECT_EQ(releaseMappedFilePages(whole(writable)), (kPages - 1) * kPageSize);
   std::string written = bytes_;
   written[3 * kPageSize] = written[4 * kPageSize] = '!';
   EXPECT_EQ(std::string(relocated, bytes_.size()), written);
-  written = bytes_;
+}
+
+// Pages another thread could write between their check and their release are never given back:
+// a range that is not wholly in read-only mappings of files is given nothing back at all.
+TEST_F(MappedFilePagesTest, ARangeNotWhollyInReadOnlyFileMappingsIsGivenNothingBack) {
+  char* writable = map(PROT_READ | PROT_WRITE);
+  writable[kPageSize] = '?';
+  touch(writable);
+  EXPECT_EQ(releaseMappedFilePages(whole(writable)), 0u) << "a writable mapping of the file";
+  std::string written = bytes_;
   written[kPageSize] = '?';
   EXPECT_EQ(std::string(writable, bytes_.size()), written);
+
+  void* anonymous = ::mmap(nullptr, bytes_.size(), PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(anonymous, MAP_FAILED);
+  touch(static_cast<const char*>(anonymous));
+  EXPECT_EQ(releaseMappedFilePages(whole(static_cast<const char*>(anonymous))), 0u)
+      << "a read-only mapping of no file";
+  ::munmap(anonymous, bytes_.size());
+
+  // The file read-only in the first half of a reservation, written in the second.
+  char* halves = mapHalves();
+  touch(halves);
+  halves[kPages * kPageSize] = '?';
+  EXPECT_EQ(releaseMappedFilePages(std::as_bytes(std::span(halves, 2 * bytes_.size()))), 0u)
+      << "a range running from a read-only mapping into a writable one";
+  EXPECT_EQ(releaseMappedFilePages(whole(halves)), kPages * kPageSize)
+      << "the read-only half was kept, so it is still resident";
+  EXPECT_EQ(std::string(halves, bytes_.size()), bytes_);
+  EXPECT_EQ(halves[kPages * kPageSize], '?');
 }
 
 TEST_F(MappedFilePagesTest, TheProcesssOwnMemoryIsKept) {
