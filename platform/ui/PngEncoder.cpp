@@ -1,6 +1,7 @@
 #include "platform/ui/PngEncoder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <csetjmp>
 #include <cstring>
 #include <system_error>
@@ -65,10 +66,11 @@ void opaqueRgb(const std::uint8_t* row, int width, std::uint8_t* out) {
   }
 }
 
-// Rows are compressed in bands, each on a thread of its own. A band is deflated apart from the
-// others (it refers to nothing before it) and ends on a byte boundary, so the bands follow one
-// another as one zlib stream whose check value is the bands' checks combined. The bands depend on
-// the picture alone, never on the machine, so every machine writes the same bytes.
+// Rows are compressed in bands, on as many threads as the machine has processors (at most one a
+// band). A band is deflated apart from the others (it refers to nothing before it) and ends on a
+// byte boundary, so the bands follow one another as one zlib stream whose check value is the bands'
+// checks combined. The bands depend on the picture alone, never on the machine, so every machine
+// writes the same bytes.
 constexpr int kMostBands = 8;
 constexpr int kFewestRowsInABand = 64;
 // A band's deflate state: an 8 KiB window (a few rows of a widget picture, enough for its flat
@@ -131,18 +133,25 @@ std::string compressedRows(const std::uint8_t* pixels, int width, int height, in
     bands[k].firstRow = height * k / bandCount;
     bands[k].rowCount = height * (k + 1) / bandCount - bands[k].firstRow;
   }
-  const auto compress = [&](int k) {
-    compressBand(pixels, width, stride, opaque, rowBytes, k + 1 == bandCount, bands[k]);
+  // Each worker takes the next band not yet taken; the calling thread is one of them, so every
+  // band is compressed even when no thread can be started.
+  std::atomic<int> nextBand = 0;
+  const auto compressBands = [&] {
+    for (int k; (k = nextBand.fetch_add(1)) < bandCount;) {
+      compressBand(pixels, width, stride, opaque, rowBytes, k + 1 == bandCount, bands[k]);
+    }
   };
+  const int workers =
+      std::min(bandCount, static_cast<int>(std::max(1U, std::thread::hardware_concurrency())));
   std::vector<std::thread> threads;
-  for (int k = 1; k < bandCount; ++k) {
+  for (int k = 1; k < workers; ++k) {
     try {
-      threads.emplace_back(compress, k);
+      threads.emplace_back(compressBands);
     } catch (const std::system_error&) {
-      compress(k);  // no thread to be had: compressed here instead
+      break;  // no more threads to be had: the ones started and this one take the rest
     }
   }
-  compress(0);
+  compressBands();
   for (std::thread& thread : threads) thread.join();
 
   // The zlib header (deflate with the bands' window, the fastest level, and the check bits that
@@ -204,6 +213,17 @@ std::string encodePng(const std::uint8_t* pixels, int width, int height, int str
   out.reserve(rows.size() + 1024);
   if (!writeChunks(out, state.png, state.info, width, height, opaque, rows)) return {};
   return out;
+}
+
+std::string encodePng(cairo_surface_t* image) {
+  if (!image || cairo_surface_status(image) != CAIRO_STATUS_SUCCESS ||
+      cairo_surface_get_type(image) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(image) != CAIRO_FORMAT_ARGB32) {
+    return {};
+  }
+  cairo_surface_flush(image);
+  return encodePng(cairo_image_surface_get_data(image), cairo_image_surface_get_width(image),
+                   cairo_image_surface_get_height(image), cairo_image_surface_get_stride(image));
 }
 
 }  // namespace platform::ui

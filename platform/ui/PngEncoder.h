@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include <cairo.h>
+
 namespace platform::ui {
 
 // The PNG of a picture held as cairo holds an ARGB32 image: rows of `stride` bytes, each pixel a
@@ -13,9 +15,13 @@ namespace platform::ui {
 // encoding time counts; its large flat areas compress well without filtering (on the example
 // agenda this is faster than cairo's level 6 with adaptive filters by three to four times, and
 // the file is smaller than with any single filter at level 1). Tall pictures are compressed in up
-// to eight bands of rows at once, each on a thread of its own, into one zlib stream; the bands
-// depend on the picture's height alone, so the bytes do not depend on the machine. Empty when the
-// picture has no pixels or libpng or zlib fails.
+// to eight bands of rows, on at most as many threads as the machine has processors, into one zlib
+// stream; the bands depend on the picture's height alone, so the bytes do not depend on the
+// machine. Empty when the picture has no pixels or libpng or zlib fails.
 [[nodiscard]] std::string encodePng(const std::uint8_t* pixels, int width, int height, int stride);
+
+// The same for a cairo image surface of that format, flushed first; empty for no surface, one in
+// error, or one of another kind or format.
+[[nodiscard]] std::string encodePng(cairo_surface_t* image);
 
 }  // namespace platform::ui

@@ -87,6 +87,8 @@ TEST(PngEncoderTest, DecodesToTheSamePixelsAsCairosOwnWriter) {
       {"an odd width, so rows are padded", 33, 5, false},
       {"a tall picture, compressed in bands", 50, 300, false},
       {"a tall opaque picture with bands of unequal heights", 21, 259, true},
+      {"a picture tall enough for all eight bands", 23, 600, false},
+      {"an opaque one of eight bands of unequal heights", 9, 517, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -96,6 +98,7 @@ TEST(PngEncoderTest, DecodesToTheSamePixelsAsCairosOwnWriter) {
     const Decoded expected = decoded(cairosOwnPng(surface));
     ASSERT_EQ(expected.width, row.width);
     EXPECT_TRUE(decoded(ours) == expected);
+    EXPECT_EQ(encodePng(surface), ours) << "the surface's own encoding";
     cairo_surface_destroy(surface);
   }
 }
@@ -114,6 +117,13 @@ TEST(PngEncoderTest, NoPixelsGiveNoPicture) {
   EXPECT_TRUE(encodePng(pixel, 0, 1, 4).empty());
   EXPECT_TRUE(encodePng(pixel, 1, 0, 4).empty());
   EXPECT_TRUE(encodePng(pixel, 2, 1, 4).empty()) << "a stride shorter than a row";
+  EXPECT_TRUE(encodePng(nullptr).empty());
+  cairo_surface_t* broken = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, -1, 1);
+  EXPECT_TRUE(encodePng(broken).empty()) << "a surface in error";
+  cairo_surface_destroy(broken);
+  cairo_surface_t* alphaOnly = cairo_image_surface_create(CAIRO_FORMAT_A8, 4, 4);
+  EXPECT_TRUE(encodePng(alphaOnly).empty()) << "another format";
+  cairo_surface_destroy(alphaOnly);
 }
 
 }  // namespace
