@@ -14,8 +14,10 @@
 
 #include "bench/PeakMemory.h"
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/FileSystem.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Painter.h"
+#include "platform/ui/PngEncoder.h"
 #include "platform/ui/Renderer.h"
 #include "platform/ui/TextService.h"
 #include "views/quicklog/WidgetRecordSymbol.h"
@@ -74,7 +76,13 @@ int main(int argc, char** argv) {
   const Size size{320, 320};
   for (int pass = 0; pass < 2; ++pass) {
     const DrawList list = paint(layout(grid(symbols), size, EnvironmentValues(), **text));
-    if (!Renderer(**text, size, 2).writePng(list, Layers::BackgroundAndContent, out)) {
+    const Renderer renderer(**text, size, 2);
+    const CairoSurface image = renderer.image(list, Layers::BackgroundAndContent);
+    // As the host's render does: the font files' pages need not stay resident beside the
+    // compression's.
+    (*text)->releaseFontPages();
+    const std::string png = encodePng(image.get());
+    if (png.empty() || !platform::foundation::writeFileAtomically(out, png)) {
       std::fprintf(stderr, "cannot write %s\n", out.c_str());
       return 1;
     }

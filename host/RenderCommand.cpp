@@ -7,6 +7,7 @@
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/IcuData.h"
 #include "platform/ui/Painter.h"
+#include "platform/ui/PngEncoder.h"
 #include "platform/ui/Renderer.h"
 #include "platform/ui/RenderingMode.h"
 #include "platform/ui/TapTarget.h"
@@ -51,6 +52,22 @@ platform::ui::DrawOp hostBackdrop(ColorScheme scheme, platform::ui::Size size) {
                                       .style = color}};
 }
 
+// The picture drawn and written to `path`; the font files' pages are given back between the
+// drawing and the encoding, so that they are not resident beside the compression's memory.
+platform::foundation::Status drawnAndWritten(const platform::ui::Renderer& renderer,
+                                             const platform::ui::DrawList& drawList,
+                                             platform::ui::Layers layers,
+                                             const platform::ui::TextService& text,
+                                             const std::filesystem::path& path) {
+  const std::string png = [&] {
+    const platform::ui::CairoSurface image = renderer.image(drawList, layers);
+    text.releaseFontPages();
+    return platform::ui::encodePng(image.get());
+  }();
+  if (png.empty()) return platform::foundation::FileError::writeUnknown();
+  return platform::foundation::writeFileAtomically(path, png);
+}
+
 }  // namespace
 
 int renderCommand(const RenderRequest& request, const CommandContext& context) {
@@ -87,8 +104,9 @@ int renderCommand(const RenderRequest& request, const CommandContext& context) {
   // folder, FIFO or device.
   const auto target = platform::foundation::regularFileTarget(request.out);
   const platform::ui::Renderer renderer(*context.textService(), size, request.scale);
-  const auto written = target ? renderer.writePng(drawList, layers, *target)
-                              : platform::foundation::Status(target.error());
+  const auto written =
+      target ? drawnAndWritten(renderer, drawList, layers, *context.textService(), *target)
+             : platform::foundation::Status(target.error());
   if (!written) {
     context.err << "orvel-widgets: cannot write " << request.out.string() << ": "
                 << written.error().description() << "\n";

@@ -480,22 +480,23 @@ Renderer::PixelSize Renderer::pixelSize() const {
           .height = std::max(1, static_cast<int>(std::ceil(size_.height * scale_)))};
 }
 
-std::string Renderer::png(const DrawList& list, Layers layers) const {
-  if (!canvasIsDrawable()) return {};
+CairoSurface Renderer::image(const DrawList& list, Layers layers) const {
+  if (!canvasIsDrawable()) return nullptr;
   const PixelSize pixels = pixelSize();
-  const CairoSurface surface(
+  CairoSurface surface(
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels.width, pixels.height));
   {
     const CairoContext cr(cairo_create(surface.get()));
     cairo_scale(cr.get(), scale_, scale_);
     draw(cr.get(), list, layers);
   }
-  // The fonts are done with; their pages need not stay resident beside the compression's.
-  text_.releaseFontPages();
   cairo_surface_flush(surface.get());
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
-  return encodePng(cairo_image_surface_get_data(surface.get()), pixels.width, pixels.height,
-                   cairo_image_surface_get_stride(surface.get()));
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+  return surface;
+}
+
+std::string Renderer::png(const DrawList& list, Layers layers) const {
+  return encodePng(image(list, layers).get());
 }
 
 std::string Renderer::svg(const DrawList& list, Layers layers) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/foundation/FileError.h"
+#include "platform/ui/CairoHandles.h"
 #include "platform/ui/DrawOp.h"
 #include "platform/ui/GaussianBlur.h"
 #include "platform/ui/TextService.h"
@@ -21,7 +22,7 @@ enum class Layers { BackgroundAndContent, ContentOnly };
 
 // Draws a draw list with Cairo onto a canvas of `size` points at `scale` pixels per point.
 // A canvas that is empty, not finite or wider or higher than kMaximumPixels gives no picture
-// (empty bytes; writePng says writeUnknown), so a bad size never allocates without bound.
+// (no image, empty bytes; writePng says writeUnknown), so a bad size never allocates without bound.
 class Renderer {
  public:
   static constexpr double kMaximumPixels = 16384;
@@ -37,7 +38,12 @@ class Renderer {
   };
   [[nodiscard]] PixelSize pixelSize() const;
 
-  // The picture as PNG bytes (transparent where nothing is drawn).
+  // The picture drawn onto a new ARGB32 image of pixelSize() (transparent where nothing is
+  // drawn); none when the canvas gives no picture or cairo cannot draw it. Encoding it is a step
+  // of its own (encodePng in PngEncoder.h), so that a caller may do other work between the two,
+  // such as giving back the pages of the font files (TextService::releaseFontPages).
+  [[nodiscard]] CairoSurface image(const DrawList& list, Layers layers) const;
+  // The picture as PNG bytes: the image, encoded.
   [[nodiscard]] std::string png(const DrawList& list, Layers layers) const;
   // The picture as an SVG document.
   [[nodiscard]] std::string svg(const DrawList& list, Layers layers) const;
@@ -45,7 +51,7 @@ class Renderer {
   [[nodiscard]] foundation::Status writePng(const DrawList& list, Layers layers,
                                             const std::filesystem::path& path) const;
 
-  // Draws onto any cairo context whose transform maps points (used by the two above).
+  // Draws onto any cairo context whose transform maps points (used by image and svg).
   void draw(cairo_t* cairo, const DrawList& list, Layers layers) const;
 
  private:

@@ -9,6 +9,7 @@
 #include "platform/ui/AccessibilityElement.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Painter.h"
+#include "platform/ui/PngEncoder.h"
 #include "platform/ui/Renderer.h"
 #include "platform/ui/TapTarget.h"
 
@@ -111,6 +112,9 @@ TEST_F(RenderTest, SampleWidgetRendersToAPngAtScaleTwo) {
   const std::filesystem::path out = std::filesystem::current_path() / "platform-ui-sample.png";
   ASSERT_TRUE(renderer.writePng(list, Layers::BackgroundAndContent, out));
   const std::string png = renderer.png(list, Layers::BackgroundAndContent);
+  const CairoSurface image = renderer.image(list, Layers::BackgroundAndContent);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(encodePng(image.get()), png) << "the PNG is the image, encoded";
   cairo_surface_t* surface = decode(png);
   ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
   EXPECT_EQ(cairo_image_surface_get_width(surface), 728);
@@ -146,6 +150,7 @@ TEST_F(RenderTest, SvgHoldsTheSamePicture) {
 TEST_F(RenderTest, ABadCanvasGivesNoPictureAndAnError) {
   for (const Size size : {Size{0, 100}, Size{1e9, 10}, Size{kInfinity, 10}}) {
     const Renderer renderer(text, size, 2);
+    EXPECT_FALSE(renderer.image(list, Layers::BackgroundAndContent));
     EXPECT_TRUE(renderer.png(list, Layers::BackgroundAndContent).empty());
     const auto written =
         renderer.writePng(list, Layers::BackgroundAndContent,
