@@ -7,7 +7,8 @@
 
 namespace orvel::host {
 
-// {"name": ..., "parameters": {name: value text or null, ...}}.
+// {"name": ..., "parameters": {name: value text or null, ...}}: each text as `perform` takes it
+// back, a date as its ISO 8601 UTC text with milliseconds.
 [[nodiscard]] nlohmann::ordered_json intentJson(const platform::appintents::AnyIntent& intent);
 
 // {"kind": "link" | "button" | "toggle" | "widgetURL", "frame": {x, y, width, height}, then

@@ -1,0 +1,57 @@
+// What the program prints, a script can give back to it.
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/host/HostProgram.h"
+
+namespace orvel::host {
+namespace {
+
+using nlohmann::json;
+
+// Every intent that `targets` prints for every widget and family of the example runs through
+// `perform` with its parameters exactly as printed (one left out where it is null).
+TEST_F(HostProgram, EveryTargetsIntentPerformsAsPrinted) {
+  const ProgramRun list = run({"list"});
+  ASSERT_EQ(list.status, 0) << list.err;
+  std::set<std::pair<std::string, std::vector<std::string>>> intents;
+  const json widgets = json::parse(list.out).at("widgets");
+  for (const auto& widget : widgets) {
+    for (const auto& family : widget.at("families")) {
+      const std::string kind = widget.at("kind");
+      const ProgramRun targets = run({"targets", kind, "--family", family});
+      ASSERT_EQ(targets.status, 0) << kind << " " << family << ": " << targets.err;
+      const json listed = json::parse(targets.out).at("targets");
+      for (const auto& target : listed) {
+        if (!target.contains("intent")) continue;
+        std::vector<std::string> assignments;
+        for (const auto& [name, value] : target.at("intent").at("parameters").items()) {
+          if (!value.is_null()) assignments.push_back(name + "=" + value.get<std::string>());
+        }
+        intents.emplace(target.at("intent").at("name"), std::move(assignments));
+      }
+    }
+  }
+  std::set<std::string> names;
+  for (const auto& [name, assignments] : intents) {
+    SCOPED_TRACE(name);
+    names.insert(name);
+    std::vector<std::string> perform{"perform", "--no-wait", name};
+    perform.insert(perform.end(), assignments.begin(), assignments.end());
+    const ProgramRun performed = run(perform);
+    EXPECT_EQ(performed.status, 0) << performed.err;
+    EXPECT_TRUE(performed.err.empty()) << performed.err;
+  }
+  // The example shows a control of each kind, the month arrows (a date) among them.
+  EXPECT_TRUE(names.contains("ShowStickerCalendarMonthIntent"));
+  EXPECT_GE(names.size(), 7u);
+}
+
+}  // namespace
+}  // namespace orvel::host
