@@ -19,7 +19,7 @@ namespace {
 
 // The test's own environment for the child, without the settings that would steer it elsewhere
 // (the host's settings, the time zone and the locale), which the fixture gives explicitly; then
-// `own`, each replacing a variable of its name.
+// `own`, each replacing a variable of its name ("NAME" alone removes it).
 std::vector<std::string> childEnvironment(const std::vector<std::string>& own) {
   std::vector<std::string> result;
   for (char** entry = environ; *entry != nullptr; ++entry) {
@@ -32,9 +32,10 @@ std::vector<std::string> childEnvironment(const std::vector<std::string>& own) {
     result.emplace_back(text);
   }
   for (const std::string& variable : own) {
-    const std::string_view name = std::string_view(variable).substr(0, variable.find('=') + 1);
+    const auto equals = variable.find('=');
+    const std::string name = variable.substr(0, equals) + "=";
     std::erase_if(result, [&](const std::string& earlier) { return earlier.starts_with(name); });
-    result.push_back(variable);
+    if (equals != std::string::npos) result.push_back(variable);
   }
   return result;
 }

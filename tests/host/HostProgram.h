@@ -32,7 +32,8 @@ struct HostProgram : ::testing::Test {
   // Runs the program with the global options and then `arguments`, each passed as it is (no
   // shell), with standard output and error going to files of the temporary folder.
   [[nodiscard]] ProgramRun run(const std::vector<std::string>& arguments) const;
-  // The same with `environment` ("NAME=VALUE") added to (or replacing) the fixture's own.
+  // The same with `environment` ("NAME=VALUE") added to (or replacing) the fixture's own; a
+  // "NAME" alone leaves the variable unset.
   [[nodiscard]] ProgramRun runWith(const std::vector<std::string>& arguments,
                                    std::initializer_list<std::string> environment) const;
   // The program with exactly `arguments` (no global options of the fixture's) and `environment`.

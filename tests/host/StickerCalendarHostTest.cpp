@@ -101,5 +101,30 @@ TEST_F(StickerCalendarHost, TheRecordChoicesAndTheMonthIntent) {
   EXPECT_EQ(json::parse(perform.out)["filesWritten"], json::array());
 }
 
+// The editor's search ignores case and accents in every locale, those without rules of their
+// own (none, C, POSIX) included.
+TEST_F(StickerCalendarHost, TheRecordSearchIgnoresCaseAndAccentsInEveryLocale) {
+  struct Search {
+    const char* text;
+    const char* found;
+  };
+  const Search searches[] = {{"WATER", "Glass of water"},
+                             {"Wâter", "Glass of water"},
+                             {"three", "Three good things"},
+                             {"GOOD", "Three good things"}};
+  for (const char* locale :
+       {"LANG", "LANG=C", "LANG=C.UTF-8", "LANG=POSIX", "LANG=en_US.UTF-8", "LANG=de_DE.UTF-8"}) {
+    for (const auto& search : searches) {
+      SCOPED_TRACE(std::string(locale) + ", " + search.text);
+      const ProgramRun options = runWith(
+          {"options", "orvel.stickerCalendar", "record", "--search", search.text}, {locale});
+      ASSERT_EQ(options.status, 0) << options.err;
+      const json choices = json::parse(options.out)["options"];
+      ASSERT_EQ(choices.size(), 1u) << options.out;
+      EXPECT_EQ(choices[0]["title"], search.found);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orvel::host

@@ -30,6 +30,13 @@ TEST(LocalizedStandardContains, IgnoresCaseAndDiacritics) {
       {"empty text", "", "run", "en_US", false},
       {"no locale", "Ünterwegs", "unter", "", true},
       {"CJK", "晨跑记录", "晨跑", "zh_CN", true},
+      {"the POSIX locale's name, upper case search", "Glass of water", "WATER", "en_US_POSIX",
+       true},
+      {"the POSIX locale's name, accented search", "Glass of water", "Wâter", "en_US_POSIX", true},
+      {"the POSIX locale's name, other letters", "Glass of water", "wine", "en_US_POSIX", false},
+      {"C", "Three good things", "GOOD", "C", true},
+      {"POSIX", "Three good things", "three", "POSIX", true},
+      {"German", "Glass of water", "WÄTER", "de_DE", true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
