@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -196,33 +197,22 @@ class HostWorld {
   TextServiceLoader textService_;
 };
 
-// A number option read into `value` from its decimal text ("12.5", "-3", "1e3"; "nan" and "inf"
-// too, which the commands refuse with their own reasons). An empty text, a hexadecimal one
-// ("0x10") or a number with anything after it is refused naming the text.
-CLI::Option* addDecimalOption(CLI::App& command, const std::string& flag, double& value,
-                              const std::string& help) {
+// A number option read into `value` from its decimal text: a whole number in digits with an
+// optional "-" for an integer, else also "12.5", "1e3", "nan" and "inf" (which the commands
+// refuse with their own reasons). An empty text, a hexadecimal one ("0x10") or a number with
+// anything after it is refused naming the text.
+template <class Number>
+CLI::Option* addNumberOption(CLI::App& command, const std::string& flag, Number& value,
+                             const std::string& help) {
   return command.add_option_function<std::string>(
       flag,
       [flag, &value](const std::string& text) {
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
           throw CLI::ValidationError(flag + " " + quotedValue(text) +
-                                     " is not a decimal number such as 12.5");
-        }
-      },
-      help);
-}
-
-// The same for a whole number in decimal digits, with an optional "-".
-CLI::Option* addWholeNumberOption(CLI::App& command, const std::string& flag, std::int64_t& value,
-                                  const std::string& help) {
-  return command.add_option_function<std::string>(
-      flag,
-      [flag, &value](const std::string& text) {
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-          throw CLI::ValidationError(flag + " " + quotedValue(text) +
-                                     " is not a whole number such as 0 or 3");
+                                     (std::is_integral_v<Number>
+                                          ? " is not a whole number such as 0 or 3"
+                                          : " is not a decimal number such as 12.5"));
         }
       },
       help);
@@ -235,7 +225,7 @@ void addWidgetOptions(CLI::App& command, WidgetRequest& request, bool withEntry)
   command.add_option("--config", request.configuration, "a parameter value NAME=VALUE")
       ->allow_extra_args(false);
   if (withEntry)
-    addWholeNumberOption(command, "--entry", request.entry, "the entry's index (default 0)");
+    addNumberOption(command, "--entry", request.entry, "the entry's index (default 0)");
 }
 
 }  // namespace
@@ -275,7 +265,7 @@ int runCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
   addWidgetOptions(*render, renderRequest.widget, true);
   render->add_option("--scheme", renderRequest.scheme, "light or dark");
   render->add_option("--mode", renderRequest.mode, "full, accented or vibrant");
-  addDecimalOption(*render, "--scale", renderRequest.scale, "pixels per point (default 2)");
+  addNumberOption(*render, "--scale", renderRequest.scale, "pixels per point (default 2)");
   render->add_option("--out", renderOut, "the PNG file")->required();
 
   WidgetRequest targetsRequest;
@@ -288,8 +278,8 @@ int runCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
   bool noWait = false;
   CLI::App* tap = app.add_subcommand("tap", "performs what is under a point");
   addWidgetOptions(*tap, tapRequest, true);
-  addDecimalOption(*tap, "--x", x, "points from the left")->required();
-  addDecimalOption(*tap, "--y", y, "points from the top")->required();
+  addNumberOption(*tap, "--x", x, "points from the left")->required();
+  addNumberOption(*tap, "--y", y, "points from the top")->required();
   tap->add_flag("--no-wait", noWait, "do not wait for the delayed reload");
 
   std::string intentName;
