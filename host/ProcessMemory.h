@@ -2,7 +2,12 @@
 
 namespace orvel::host {
 
-// Sets the memory allocator up for a process that answers its commands and ends:
+// Sets the memory allocator up for a process that serves a widget's timeline and then draws one
+// of its entries, as the platform's widget extension does, within one resident-memory budget:
+// what the timeline's work allocated and freed (the snapshot's bytes, its parser's index, the
+// inbox's reading) must not stay resident while the drawing makes its own large blocks (the
+// layout, the canvas). glibc's defaults suit a long-running process that allocates again what it
+// frees; for this one they keep freed pages resident:
 // - One heap for every thread. glibc would give each thread that allocates a heap of its own (the
 //   inbox folders are read on five threads of their own, Pango matches fonts on threads too), and
 //   the pages those heaps touched stay resident after the threads end; the threads' allocations
@@ -12,7 +17,8 @@ namespace orvel::host {
 //   128 KiB and rises to the size of the largest mapped block freed, so after the first load of
 //   the snapshot the next command's load and canvas would come from the heap, whose freed pages
 //   stay resident. A threshold of 128 KiB would also map the many medium blocks of a layout apart,
-//   costing a tenth of a render's time in page faults; above 1 MiB there are only a few blocks.
+//   and the render would spend much of its time in page faults; above 1 MiB there are only a few
+//   blocks.
 //
 // Call once, before any thread starts (the program's main does); with another C library it does
 // nothing.
