@@ -4,11 +4,11 @@ pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 
 # ICU for the layers: `orvel_icu`. A program whose memory counts (the host, the benchmarks) calls
 # orvel_link_static_icu() to get ICU's static archives instead of its shared libraries, which are
-# bound at start (BIND_NOW): the loader walks all their relocations and symbol tables, about 1 MB
-# resident before any work. Linked in, only the pages a program touches are read. All three
-# archives, the data too: the static code refers to the data's symbol directly, and against the
-# shared data that symbol would be copied whole (30 MB) into the program. The tests keep the
-# shared libraries: quicker links and a smaller build folder, and the same ICU.
+# bound at start (BIND_NOW): the loader walks all their relocations and symbol tables, whose pages
+# then stay resident before any work. Linked in, only the pages a program touches are read. All
+# three archives, the data too: the static code refers to the data's symbol directly, and against
+# the shared data that symbol would be copied whole into the program. The tests keep the shared
+# libraries: quicker links and a smaller build folder, and the same ICU.
 option(ORVEL_STATIC_ICU "Link ICU's static archives into the host program and the benchmarks" ON)
 set(ORVEL_ICU_ARCHIVES "")
 if(ORVEL_STATIC_ICU)
@@ -48,9 +48,9 @@ else()
   target_link_libraries(orvel_icu INTERFACE PkgConfig::ICU)
 endif()
 
-# Linked in, ICU's code brings about 9,000 absolute addresses (vtables, tables of pointers), each a
-# relocation the loader applies at start; packed (DT_RELR), the program's relocation table takes
-# about 30 KB of its resident pages instead of 290 KB.
+# Linked in, ICU's code brings thousands of absolute addresses (vtables, tables of pointers), each
+# a relocation the loader applies at start; packed (DT_RELR), the program's relocation table takes
+# a small part of the resident pages it takes unpacked.
 include(CheckLinkerFlag)
 check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" ORVEL_LINKER_PACKS_RELOCATIONS)
 

@@ -125,7 +125,7 @@ class MingcuteCatalog {
   [[nodiscard]] const Index& index() const;
   [[nodiscard]] const Named* named(std::string_view name) const;
   // The two maps above, made from the name index on their first call only: the catalog's own
-  // look-ups go through the index, which takes a tenth of their memory.
+  // look-ups go through the index, which takes much less memory.
   struct Maps {
     std::unordered_map<std::string, MingcuteIcon> iconsByName;
     std::unordered_map<std::string, std::int64_t> atlasIndexByName;

@@ -19,7 +19,7 @@ constexpr std::string_view kPosixLocale = "en_US_POSIX";
 
 // A process writes its dates with a handful of patterns in one locale and time zone, so each ICU
 // object is built once and shared. The limits only bound what a caller going through many zones
-// or locales keeps: a date format holds about 50 KB, a pattern generator about 70 KB.
+// or locales keeps: each date format and pattern generator holds tens of kilobytes.
 constexpr std::size_t kFormatLimit = 16;
 constexpr std::size_t kGeneratorLimit = 2;
 constexpr std::size_t kLocalePatternLimit = 64;

@@ -76,7 +76,7 @@ constexpr int kFewestRowsInABand = 64;
 // A band's deflate state: an 8 KiB window (a few rows of a widget picture, enough for its flat
 // areas and the row above) and a small hash, about 64 KiB in all where zlib's defaults take
 // 256 KiB. Setting up and touching the larger state cost each band more time than the better
-// matches saved, and the files grow by only about 4%.
+// matches saved, and the files grow only a little.
 constexpr int kWindowBits = 13;
 constexpr int kMemoryLevel = 6;
 
