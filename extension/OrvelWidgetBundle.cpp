@@ -4,7 +4,6 @@
 #include "views/planning/AgendaWidgetView.h"
 #include "views/planning/ChecklistWidgetView.h"
 #include "views/planning/TimelineWidgetView.h"
-#include "views/quicklog/QuickLogViewConfiguration.h"
 #include "views/quicklog/QuickRecordEntryView.h"
 #include "views/quicklog/QuickRecordWeekView.h"
 #include "views/quicklog/StickerCalendarWidgetView.h"
@@ -41,12 +40,12 @@ std::vector<AnyWidget> makeWidgets() {
   widgets.emplace_back(WidgetDeclaration<QuickRecordWidgetProvider>{
       .description = describe(kQuickRecordEntryWidgetKind, QuickRecordWidgetIntent::kTypeName,
                               "Quick log", "See quick logs and add a new one", kAllFamilies),
-      .content = quickLogViewContent<QuickRecordEntryView>});
+      .content = quickRecordEntryView});
   widgets.emplace_back(WidgetDeclaration<QuickRecordWeekWidgetProvider>{
       .description = describe(kQuickRecordWeekWidgetKind, QuickRecordWeekWidgetIntent::kTypeName,
                               "Quick log this week", "See this week\u2019s logs by item",
                               {WidgetFamily::systemMedium}),
-      .content = quickLogViewContent<QuickRecordWeekView>});
+      .content = quickRecordWeekView});
   widgets.emplace_back(WidgetDeclaration<StickerCalendarProvider>{
       .description = describe(kStickerCalendarWidgetKind, StickerCalendarWidgetIntent::kTypeName,
                               "Sticker calendar", "See one record's stickers throughout the month",

@@ -9,14 +9,13 @@
 #include "platform/foundation/LocalizedString.h"
 #include "platform/ui/EnvironmentKeys.h"
 #include "platform/ui/ProposedSize.h"
+#include "views/quicklog/QuickLogClock.h"
 #include "views/quicklog/QuickLogStatusText.h"
 #include "views/quicklog/QuickLogUndo.h"
-#include "views/quicklog/QuickLogViewConfiguration.h"
 #include "views/quicklog/RunningTimerText.h"
 #include "views/quicklog/WidgetRecordSymbol.h"
 #include "widgets/DeepLink.h"
-#include "widgets/WidgetBackground.h"
-#include "widgets/WidgetEnvironmentKeys.h"
+#include "widgets/WidgetChrome.h"
 #include "widgets/WidgetPalette.h"
 
 namespace orvel {
@@ -50,8 +49,8 @@ std::optional<Timer> timerSeenByTap(const OrvelWidgetEntry& entry) {
   return timer;
 }
 
-View header(const QuickRecordEntryView& view, const WidgetPalette& palette) {
-  const bool small = view.family == WidgetFamily::systemSmall;
+View header(const QuickRecordEntryView& view, WidgetFamily family, const WidgetPalette& palette) {
+  const bool small = family == WidgetFamily::systemSmall;
   const View label =
       HStack(VerticalAlignment::Center, 3, {SystemImage("plus"), LocalizedText("New")})
           .font(Font::system(small ? 11 : 13, FontWeight::Medium))
@@ -70,6 +69,7 @@ View emptyGrid(const QuickRecordEntryView& view, const WidgetPalette& palette) {
 
 struct CellContext {
   const QuickRecordEntryView& view;
+  WidgetFamily family;
   const WidgetPalette& palette;
   const QuickRecordEntryView::CellMetrics& metrics;
   const std::optional<Timer>& activeTimer;
@@ -90,7 +90,7 @@ View statusLine(const CellContext& context, const Template& quickTemplate, bool 
         .lineLimit(1)
         .minimumScaleFactor(kMinimumScale);
   }
-  if (context.view.family == WidgetFamily::systemSmall) return EmptyView();
+  if (context.family == WidgetFamily::systemSmall) return EmptyView();
   return Text(
              quickLogStatusText(quickTemplate, context.view.entry, context.calendar, context.clock))
       .font(Font::system(size))
@@ -174,7 +174,7 @@ QuickRecordEntryView::CellMetrics QuickRecordEntryView::cellMetrics(WidgetFamily
           .spacing = 7};
 }
 
-std::vector<Template> QuickRecordEntryView::templates() const {
+std::vector<Template> QuickRecordEntryView::templates(WidgetFamily family) const {
   auto all = recordPageTemplates(*entry.snapshot, entry.pageID, kNoTemplateLimit);
   if (all.size() > templateLimit(family)) all.resize(templateLimit(family));
   return all;
@@ -233,48 +233,49 @@ View QuickRecordEntryView::body() const {
   const QuickRecordEntryView view = *this;
   return EnvironmentReader([view](const EnvironmentValues& env) {
     const OrvelWidgetEntry& entry = view.entry;
-    const WidgetPalette palette =
-        WidgetPalette::of(entry.snapshot->theme, view.scheme, view.renderingMode, entry.appearance);
+    const WidgetFamily family = env.get<WidgetFamilyKey>();
     const auto clock = quickLogClock(env, entry.date);
-    const auto templates = view.templates();
-    const GridShape shape = gridShape(view.family, templates.size());
-    const CellMetrics metrics = cellMetrics(view.family, shape.compact);
+    const auto templates = view.templates(family);
+    const GridShape shape = gridShape(family, templates.size());
+    const CellMetrics metrics = cellMetrics(family, shape.compact);
     const auto active = view.activeTimer();
     const platform::foundation::Calendar calendar = env.get<CalendarKey>();
 
-    const View grid = GeometryReader([=](Size size) {
-      if (templates.empty()) return emptyGrid(view, palette);
-      const double columns = static_cast<double>(shape.columns);
-      const double rows = static_cast<double>(shape.rows);
-      double cellHeight = (size.height - kRowSpacing * (rows - 1)) / rows;
-      if (!(cellHeight >= 0)) cellHeight = 0;
-      const CellContext context{
-          view, palette, metrics, active, calendar, *clock, {size.width / columns, cellHeight}};
-      std::vector<View> gridRows;
-      for (std::size_t row = 0; row < shape.rows; ++row) {
-        std::vector<View> cells;
-        const std::size_t end = std::min((row + 1) * shape.columns, templates.size());
-        for (std::size_t i = row * shape.columns; i < end; ++i) {
-          cells.push_back(cell(context, templates[i]));
+    const auto drawn = [&](const WidgetPalette& palette) {
+      const View grid = GeometryReader([=](Size size) {
+        if (templates.empty()) return emptyGrid(view, palette);
+        const double columns = static_cast<double>(shape.columns);
+        const double rows = static_cast<double>(shape.rows);
+        double cellHeight = (size.height - kRowSpacing * (rows - 1)) / rows;
+        if (!(cellHeight >= 0)) cellHeight = 0;
+        const CellContext context{view,   family,   palette, metrics,
+                                  active, calendar, *clock,  {size.width / columns, cellHeight}};
+        std::vector<View> gridRows;
+        for (std::size_t row = 0; row < shape.rows; ++row) {
+          std::vector<View> cells;
+          const std::size_t end = std::min((row + 1) * shape.columns, templates.size());
+          for (std::size_t i = row * shape.columns; i < end; ++i) {
+            cells.push_back(cell(context, templates[i]));
+          }
+          gridRows.push_back(
+              HStack(VerticalAlignment::Top, 0, std::move(cells))
+                  .frame(FlexibleFrame{.maxWidth = kInfinity, .alignment = Alignment::leading})
+                  .frame(std::nullopt, cellHeight));
         }
-        gridRows.push_back(
-            HStack(VerticalAlignment::Top, 0, std::move(cells))
-                .frame(FlexibleFrame{.maxWidth = kInfinity, .alignment = Alignment::leading})
-                .frame(std::nullopt, cellHeight));
-      }
-      return VStack(HorizontalAlignment::Leading, kRowSpacing, std::move(gridRows));
-    });
-
-    const bool small = view.family == WidgetFamily::systemSmall;
-    const View content =
-        VStack(HorizontalAlignment::Leading, kStackSpacing, {header(view, palette), grid})
-            .padding(Edges::Horizontal, small ? 10 : 18)
-            .padding(Edges::Vertical, view.family == WidgetFamily::systemLarge ? 14 : 10);
-    return widgetBackground(content, palette, entry.appearance)
-        .environment<WidgetThemeKey>(palette.theme)
-        .environment<WidgetAppearanceKey>(entry.appearance)
+        return VStack(HorizontalAlignment::Leading, kRowSpacing, std::move(gridRows));
+      });
+      return VStack(HorizontalAlignment::Leading, kStackSpacing,
+                    {header(view, family, palette), grid})
+          .padding(Edges::Horizontal, family == WidgetFamily::systemSmall ? 10 : 18)
+          .padding(Edges::Vertical, family == WidgetFamily::systemLarge ? 14 : 10);
+    };
+    return widgetChrome(env, entry.snapshot->theme, entry.appearance, drawn)
         .environment<ClockKey>(clock);
   });
+}
+
+View quickRecordEntryView(const OrvelWidgetEntry& entry) {
+  return QuickRecordEntryView{.entry = entry}.body();
 }
 
 }  // namespace orvel

@@ -10,9 +10,7 @@
 #include "model/OrvelWidgetSnapshot.h"
 #include "platform/foundation/Uuid.h"
 #include "platform/ui/View.h"
-#include "platform/widgetkit/ColorScheme.h"
 #include "platform/widgetkit/WidgetFamily.h"
-#include "platform/widgetkit/WidgetRenderingMode.h"
 #include "widgets/OrvelWidgetEntry.h"
 
 namespace orvel {
@@ -21,14 +19,11 @@ namespace orvel {
 // under a header with a "New" link. Each cell shows the template's symbol with its badge, its
 // title and a status line, and is a control: a button that logs the template once, a button that
 // starts or stops its timer (or undoes the last tap within 5 seconds), or a link that opens the
-// template in the host app. Everything it shows is worked out from the entry at `entry.date`;
-// only a running timer's text and its live stretch of today's time follow the clock.
+// template in the host app. Everything it shows is worked out from the entry at `entry.date`,
+// in the environment's family, colour scheme and rendering mode; only a running timer's text and
+// its live stretch of today's time follow the clock.
 struct QuickRecordEntryView {
   OrvelWidgetEntry entry{};
-  platform::widgetkit::ColorScheme scheme = platform::widgetkit::ColorScheme::light;
-  platform::widgetkit::WidgetRenderingMode renderingMode =
-      platform::widgetkit::WidgetRenderingMode::fullColor;
-  platform::widgetkit::WidgetFamily family = platform::widgetkit::WidgetFamily::systemSmall;
 
   // How many templates the family shows and in how many columns and rows; `compact` for every
   // layout but the large family with at most 2 rows.
@@ -68,7 +63,8 @@ struct QuickRecordEntryView {
                                                bool compact);
 
   // The page's first templates, as many as the family shows.
-  [[nodiscard]] std::vector<OrvelWidgetSnapshot::QuickTemplate> templates() const;
+  [[nodiscard]] std::vector<OrvelWidgetSnapshot::QuickTemplate> templates(
+      platform::widgetkit::WidgetFamily family) const;
   // The record page that a cell's intent or link names.
   [[nodiscard]] std::optional<platform::foundation::Uuid> templatePage(
       const OrvelWidgetSnapshot::QuickTemplate& quickTemplate) const;
@@ -84,5 +80,8 @@ struct QuickRecordEntryView {
 
   [[nodiscard]] platform::ui::View body() const;
 };
+
+// The content function of the quick log widget's declaration.
+[[nodiscard]] platform::ui::View quickRecordEntryView(const OrvelWidgetEntry& entry);
 
 }  // namespace orvel

@@ -12,13 +12,12 @@
 #include "platform/ui/ProposedSize.h"
 #include "platform/ui/Shape.h"
 #include "views/quicklog/HeatCellStyle.h"
+#include "views/quicklog/QuickLogClock.h"
 #include "views/quicklog/QuickLogUndo.h"
-#include "views/quicklog/QuickLogViewConfiguration.h"
 #include "views/quicklog/RunningTimerText.h"
 #include "views/quicklog/WidgetRecordSymbol.h"
 #include "widgets/DeepLink.h"
-#include "widgets/WidgetBackground.h"
-#include "widgets/WidgetEnvironmentKeys.h"
+#include "widgets/WidgetChrome.h"
 #include "widgets/WidgetPalette.h"
 
 namespace orvel {
@@ -263,30 +262,35 @@ View QuickRecordWeekView::body() const {
   const QuickRecordWeekView view = *this;
   return EnvironmentReader([view](const EnvironmentValues& env) {
     const OrvelWidgetEntry& entry = view.entry;
-    const WidgetPalette palette =
-        WidgetPalette::of(entry.snapshot->theme, view.scheme, view.renderingMode, entry.appearance);
     const platform::foundation::Calendar calendar = env.get<CalendarKey>();
     const std::shared_ptr<const platform::foundation::Clock> clock = quickLogClock(env, entry.date);
     const auto templates = weekTemplates(*entry.snapshot, entry.weekTemplateIDs);
-    const View grid = GeometryReader([view, palette, calendar, clock, templates](Size size) {
-      const WeekContext context{.entry = view.entry, .calendar = calendar, .clock = *clock};
-      const WeekDays days = weekDays(view.entry.date, calendar);
-      const WeekDrawing drawing{.view = view,
-                                .context = context,
-                                .palette = palette,
-                                .days = days,
-                                .rowHeight = rowHeight(size.height, templates.size())};
-      std::vector<View> rows{weekdayHeader(drawing)};
-      for (const Template& quickTemplate : templates) rows.push_back(row(quickTemplate, drawing));
-      return VStack(HorizontalAlignment::Center, 0, std::move(rows))
-          .padding(Edges::Top, kTopPadding)
-          .padding(Edges::Bottom, kBottomPadding);
-    });
-    return widgetBackground(grid.padding(Edges::Horizontal, kHorizontalPadding), palette,
-                            entry.appearance)
-        .environment<WidgetThemeKey>(palette.theme)
-        .environment<WidgetAppearanceKey>(entry.appearance);
+    const auto drawn = [&](const WidgetPalette& palette) {
+      return GeometryReader([view, palette, calendar, clock, templates](Size size) {
+               const WeekContext context{
+                   .entry = view.entry, .calendar = calendar, .clock = *clock};
+               const WeekDays days = weekDays(view.entry.date, calendar);
+               const WeekDrawing drawing{.view = view,
+                                         .context = context,
+                                         .palette = palette,
+                                         .days = days,
+                                         .rowHeight = rowHeight(size.height, templates.size())};
+               std::vector<View> rows{weekdayHeader(drawing)};
+               for (const Template& quickTemplate : templates) {
+                 rows.push_back(row(quickTemplate, drawing));
+               }
+               return VStack(HorizontalAlignment::Center, 0, std::move(rows))
+                   .padding(Edges::Top, kTopPadding)
+                   .padding(Edges::Bottom, kBottomPadding);
+             })
+          .padding(Edges::Horizontal, kHorizontalPadding);
+    };
+    return widgetChrome(env, entry.snapshot->theme, entry.appearance, drawn);
   });
+}
+
+View quickRecordWeekView(const OrvelWidgetEntry& entry) {
+  return QuickRecordWeekView{.entry = entry}.body();
 }
 
 }  // namespace orvel

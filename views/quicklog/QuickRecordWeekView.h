@@ -8,9 +8,6 @@
 #include "model/OrvelWidgetQuickAction.h"
 #include "model/OrvelWidgetSnapshot.h"
 #include "platform/ui/View.h"
-#include "platform/widgetkit/ColorScheme.h"
-#include "platform/widgetkit/WidgetFamily.h"
-#include "platform/widgetkit/WidgetRenderingMode.h"
 #include "views/quicklog/HeatCellMark.h"
 #include "views/quicklog/WeekDayValues.h"
 #include "widgets/OrvelWidgetEntry.h"
@@ -51,10 +48,6 @@ struct WeekCell {
 // follow the clock.
 struct QuickRecordWeekView {
   OrvelWidgetEntry entry{};
-  platform::widgetkit::ColorScheme scheme = platform::widgetkit::ColorScheme::light;
-  platform::widgetkit::WidgetRenderingMode renderingMode =
-      platform::widgetkit::WidgetRenderingMode::fullColor;
-  platform::widgetkit::WidgetFamily family = platform::widgetkit::WidgetFamily::systemMedium;
 
   static constexpr double kHorizontalPadding = 12;
   static constexpr double kTopPadding = 8;
@@ -92,5 +85,8 @@ struct QuickRecordWeekView {
 
   [[nodiscard]] platform::ui::View body() const;
 };
+
+// The content function of the week widget's declaration.
+[[nodiscard]] platform::ui::View quickRecordWeekView(const OrvelWidgetEntry& entry);
 
 }  // namespace orvel

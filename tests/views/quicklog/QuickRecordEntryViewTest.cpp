@@ -53,11 +53,9 @@ OrvelWidgetSnapshot snapshotOf(std::vector<Template> templates) {
   return snapshot;
 }
 
-QuickRecordEntryView viewOf(OrvelWidgetSnapshot snapshot,
-                            WidgetFamily family = WidgetFamily::systemMedium, Date date = kNow) {
+QuickRecordEntryView viewOf(OrvelWidgetSnapshot snapshot, Date date = kNow) {
   return QuickRecordEntryView{
-      .entry = {.date = date, .snapshot = std::make_shared<const OrvelWidgetSnapshot>(snapshot)},
-      .family = family};
+      .entry = {.date = date, .snapshot = std::make_shared<const OrvelWidgetSnapshot>(snapshot)}};
 }
 
 TEST(QuickRecordEntryViewTest, TheGridShapeFollowsTheFamilyAndTheTemplateCount) {
@@ -89,8 +87,8 @@ TEST(QuickRecordEntryViewTest, TheGridShapeFollowsTheFamilyAndTheTemplateCount) 
     SCOPED_TRACE(fmt::format("family {} with {}", static_cast<int>(row.family), row.templates));
     std::vector<Template> templates;
     for (int i = 0; i < row.templates; ++i) templates.push_back(oneTap(i + 1));
-    const auto view = viewOf(snapshotOf(templates), row.family);
-    const auto shown = view.templates();
+    const auto view = viewOf(snapshotOf(templates));
+    const auto shown = view.templates(row.family);
     ASSERT_EQ(shown.size(), row.shown);
     if (!shown.empty()) {
       EXPECT_EQ(shown.front().id, testUuid(1));
@@ -391,9 +389,10 @@ TEST(QuickLogStatusTextTest, SaysWhatTheTemplateLoggedToday) {
   }
 }
 
-LayoutNode laidOut(const QuickRecordEntryView& view, Size size) {
+LayoutNode laidOut(const QuickRecordEntryView& view, Size size, WidgetFamily family) {
   static const FixedMetricsMeasurer measurer;
-  const EnvironmentValues env = EnvironmentValues().setting<CalendarKey>(kUtc);
+  const EnvironmentValues env =
+      EnvironmentValues().setting<CalendarKey>(kUtc).setting<WidgetFamilyKey>(family);
   return layout(view.body(), size, env, measurer);
 }
 
@@ -407,9 +406,8 @@ std::vector<TapTarget> targetsOf(const LayoutNode& root, TapTarget::Kind kind) {
 }
 
 TEST(QuickRecordEntryViewTest, CellsShareTheGridAndALastRowKeepsTheirWidth) {
-  const auto view =
-      viewOf(snapshotOf({oneTap(1), oneTap(2), oneTap(3)}), WidgetFamily::systemSmall);
-  const LayoutNode root = laidOut(view, {170, 170});
+  const auto view = viewOf(snapshotOf({oneTap(1), oneTap(2), oneTap(3)}));
+  const LayoutNode root = laidOut(view, {170, 170}, WidgetFamily::systemSmall);
   // 10 points of padding on each side, the 18-point header and 4 points under it; two rows of
   // cells 2 points apart share the 128 points left.
   const auto buttons = targetsOf(root, TapTarget::Kind::Button);
@@ -423,16 +421,16 @@ TEST(QuickRecordEntryViewTest, CellsShareTheGridAndALastRowKeepsTheirWidth) {
   EXPECT_EQ(links[0].frame.maxX(), 160);
 
   // A grid area lower than its row gaps gives cells of no height.
-  const auto many =
-      viewOf(snapshotOf({oneTap(1), oneTap(2), oneTap(3)}), WidgetFamily::systemSmall);
-  for (const TapTarget& button : targetsOf(laidOut(many, {170, 40}), TapTarget::Kind::Button)) {
+  const auto many = viewOf(snapshotOf({oneTap(1), oneTap(2), oneTap(3)}));
+  for (const TapTarget& button :
+       targetsOf(laidOut(many, {170, 40}, WidgetFamily::systemSmall), TapTarget::Kind::Button)) {
     EXPECT_EQ(button.frame.height(), 0);
   }
 }
 
 TEST(QuickRecordEntryViewTest, AnEmptyPageOffersToAddQuickLogs) {
-  const auto view = viewOf(snapshotOf({}), WidgetFamily::systemMedium);
-  const LayoutNode root = laidOut(view, {364, 170});
+  const auto view = viewOf(snapshotOf({}));
+  const LayoutNode root = laidOut(view, {364, 170}, WidgetFamily::systemMedium);
   const auto links = targetsOf(root, TapTarget::Kind::Link);
   ASSERT_EQ(links.size(), 2u);
   const std::string newRecord = "orvel://new-record?page=" + kPage.uuidString();
@@ -449,7 +447,7 @@ TEST(QuickRecordEntryViewTest, TheSmallFamilyShowsOnlyTheRunningTimersText) {
       Timer{.templateID = testUuid(2), .recordID = testUuid(50), .startedAt = kNow - 125};
   for (const WidgetFamily family : {WidgetFamily::systemSmall, WidgetFamily::systemMedium}) {
     SCOPED_TRACE(static_cast<int>(family));
-    const LayoutNode root = laidOut(viewOf(snapshot, family), {364, 170});
+    const LayoutNode root = laidOut(viewOf(snapshot), {364, 170}, family);
     // Without a host clock the timer reads at the entry's date.
     const std::string texts = test_support::textsOf(root);
     EXPECT_NE(texts.find("Focus|2:05"), std::string::npos) << texts;

@@ -11,7 +11,6 @@
 #include "platform/ui/Renderer.h"
 #include "tests/support/SnapshotFixtures.h"
 #include "tests/support/UtcDate.h"
-#include "views/quicklog/QuickLogViewConfiguration.h"
 #include "views/quicklog/QuickRecordWeekView.h"
 
 namespace orvel {
@@ -81,8 +80,7 @@ TEST(QuickRecordWeekRenderTest, DrawsEveryShapeInLightDarkAndAccented) {
                 .setting<WidgetFamilyKey>(WidgetFamily::systemMedium)
                 .setting<ColorSchemeKey>(look.scheme)
                 .setting<WidgetRenderingModeKey>(look.mode);
-        const LayoutNode root =
-            layout(quickLogViewContent<QuickRecordWeekView>(entry), size, env, text);
+        const LayoutNode root = layout(quickRecordWeekView(entry), size, env, text);
         EXPECT_FALSE(anyTextCut(root));
         const DrawList list = paint(root);
         const Renderer renderer(text, size, 2);

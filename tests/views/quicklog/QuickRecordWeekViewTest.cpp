@@ -13,7 +13,6 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/TapTarget.h"
 #include "tests/support/UtcDate.h"
-#include "views/quicklog/QuickLogViewConfiguration.h"
 #include "views/quicklog/QuickRecordWeekView.h"
 #include "widgets/DeepLink.h"
 
@@ -287,7 +286,7 @@ LayoutNode laidOut(const OrvelWidgetEntry& entry, const Calendar& calendar = kBe
                                     .setting<CalendarKey>(calendar)
                                     .setting<WidgetFamilyKey>(WidgetFamily::systemMedium)
                                     .setting<ClockKey>(std::make_shared<const ManualClock>(kNow));
-  return layout(quickLogViewContent<QuickRecordWeekView>(entry), size, env, measurer);
+  return layout(quickRecordWeekView(entry), size, env, measurer);
 }
 
 std::vector<std::string> headerTexts(const LayoutNode& node) {
