@@ -89,10 +89,22 @@ struct RotationEffect {
   bool operator==(const RotationEffect&) const = default;
 };
 
+// Drawn onto what lies below with `mode`: DestinationOut erases it by the layer's alpha.
+struct BlendEffect {
+  BlendMode mode = BlendMode::Normal;
+  bool operator==(const BlendEffect&) const = default;
+};
+// Drawn apart and then onto what lies below as one picture, so the blends inside stay inside.
+struct CompositingGroupEffect {
+  bool operator==(const CompositingGroupEffect&) const = default;
+};
+
 // Operations drawn together as one layer with an effect applied to the whole.
 struct LayerOp {
   Rect bounds{};
-  std::variant<ClipEffect, MaskEffect, BlurEffect, ShadowEffect, RotationEffect> effect;
+  std::variant<ClipEffect, MaskEffect, BlurEffect, ShadowEffect, RotationEffect, BlendEffect,
+               CompositingGroupEffect>
+      effect;
   std::vector<DrawOp> content{};
   std::vector<DrawOp> mask{};
   bool operator==(const LayerOp& other) const;

@@ -186,6 +186,16 @@ struct RotationNode {
   Angle angle{};
 };
 
+// Drawn onto what lies below with a blend mode; a compositing group bounds what it reaches.
+struct BlendNode {
+  View child{};
+  BlendMode mode = BlendMode::Normal;
+};
+
+struct CompositingGroupNode {
+  View child{};
+};
+
 struct SymbolNode {
   std::string name{};
 };
@@ -249,7 +259,7 @@ struct Node {
                OpacityNode, ImageNode, SymbolNode, ControlNode, WidgetUrlNode, ContentShapeNode,
                HitTestingNode, AccessibilityNode, TraitsNode, ContainerBackgroundNode, TextRunsNode,
                TimerTextNode, GridNode, ViewThatFitsNode, AspectRatioNode, ClipNode, MaskNode,
-               BlurNode, ShadowNode, RotationNode>
+               BlurNode, ShadowNode, RotationNode, BlendNode, CompositingGroupNode>
       kind;
 };
 

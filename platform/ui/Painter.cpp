@@ -157,6 +157,10 @@ void paintNode(const LayoutNode& node, PaintState state, DrawList& list) {
           [&](const RotationNode& r) {
             paintLayer(node, state, list, RotationEffect{r.angle.radianValue()});
           },
+          [&](const BlendNode& b) { paintLayer(node, state, list, BlendEffect{b.mode}); },
+          [&](const CompositingGroupNode&) {
+            paintLayer(node, state, list, CompositingGroupEffect{});
+          },
           [&](const OpacityNode& o) {
             state.opacity *= std::clamp(o.opacity, 0.0, 1.0);
             paintChildren(node, state, list);

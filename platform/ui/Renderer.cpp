@@ -7,6 +7,7 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
+#include "platform/foundation/Fatal.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/ui/CairoHandles.h"
 #include "platform/ui/GaussianBlur.h"
@@ -215,6 +216,16 @@ cairo_line_join_t cairoJoin(LineJoin join) {
       return CAIRO_LINE_JOIN_BEVEL;
   }
   return CAIRO_LINE_JOIN_MITER;
+}
+
+cairo_operator_t cairoOperator(BlendMode mode) {
+  switch (mode) {
+    case BlendMode::Normal:
+      return CAIRO_OPERATOR_OVER;
+    case BlendMode::DestinationOut:
+      return CAIRO_OPERATOR_DEST_OUT;
+  }
+  foundation::fatal("cairoOperator: a blend mode outside its cases");
 }
 
 cairo_filter_t cairoFilter(ImageInterpolation interpolation) {
@@ -426,42 +437,55 @@ void Renderer::drawShadow(cairo_t* cr, const LayerOp& layer, const ShadowEffect&
   drawOps(cr, layer.content);
 }
 
+void Renderer::drawGroup(cairo_t* cr, const std::vector<DrawOp>& ops, BlendMode mode) const {
+  cairo_push_group(cr);
+  drawOps(cr, ops);
+  cairo_pop_group_to_source(cr);
+  cairo_save(cr);
+  cairo_set_operator(cr, cairoOperator(mode));
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
 void Renderer::drawLayer(cairo_t* cr, const LayerOp& layer) const {
   const Rect& b = layer.bounds;
   if (!std::isfinite(b.minX()) || !std::isfinite(b.minY()) || !std::isfinite(b.width()) ||
       !std::isfinite(b.height())) {
     return;
   }
-  std::visit(Overloaded{
-                 [&](const ClipEffect& clip) {
-                   cairo_save(cr);
-                   shapePath(cr, clip.shape, b);
-                   cairo_clip(cr);
-                   drawOps(cr, layer.content);
-                   cairo_restore(cr);
-                 },
-                 [&](const RotationEffect& rotation) {
-                   cairo_save(cr);
-                   cairo_translate(cr, b.minX() + b.width() / 2, b.minY() + b.height() / 2);
-                   cairo_rotate(cr, std::isfinite(rotation.radians) ? rotation.radians : 0);
-                   cairo_translate(cr, -(b.minX() + b.width() / 2), -(b.minY() + b.height() / 2));
-                   drawOps(cr, layer.content);
-                   cairo_restore(cr);
-                 },
-                 [&](const MaskEffect&) {
-                   cairo_push_group(cr);
-                   drawOps(cr, layer.content);
-                   const CairoPattern content(cairo_pop_group(cr));
-                   cairo_push_group(cr);
-                   drawOps(cr, layer.mask);
-                   const CairoPattern mask(cairo_pop_group(cr));
-                   cairo_set_source(cr, content.get());
-                   cairo_mask(cr, mask.get());
-                 },
-                 [&](const BlurEffect& blur) { drawBlur(cr, layer, blur); },
-                 [&](const ShadowEffect& shadow) { drawShadow(cr, layer, shadow); },
-             },
-             layer.effect);
+  std::visit(
+      Overloaded{
+          [&](const ClipEffect& clip) {
+            cairo_save(cr);
+            shapePath(cr, clip.shape, b);
+            cairo_clip(cr);
+            drawOps(cr, layer.content);
+            cairo_restore(cr);
+          },
+          [&](const RotationEffect& rotation) {
+            cairo_save(cr);
+            cairo_translate(cr, b.minX() + b.width() / 2, b.minY() + b.height() / 2);
+            cairo_rotate(cr, std::isfinite(rotation.radians) ? rotation.radians : 0);
+            cairo_translate(cr, -(b.minX() + b.width() / 2), -(b.minY() + b.height() / 2));
+            drawOps(cr, layer.content);
+            cairo_restore(cr);
+          },
+          [&](const MaskEffect&) {
+            cairo_push_group(cr);
+            drawOps(cr, layer.content);
+            const CairoPattern content(cairo_pop_group(cr));
+            cairo_push_group(cr);
+            drawOps(cr, layer.mask);
+            const CairoPattern mask(cairo_pop_group(cr));
+            cairo_set_source(cr, content.get());
+            cairo_mask(cr, mask.get());
+          },
+          [&](const BlendEffect& blend) { drawGroup(cr, layer.content, blend.mode); },
+          [&](const CompositingGroupEffect&) { drawGroup(cr, layer.content, BlendMode::Normal); },
+          [&](const BlurEffect& blur) { drawBlur(cr, layer, blur); },
+          [&](const ShadowEffect& shadow) { drawShadow(cr, layer, shadow); },
+      },
+      layer.effect);
 }
 
 void Renderer::draw(cairo_t* cr, const DrawList& list, Layers layers) const {

@@ -61,6 +61,8 @@ class Renderer {
   void drawLayer(cairo_t* cairo, const LayerOp& layer) const;
   void drawBlur(cairo_t* cairo, const LayerOp& layer, const BlurEffect& blur) const;
   void drawShadow(cairo_t* cairo, const LayerOp& layer, const ShadowEffect& shadow) const;
+  // `ops` drawn apart, then as one picture onto what lies below with `mode`.
+  void drawGroup(cairo_t* cairo, const std::vector<DrawOp>& ops, BlendMode mode) const;
   // `ops` drawn into a new image of `region` at the target's resolution, at most
   // `maximumScale` pixels per point (lowered further for huge layers).
   [[nodiscard]] Raster rasterize(cairo_t* cairo, const std::vector<DrawOp>& ops, Rect region,

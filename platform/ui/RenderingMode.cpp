@@ -20,6 +20,11 @@ ShapeStyle recoloured(const ShapeStyle& style, bool accentable, WidgetRenderingM
   return gradient;
 }
 
+bool isEraser(const LayerOp& layer) {
+  const auto* blend = std::get_if<BlendEffect>(&layer.effect);
+  return blend && blend->mode == BlendMode::DestinationOut;
+}
+
 std::vector<DrawOp> recolouredOps(const std::vector<DrawOp>& ops, WidgetRenderingMode mode,
                                   const RenderingTint& tint) {
   std::vector<DrawOp> out;
@@ -47,6 +52,9 @@ std::vector<DrawOp> recolouredOps(const std::vector<DrawOp>& ops, WidgetRenderin
               }
             },
             [&](LayerOp& layer) {
+              // What erases only counts by its alpha, which the modes must not fade: a cut-out
+              // stays cut in every mode.
+              if (isEraser(layer)) return;
               layer.content = recolouredOps(layer.content, mode, tint);
               if (auto* shadow = std::get_if<ShadowEffect>(&layer.effect)) {
                 shadow->color = renderingModeColor(shadow->color, accentable, mode, tint);

@@ -159,6 +159,10 @@ View View::shadow(Color color, double radius, double x, double y) const {
 
 View View::rotationEffect(Angle angle) const { return make(RotationNode{*this, angle}); }
 
+View View::blendMode(BlendMode mode) const { return make(BlendNode{*this, mode}); }
+
+View View::compositingGroup() const { return make(CompositingGroupNode{*this}); }
+
 View View::opacity(double opacity) const { return make(OpacityNode{*this, opacity}); }
 
 View View::widgetAccentable(bool accentable) const {

@@ -102,6 +102,12 @@ class View {
   [[nodiscard]] View shadow(Color color, double radius, double x = 0, double y = 0) const;
   // Turned by `angle` about the centre of its frame.
   [[nodiscard]] View rotationEffect(Angle angle) const;
+  // Drawn onto what lies below it with `mode`: with DestinationOut the view cuts its shape out
+  // of what was drawn before it, up to the nearest compositing group (else the whole picture).
+  [[nodiscard]] View blendMode(BlendMode mode) const;
+  // Drawn into a layer of its own that is then drawn as one picture: blend modes inside it act
+  // only on what the layer holds.
+  [[nodiscard]] View compositingGroup() const;
 
   // Drawing.
   [[nodiscard]] View opacity(double opacity) const;

@@ -38,6 +38,10 @@ enum class ImageInterpolation { None, Low, Medium, High };
 // or left in its own colours.
 enum class WidgetAccentedRenderingMode { Accented, FullColor };
 
+// How a view is drawn onto what lies below it: over it (Normal), or erasing it wherever the
+// view is opaque (DestinationOut: the view's own colours never show).
+enum class BlendMode { Normal, DestinationOut };
+
 // How content with an aspect ratio meets a size: fitting inside it or filling it.
 enum class ContentMode { Fit, Fill };
 

@@ -111,6 +111,20 @@ TEST(EffectsRenderTest, EachEffectDrawsWhatItSays) {
        View(kRed).frame(30, 30).rotationEffect(Angle::degrees(45)),
        {{"a corner now points up", {30, 10}, opaqueRed},
         {"the old corner is empty", {16, 16}, clear}}},
+      {"destination-out-in-group",
+       ZStack({View(kBlue).frame(40, 40),
+               ZStack({View(kRed).frame(30, 30),
+                       View(Color::black()).frame(10, 10).blendMode(BlendMode::DestinationOut)})
+                   .compositingGroup()}),
+       {{"the red around the cut", {22, 30}, opaqueRed},
+        {"the cut shows what lies below the group",
+         {30, 30},
+         [](PixelColor p) { return p.a > 247 && p.b > 247 && p.r < 8; }}}},
+      {"destination-out-ungrouped",
+       ZStack({View(kBlue).frame(40, 40), View(kRed).frame(30, 30),
+               View(Color::black()).frame(10, 10).blendMode(BlendMode::DestinationOut)}),
+       {{"the red around the cut", {22, 30}, opaqueRed},
+        {"the cut goes through everything below", {30, 30}, clear}}},
       {"linear-gradient",
        View(LinearGradient({kRed, kBlue}, UnitPoint::leading, UnitPoint::trailing)).frame(40, 20),
        {{"red at the start", {10.5, 30}, [](PixelColor p) { return p.r > 240 && p.b < 16; }},
@@ -172,7 +186,8 @@ TEST(EffectsRenderTest, EffectsChangeNoLayoutAndHugeBlursStayBounded) {
   const TextService& text = test_support::pinnedTextService();
   for (const View& view : {square.blur(3), square.shadow(Color::black(), 3, 5, 5),
                            square.rotationEffect(Angle::degrees(30)), square.clipShape(Circle()),
-                           square.mask(View(Color::black()))}) {
+                           square.mask(View(Color::black())),
+                           square.blendMode(BlendMode::DestinationOut).compositingGroup()}) {
     EXPECT_EQ(layout(view, {60, 60}, EnvironmentValues(), text).frame, (Rect{{20, 20}, {20, 20}}));
   }
   // A blur far larger than the canvas is drawn at a bounded resolution and stays a faint wash.

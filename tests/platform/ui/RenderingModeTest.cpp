@@ -141,5 +141,26 @@ TEST(RenderingModeTest, TintingModesRecolourContentAndLeaveTheBackgroundToTheHos
   }
 }
 
+// A black square cut out of a white disc: the tinting modes recolour the disc, but what erases
+// counts only by its alpha, so the cut stays in every mode (vibrant would fade black to nothing).
+TEST(RenderingModeTest, ACutOutStaysCutInEveryMode) {
+  const Size canvas{40, 40};
+  const View badge =
+      ZStack({Fill(Circle(), Color::white().opacity(0.92)).frame(30, 30),
+              View(Color::black()).frame(10, 10).blendMode(BlendMode::DestinationOut)})
+          .compositingGroup();
+  const DrawList list =
+      paint(layout(badge, canvas, EnvironmentValues(), test_support::pinnedTextService()));
+  for (const WidgetRenderingMode mode :
+       {WidgetRenderingMode::fullColor, WidgetRenderingMode::accented,
+        WidgetRenderingMode::vibrant}) {
+    SCOPED_TRACE(std::string(foundation::rawValue(mode)));
+    const test_support::Picture picture = test_support::draw(
+        renderedForMode(list, mode, kTint), canvas, 2, layersForRenderingMode(mode));
+    EXPECT_GT(picture.at(2 * 13, 2 * 20).a, 200) << "the disc beside the cut";
+    EXPECT_LT(picture.at(2 * 20, 2 * 20).a, 8) << "the cut";
+  }
+}
+
 }  // namespace
 }  // namespace platform::ui
