@@ -9,6 +9,7 @@
 #include "platform/foundation/LocalizedString.h"
 #include "platform/ui/EnvironmentKeys.h"
 #include "platform/ui/ProposedSize.h"
+#include "views/quicklog/DiscMark.h"
 #include "widgets/DeepLink.h"
 #include "widgets/WidgetBackground.h"
 #include "widgets/WidgetEnvironmentKeys.h"
@@ -52,11 +53,18 @@ struct StickerCalendarColors {
   Color todayFill;
   Color badgeText;
   Color badgeDisc;
+  // The mode the roles are for: the tinting modes cut the badge's number out of its disc.
+  platform::widgetkit::WidgetRenderingMode mode =
+      platform::widgetkit::WidgetRenderingMode::fullColor;
 
   static StickerCalendarColors of(const WidgetPalette& palette) {
     const auto& theme = palette.theme;
     const bool themed = palette.isThemed();
     const Color accent = palette.accentColor();
+    // The tinting modes cut the badge's number out of its disc, so the disc must stay drawn: a
+    // black one would fade to nothing in the vibrant mode, a white one is tinted as black is.
+    const bool tinting = palette.mode != platform::widgetkit::WidgetRenderingMode::fullColor;
+    const Color plainDisc = tinting ? Color::white().opacity(0.72) : Color::black().opacity(0.72);
     return StickerCalendarColors{
         .content = palette.inkColor(),
         .muted = palette.mutedTextColor(),
@@ -64,7 +72,8 @@ struct StickerCalendarColors {
         .dayNumber = palette.inkColor(),
         .todayFill = accent.opacity(0.1),
         .badgeText = themed ? palette.paletteColor(theme.ink) : Color::white(),
-        .badgeDisc = themed ? palette.paletteColor(theme.separator) : Color::black().opacity(0.72)};
+        .badgeDisc = themed ? palette.paletteColor(theme.separator) : plainDisc,
+        .mode = palette.mode};
   }
 };
 
@@ -130,14 +139,14 @@ View weekdayRow(const Calendar& calendar, const StickerCalendarMetrics& metrics,
 }
 
 View badge(const std::string& text, const StickerCalendarColors& colors) {
-  return Text(text)
-      .font(rounded(7, FontWeight::Medium).withMonospacedDigits())
-      .lineLimit(1)
-      .minimumScaleFactor(0.5)
-      .padding(1.5)
-      .frame(kBadgeSize, kBadgeSize)
-      .foregroundStyle(colors.badgeText)
-      .background(colors.badgeDisc, Circle())
+  const View number = Text(text)
+                          .font(rounded(7, FontWeight::Medium).withMonospacedDigits())
+                          .lineLimit(1)
+                          .minimumScaleFactor(0.5)
+                          .padding(1.5)
+                          .frame(kBadgeSize, kBadgeSize)
+                          .foregroundStyle(colors.badgeText);
+  return markOnDisc(number, Fill(Circle(), colors.badgeDisc), colors.mode)
       .overlay(StrokeBorder(Circle(), 1.5, Color::white()))
       .shadow(Color::black().opacity(0.16), 0.8, 0, 0.6);
 }

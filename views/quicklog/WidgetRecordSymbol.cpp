@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/foundation/Fatal.h"
+#include "views/quicklog/DiscMark.h"
 #include "widgets/EventSymbolView.h"
 
 namespace orvel {
@@ -75,12 +76,11 @@ View WidgetRecordSymbol::body() const {
   if (const auto look = badge()) {
     View disc = Fill(Circle(), look->disc);
     if (look->ring) disc = disc.overlay(StrokeBorder(Circle(), kRingWidth, *look->ring));
-    badgeView = WidgetBadgeGlyph{.kind = look->kind, .size = badgeSize}
-                    .body()
-                    .foregroundStyle(look->glyph)
-                    .frame(badgeSize, badgeSize)
-                    .background(disc)
-                    .offset(kBadgeOffset, kBadgeOffset);
+    const View glyph = WidgetBadgeGlyph{.kind = look->kind, .size = badgeSize}
+                           .body()
+                           .foregroundStyle(look->glyph)
+                           .frame(badgeSize, badgeSize);
+    badgeView = markOnDisc(glyph, disc, palette.mode).offset(kBadgeOffset, kBadgeOffset);
   }
   return symbol.overlay(badgeView, Alignment::bottomTrailing).accessibilityHidden(true);
 }

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "QuickLogTestSupport.h"
 #include "platform/ui/AccessibilityElement.h"
 #include "platform/ui/EnvironmentKeys.h"
 #include "platform/ui/FixedMetricsMeasurer.h"
@@ -16,6 +19,7 @@
 #include "platform/ui/Painter.h"
 #include "platform/ui/TapTarget.h"
 #include "tests/model/StoreTestSupport.h"
+#include "tests/support/PinnedTextService.h"
 #include "tests/support/UtcDate.h"
 #include "views/quicklog/StickerCalendarWidgetView.h"
 
@@ -307,6 +311,61 @@ TEST(StickerCalendarView, DrawsTheStickersThatHaveThumbnailsInTheirFanPlaces) {
     degrees.push_back(std::round(sticker.degrees));
   }
   EXPECT_EQ(degrees, (std::vector<double>{0, -8, 8, -4, 4}));
+}
+
+// Whether any layer of `ops` erases what lies below it.
+bool erases(const std::vector<DrawOp>& ops) {
+  for (const DrawOp& op : ops) {
+    if (const auto* layer = std::get_if<LayerOp>(&op.op)) {
+      const auto* blend = std::get_if<BlendEffect>(&layer->effect);
+      if ((blend && blend->mode == BlendMode::DestinationOut) || erases(layer->content))
+        return true;
+    }
+  }
+  return false;
+}
+
+// The "+N" badge's number must stand apart from its disc in every mode: painted over the disc
+// in full colour, cut out of it in the tinting modes (which would draw both white), so that the
+// backdrop shows through it. The day's stickers have no thumbnails here, so only the badge lies
+// over the backdrop.
+TEST(StickerCalendarView, TheBadgesNumberStandsApartFromItsDiscInEveryMode) {
+  using platform::widgetkit::WidgetRenderingMode;
+  constexpr std::uint32_t kBackdrop = 0x3C3C46;
+  StickerCalendarEntry entry = december();
+  entry.days = {day("2026-12-08T04:00:00Z", 9, {testUuid(0x61), testUuid(0x62)})};
+  const auto& text = orvel::test_support::pinnedTextService();
+  for (const WidgetRenderingMode mode :
+       {WidgetRenderingMode::fullColor, WidgetRenderingMode::accented,
+        WidgetRenderingMode::vibrant}) {
+    SCOPED_TRACE(std::string(platform::foundation::rawValue(mode)));
+    const LayoutNode root = layout(
+        stickerCalendarWidgetView(entry), kLarge,
+        EnvironmentValues().setting<CalendarKey>(kShanghai).setting<WidgetRenderingModeKey>(mode),
+        text);
+    EXPECT_EQ(erases(paint(root).content), mode != WidgetRenderingMode::fullColor);
+    const LayoutNode* number = nullptr;
+    visit(root, [&](const LayoutNode& node) {
+      if (textOf(node) == "+6") number = &node;
+    });
+    ASSERT_NE(number, nullptr);
+    const Bitmap picture =
+        orvel::test_support::hostPicture(root, kLarge, 4, mode, Color::rgb(kBackdrop));
+    const Rect box = number->frame;
+    const Point centre{box.minX() + box.width() / 2, box.minY() + box.height() / 2};
+    // Inside the 16-point disc, below the number and clear of the 1.5-point ring.
+    const std::uint32_t disc =
+        orvel::test_support::opaquePixel(picture, {centre.x, centre.y + 4.8});
+    int apart = 0;
+    for (double y = box.minY(); y < box.maxY(); y += 0.25) {
+      for (double x = box.minX(); x < box.maxX(); x += 0.25) {
+        if (orvel::test_support::channelDistance(orvel::test_support::opaquePixel(picture, {x, y}),
+                                                 disc) > 100)
+          ++apart;
+      }
+    }
+    EXPECT_GT(apart, 20) << std::hex << "disc " << disc;
+  }
 }
 
 TEST(StickerCalendarView, WithoutATemplateItAsksForOne) {

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <variant>
 
@@ -93,6 +96,95 @@ TEST(WidgetRecordSymbolTest, TheBadgeColoursFollowThePalette) {
     SCOPED_TRACE(row.name);
     const WidgetRecordSymbol symbol{.quickTemplate = templateOf("timer"), .palette = row.palette};
     EXPECT_EQ(symbol.badge(), row.look);
+  }
+}
+
+// The glyph must stand apart from its disc in every mode: painted in its own colour over the
+// disc in full colour, cut out of the disc in the tinting modes (which would otherwise draw both
+// white, or fade the black glyph to nothing), so that the backdrop shows through it.
+TEST(WidgetRecordSymbolTest, TheGlyphStandsApartFromItsDiscInEveryMode) {
+  constexpr std::uint32_t kBackdrop = 0x3C3C46;
+  const std::uint32_t accent = defaultTheme().accent.light;
+  struct Row {
+    const char* name;
+    WidgetRenderingMode mode;
+    bool transparent;
+    bool isRunning;
+    Point glyphAt;  // inside the glyph, in the symbol's 26-point square
+    std::uint32_t glyph;
+    std::optional<std::uint32_t> disc;  // none: only set apart from the glyph
+  } rows[] = {
+      {"full colour, stop",
+       WidgetRenderingMode::fullColor,
+       false,
+       true,
+       {23, 23},
+       0xFFFFFF,
+       accent},
+      {"full colour, play",
+       WidgetRenderingMode::fullColor,
+       false,
+       false,
+       {22.76, 23},
+       0xFFFFFF,
+       accent},
+      {"full colour, transparent",
+       WidgetRenderingMode::fullColor,
+       true,
+       true,
+       {23, 23},
+       0x000000,
+       std::nullopt},
+      {"accented, stop",
+       WidgetRenderingMode::accented,
+       false,
+       true,
+       {23, 23},
+       kBackdrop,
+       std::nullopt},
+      {"accented, play",
+       WidgetRenderingMode::accented,
+       false,
+       false,
+       {22.76, 23},
+       kBackdrop,
+       std::nullopt},
+      {"vibrant, stop",
+       WidgetRenderingMode::vibrant,
+       false,
+       true,
+       {23, 23},
+       kBackdrop,
+       std::nullopt},
+      {"vibrant, play",
+       WidgetRenderingMode::vibrant,
+       false,
+       false,
+       {22.76, 23},
+       kBackdrop,
+       std::nullopt},
+  };
+  static const FixedMetricsMeasurer measurer;
+  const Size canvas{40, 40};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const WidgetRecordSymbol symbol{
+        .quickTemplate = templateOf("timer"),
+        .isRunning = row.isRunning,
+        .palette = paletteOf(row.mode, row.transparent, WidgetTextColor::white)};
+    const LayoutNode root = layout(symbol.body().frame(40, 40, Alignment::topLeading), canvas,
+                                   EnvironmentValues(), measurer);
+    const Bitmap picture =
+        test_support::hostPicture(root, canvas, 4, row.mode, Color::rgb(kBackdrop));
+    const std::uint32_t glyph = test_support::opaquePixel(picture, row.glyphAt);
+    // Inside the 12-point disc centred at (23, 23), clear of its ring and of every glyph.
+    const std::uint32_t disc = test_support::opaquePixel(picture, {23, 19.6});
+    EXPECT_EQ(glyph, row.glyph) << std::hex << glyph;
+    if (row.disc) {
+      EXPECT_EQ(disc, *row.disc) << std::hex << disc;
+    }
+    EXPECT_GT(test_support::channelDistance(glyph, disc), 100)
+        << std::hex << glyph << " on " << disc;
   }
 }
 
