@@ -11,6 +11,10 @@ constexpr double kShapeSize = 20;
 constexpr double kValueFillBase = 0.14;
 constexpr double kValueFillPerLevel = 0.3;
 constexpr double kWhiteTextLevel = 0.7;
+// Not themed, a plus mark of the lowest level is the contrast colour at 0.88 × 0.4, barely
+// stronger than an empty one at 0.64 × 0.52; there an empty day's plus is fainter, so that a
+// logged day stands out from it by more than 0.1 of opacity.
+constexpr double kPlainEmptyPlusOpacity = 0.36;
 
 }  // namespace
 
@@ -33,7 +37,10 @@ Color emptyHeatCellFill(HeatCellDay day, const OrvelWidgetEntry& entry,
                         const WidgetPalette& palette) {
   const Color base = palette.mutedTextColor();
   const bool future = day == HeatCellDay::future;
-  if (entry.weekCellShape == WidgetHeatCellShape::plus) return base.opacity(future ? 0.3 : 0.52);
+  if (entry.weekCellShape == WidgetHeatCellShape::plus) {
+    if (future) return base.opacity(0.3);
+    return base.opacity(palette.isThemed() ? 0.52 : kPlainEmptyPlusOpacity);
+  }
   return base.opacity(future ? 0.1 : 0.18);
 }
 

@@ -25,7 +25,7 @@ enum class HeatCellDay { todayOrEarlier, future };
     HeatCellDay day, const OrvelWidgetEntry& entry, const WidgetPalette& palette);
 
 // The fill of a cell without a level: the muted colour, fainter for future days and for the
-// larger shapes.
+// larger shapes, and for a past plus mark when not themed, so that the lowest level stands out.
 [[nodiscard]] platform::ui::Color emptyHeatCellFill(HeatCellDay day, const OrvelWidgetEntry& entry,
                                                     const WidgetPalette& palette);
 

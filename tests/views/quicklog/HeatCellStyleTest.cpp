@@ -1,4 +1,5 @@
 #include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,55 @@ TEST(HeatCellStyleTest, EmptyCellsAreFainterOnFutureDaysAndForLargerShapes) {
     EXPECT_EQ(heatCellFill(test_support::weekTemplate('1', "timer"), std::nullopt, row.day, entry,
                            row.palette),
               row.expected);
+  }
+}
+
+// Not themed, the lowest level must stand apart from an empty day of the same shape by at
+// least 0.1 of opacity, whatever the mode that keeps the palette plain.
+TEST(HeatCellStyleTest, TheLowestLevelStandsApartFromAnEmptyDayWhenNotThemed) {
+  const OrvelWidgetSnapshot::QuickTemplate plain = test_support::weekTemplate('2', "oneTap");
+  const auto paletteOf = [](WidgetRenderingMode mode, bool transparent, WidgetTextColor text) {
+    return WidgetPalette::of(kTheme, ColorScheme::light, mode,
+                             {.isTransparent = transparent, .textColor = text});
+  };
+  struct Palette {
+    const char* name;
+    WidgetPalette palette;
+  } palettes[] = {
+      {"transparent", paletteOf(WidgetRenderingMode::fullColor, true, WidgetTextColor::white)},
+      {"transparent, dark text",
+       paletteOf(WidgetRenderingMode::fullColor, true, WidgetTextColor::dark)},
+      {"accented", paletteOf(WidgetRenderingMode::accented, false, WidgetTextColor::white)},
+      {"vibrant", paletteOf(WidgetRenderingMode::vibrant, false, WidgetTextColor::white)},
+  };
+  struct Cells {
+    const char* name;
+    WidgetHeatCellShape shape;
+    bool showsValues;
+    double lowest;
+    double empty;
+  } cells[] = {
+      {"plus", WidgetHeatCellShape::plus, false, 0.88 * 0.4, 0.64 * 0.36},
+      {"plus, values on", WidgetHeatCellShape::plus, true, 0.88 * 0.4, 0.64 * 0.36},
+      {"circle", WidgetHeatCellShape::circle, false, 0.88 * 0.4, 0.64 * 0.18},
+      {"circle with values", WidgetHeatCellShape::circle, true, 0.14 + 0.3 * 0.4, 0.64 * 0.18},
+      {"square with values", WidgetHeatCellShape::roundedSquare, true, 0.14 + 0.3 * 0.4,
+       0.64 * 0.18},
+  };
+  for (const Palette& palette : palettes) {
+    for (const Cells& cell : cells) {
+      SCOPED_TRACE(std::string(palette.name) + ", " + cell.name);
+      const OrvelWidgetEntry entry = entryWith(cell.shape, cell.showsValues);
+      const double lowest =
+          heatCellFill(plain, 0.4, HeatCellDay::todayOrEarlier, entry, palette.palette).alpha;
+      const double empty =
+          emptyHeatCellFill(HeatCellDay::todayOrEarlier, entry, palette.palette).alpha;
+      EXPECT_NEAR(lowest, cell.lowest, 1e-9);
+      EXPECT_NEAR(empty, cell.empty, 1e-9);
+      EXPECT_GE(lowest - empty, 0.1);
+      // A future day stays fainter than a past one.
+      EXPECT_LT(emptyHeatCellFill(HeatCellDay::future, entry, palette.palette).alpha, empty);
+    }
   }
 }
 
