@@ -34,12 +34,14 @@ struct StrokeShapeOp {
   bool operator==(const StrokeShapeOp&) const = default;
 };
 
-// One line of text whose top-leading corner is `origin`.
+// One line of text whose top-leading corner is `origin`. A tinted line draws its colour glyphs
+// (emoji) through their alpha in `color`, as the tinting rendering modes draw pictures.
 struct TextLineOp {
   Point origin{};
   std::string text{};
   Font font{};
   Color color{};
+  bool tinted = false;
   bool operator==(const TextLineOp&) const = default;
 };
 

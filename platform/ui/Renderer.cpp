@@ -367,7 +367,8 @@ void Renderer::drawOp(cairo_t* cr, const DrawOp& op) const {
                    cairo_stroke(cr);
                  },
                  [&](const TextLineOp& line) {
-                   text_.drawLine(cr, line.text, line.font, line.origin, line.color);
+                   text_.drawLine(cr, line.text, line.font, line.origin, line.color,
+                                  line.tinted ? ColorGlyphs::Tinted : ColorGlyphs::Own);
                  },
                  [&](const BitmapOp& image) { drawBitmap(cr, image); },
                  [&](const LayerOp& layer) { drawLayer(cr, layer); },

@@ -40,6 +40,7 @@ std::vector<DrawOp> recolouredOps(const std::vector<DrawOp>& ops, WidgetRenderin
             },
             [&](TextLineOp& line) {
               line.color = renderingModeColor(line.color, accentable, mode, tint);
+              line.tinted = true;
             },
             [&](BitmapOp& image) {
               if (image.templateStyle) {

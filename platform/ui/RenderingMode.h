@@ -27,11 +27,12 @@ struct RenderingTint {
 
 // The draw list as a host in `mode` draws it. Full colour changes nothing. The accented and
 // vibrant modes recolour every text, shape, gradient stop and shadow as renderingModeColor
-// says; pictures are drawn through their alpha in the accented colour unless they are marked
-// to keep their colours (widgetAccentedRenderingMode FullColor), and as white of their
-// luminance in the vibrant mode; masks, and what a DestinationOut blend erases with, keep their
-// alpha, so a cut-out stays cut. In both tinting modes the host removes the widget's container
-// background: the result has none, and the host draws its own backdrop behind the content.
+// says, a text's colour glyphs (emoji) drawn through their alpha in its colour; pictures are
+// drawn through their alpha in the accented colour unless they are marked to keep their colours
+// (widgetAccentedRenderingMode FullColor), and as white of their luminance in the vibrant mode;
+// masks, and what a DestinationOut blend erases with, keep their alpha, so a cut-out stays cut.
+// In both tinting modes the host removes the widget's container background: the result has none,
+// and the host draws its own backdrop behind the content.
 [[nodiscard]] DrawList renderedForMode(const DrawList& list, widgetkit::WidgetRenderingMode mode,
                                        const RenderingTint& tint = {});
 

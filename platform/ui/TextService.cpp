@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <system_error>
@@ -17,6 +18,7 @@
 #include <hb.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
+#include <unicode/uchar.h>
 
 #include "platform/foundation/Fatal.h"
 #include "platform/foundation/MappedFilePages.h"
@@ -105,6 +107,23 @@ struct ObjectRelease {
 };
 using OwnedFont = std::unique_ptr<PangoFont, ObjectRelease>;
 
+// Whether `face` draws glyphs in colours of its own (emoji): bitmaps, layers or pictures.
+bool hasColorGlyphs(hb_face_t* face) {
+  return hb_ot_color_has_png(face) || hb_ot_color_has_layers(face) || hb_ot_color_has_svg(face);
+}
+
+// Each run of the one line of `layout` (single-paragraph mode), as Pango set it.
+template <class OnRun>
+void forEachLayoutRun(PangoLayout* layout, OnRun onRun) {
+  PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
+  for (GSList* at = line ? line->runs : nullptr; at; at = at->next) {
+    const auto* run = static_cast<const PangoGlyphItem*>(at->data);
+    PangoFont* font = run->item->analysis.font;
+    const bool color = font && hasColorGlyphs(hb_font_get_face(pango_font_get_hb_font(font)));
+    onRun(*run->glyphs, color);
+  }
+}
+
 // A text as Pango itemizes it in one face: its runs, each with the face chosen for it and how it
 // is shaped. None of it depends on the size the text is set at.
 struct ItemizedText {
@@ -113,6 +132,7 @@ struct ItemizedText {
     int length = 0;
     OwnedFont chosen;
     hb_face_t* face = nullptr;
+    bool color = false;  // the face's glyphs are in colour
     hb_script_t script = HB_SCRIPT_INVALID;
     hb_language_t language = HB_LANGUAGE_INVALID;
     std::vector<hb_feature_t> features;
@@ -125,7 +145,9 @@ struct ItemizedText {
 };
 
 // Whether `chosen` (at the choosing size) is set up as this service sets up its sized fonts, and
-// has a glyph for every character of `text` but spaces (which HarfBuzz makes from the space).
+// has a glyph for every character of `text` but spaces (which HarfBuzz makes from the space) and
+// characters that are drawn as nothing where a face lacks them (joiners, variation selectors,
+// tags), which HarfBuzz hides as Pango's shaper does.
 bool reproducible(PangoFont* chosen, std::string_view text) {
   hb_font_t* parent = pango_font_get_hb_font(chosen);
   if (!parent) return false;
@@ -140,11 +162,55 @@ bool reproducible(PangoFont* chosen, std::string_view text) {
     const gunichar character = g_utf8_get_char(at);
     hb_codepoint_t glyph = 0;
     if (!hb_font_get_nominal_glyph(parent, character, &glyph) &&
-        g_unichar_type(character) != G_UNICODE_SPACE_SEPARATOR) {
+        g_unichar_type(character) != G_UNICODE_SPACE_SEPARATOR &&
+        !u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) {
       return false;
     }
   }
   return true;
+}
+
+// A line set by the service: each run in the face Pango chose for it, its glyphs in Pango units
+// from the run's start.
+struct ShapedLine {
+  struct Run {
+    CairoScaledFont face;  // the chosen font's, for its face and drawing options
+    std::int64_t start;    // from the line's start
+    std::vector<cairo_glyph_t> glyphs;
+  };
+  std::vector<Run> runs;
+  int ascent = 0;          // the largest of the runs' faces
+  std::int64_t width = 0;  // the line's advance
+  bool color = false;      // some run is in a face of colour glyphs
+};
+
+// Draws `line` in `font` with the context's source, its baseline starting at `baseline`.
+// Placed as Pango's renderer places a layout whose top-left corner is the current point (which
+// cairo keeps in fixed point): the line's baseline its ascent below that corner, each glyph at
+// its run's start plus the advances before it and its own offset.
+void drawShapedLine(cairo_t* cairo, ShapedLine& line, const Font& font, Point baseline) {
+  const double lineBaseline = line.ascent / double(PANGO_SCALE);
+  cairo_move_to(cairo, baseline.x, baseline.y - lineBaseline);
+  double left = 0, top = 0;
+  cairo_get_current_point(cairo, &left, &top);
+  const double glyphBaseline = top + lineBaseline;
+  const double size = sizeUnits(font) / double(PANGO_SCALE);
+  cairo_matrix_t matrix;
+  cairo_matrix_init_scale(&matrix, size, size);
+  cairo_font_options_t* options = cairo_font_options_create();
+  for (ShapedLine::Run& run : line.runs) {
+    const double runLeft = left + double(run.start) / PANGO_SCALE;
+    for (cairo_glyph_t& glyph : run.glyphs) {
+      glyph.x = runLeft + glyph.x / PANGO_SCALE;
+      glyph.y = glyph.y == 0 ? glyphBaseline : glyphBaseline + glyph.y / PANGO_SCALE;
+    }
+    cairo_scaled_font_get_font_options(run.face.get(), options);
+    cairo_set_font_face(cairo, cairo_scaled_font_get_font_face(run.face.get()));
+    cairo_set_font_matrix(cairo, &matrix);
+    cairo_set_font_options(cairo, options);
+    cairo_show_glyphs(cairo, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
+  }
+  cairo_font_options_destroy(options);
 }
 
 }  // namespace
@@ -221,10 +287,12 @@ struct TextService::Handles {
                                                static_cast<std::size_t>(item->offset),
                                                static_cast<std::size_t>(item->length)));
       if (!out.shapeable) break;
+      hb_face_t* face = hb_font_get_face(pango_font_get_hb_font(chosen));
       ItemizedText::Run run{.offset = item->offset,
                             .length = item->length,
                             .chosen = OwnedFont(static_cast<PangoFont*>(g_object_ref(chosen))),
-                            .face = hb_font_get_face(pango_font_get_hb_font(chosen)),
+                            .face = face,
+                            .color = hasColorGlyphs(face),
                             .script = static_cast<hb_script_t>(g_unicode_script_to_iso15924(
                                 static_cast<GUnicodeScript>(item->analysis.script))),
                             .language = hb_language_from_string(
@@ -256,8 +324,8 @@ struct TextService::Handles {
 
   // Sets `text` (valid UTF-8) in `font` as Pango's layout would: itemized into runs of one face,
   // each shaped by HarfBuzz at the font's size with Pango's own buffer settings and features.
-  // `onRun(chosen, sized, buffer)` sees each run in visual order. False, having seen nothing,
-  // when Pango must set the text itself.
+  // `onRun(run, sized, buffer)` sees each run in visual order. False, having seen nothing, when
+  // Pango must set the text itself.
   template <class OnRun>
   bool shape(const std::string& text, const Font& font, OnRun onRun) {
     const ItemizedText& itemizedText = itemize(text, font);
@@ -277,9 +345,45 @@ struct TextService::Handles {
       hb_buffer_add_utf8(buffer, text.data(), run.offset + run.length,
                          static_cast<unsigned>(run.offset), run.length);
       hb_shape(sized, buffer, run.features.data(), static_cast<unsigned>(run.features.size()));
-      if (!onRun(run.chosen.get(), sized, buffer)) return false;
+      if (!onRun(run, sized, buffer)) return false;
     }
     return true;
+  }
+
+  // `text` (valid UTF-8) set in `font` with the glyphs to draw; none when Pango must set it.
+  std::optional<ShapedLine> shapedLine(const std::string& text, const Font& font) {
+    ShapedLine line;
+    const bool shaped =
+        shape(text, font, [&](const ItemizedText::Run& run, hb_font_t* sized, hb_buffer_t* buffer) {
+          cairo_scaled_font_t* scaled =
+              pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run.chosen.get()));
+          if (!scaled) return false;
+          hb_font_extents_t extents{};
+          hb_font_get_extents_for_direction(sized, HB_DIRECTION_LTR, &extents);
+          line.ascent = std::max(line.ascent, static_cast<int>(extents.ascender));
+          line.color = line.color || run.color;
+          unsigned count = 0;
+          const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+          const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+          ShapedLine::Run placed{.face = CairoScaledFont(cairo_scaled_font_reference(scaled)),
+                                 .start = line.width,
+                                 .glyphs = {}};
+          std::int64_t at = 0;
+          for (unsigned i = 0; i < count; ++i) {
+            if (infos[i].codepoint != PANGO_GLYPH_EMPTY) {
+              // y: Pango's offset, downwards.
+              placed.glyphs.push_back(cairo_glyph_t{.index = infos[i].codepoint,
+                                                    .x = double(at + positions[i].x_offset),
+                                                    .y = -double(positions[i].y_offset)});
+            }
+            at += positions[i].x_advance;
+          }
+          line.width += at;
+          line.runs.push_back(std::move(placed));
+          return true;
+        });
+    if (!shaped) return std::nullopt;
+    return line;
   }
 };
 
@@ -385,7 +489,7 @@ double TextService::width(std::string_view text, const Font& font) const {
   const std::string valid = validUtf8(text);
   std::int64_t units = 0;
   const bool shaped =
-      handles_->shape(valid, font, [&](PangoFont*, hb_font_t*, hb_buffer_t* buffer) {
+      handles_->shape(valid, font, [&](const ItemizedText::Run&, hb_font_t*, hb_buffer_t* buffer) {
         unsigned count = 0;
         const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
         for (unsigned i = 0; i < count; ++i) units += positions[i].x_advance;
@@ -403,80 +507,75 @@ double TextService::width(std::string_view text, const Font& font) const {
 }
 
 void TextService::drawLine(cairo_t* cairo, std::string_view text, const Font& font, Point origin,
-                           Color color) const {
+                           Color color, ColorGlyphs colorGlyphs) const {
   const std::string valid = validUtf8(text);
-  // Each run in the face Pango chose for it, its glyphs in Pango units from the run's start.
-  struct Run {
-    CairoScaledFont face;  // the chosen font's, for its face and drawing options
-    std::int64_t start;    // from the line's start
-    std::vector<cairo_glyph_t> glyphs;
-  };
-  std::vector<Run> runs;
-  std::int64_t runStart = 0;
-  int lineAscent = 0;
-  const bool shaped =
-      handles_->shape(valid, font, [&](PangoFont* chosen, hb_font_t* sized, hb_buffer_t* buffer) {
-        cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(chosen));
-        if (!scaled) return false;
-        hb_font_extents_t extents{};
-        hb_font_get_extents_for_direction(sized, HB_DIRECTION_LTR, &extents);
-        lineAscent = std::max(lineAscent, static_cast<int>(extents.ascender));
-        unsigned count = 0;
-        const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
-        const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
-        Run run{.face = CairoScaledFont(cairo_scaled_font_reference(scaled)),
-                .start = runStart,
-                .glyphs = {}};
-        std::int64_t at = 0;
-        for (unsigned i = 0; i < count; ++i) {
-          if (infos[i].codepoint != PANGO_GLYPH_EMPTY) {
-            // y: Pango's offset, downwards.
-            run.glyphs.push_back(cairo_glyph_t{.index = infos[i].codepoint,
-                                               .x = double(at + positions[i].x_offset),
-                                               .y = -double(positions[i].y_offset)});
-          }
-          at += positions[i].x_advance;
-        }
-        runStart += at;
-        runs.push_back(std::move(run));
-        return true;
-      });
   const double ascender = metrics(font).ascender;
-  cairo_save(cairo);
-  cairo_set_source_rgba(cairo, color.red, color.green, color.blue, color.alpha);
-  if (shaped) {
-    // Placed as Pango's renderer places a layout whose top-left corner is the current point
-    // (which cairo keeps in fixed point): the line's baseline its ascent below that corner, each
-    // glyph at its run's start plus the advances before it and its own offset.
-    const double lineBaseline = lineAscent / double(PANGO_SCALE);
-    cairo_move_to(cairo, origin.x, origin.y + ascender - lineBaseline);
-    double left = 0, top = 0;
-    cairo_get_current_point(cairo, &left, &top);
-    const double baseline = top + lineBaseline;
-    const double size = sizeUnits(font) / double(PANGO_SCALE);
-    cairo_matrix_t matrix;
-    cairo_matrix_init_scale(&matrix, size, size);
-    cairo_font_options_t* options = cairo_font_options_create();
-    for (Run& run : runs) {
-      const double runLeft = left + double(run.start) / PANGO_SCALE;
-      for (cairo_glyph_t& glyph : run.glyphs) {
-        glyph.x = runLeft + glyph.x / PANGO_SCALE;
-        glyph.y = glyph.y == 0 ? baseline : baseline + glyph.y / PANGO_SCALE;
-      }
-      cairo_scaled_font_get_font_options(run.face.get(), options);
-      cairo_set_font_face(cairo, cairo_scaled_font_get_font_face(run.face.get()));
-      cairo_set_font_matrix(cairo, &matrix);
-      cairo_set_font_options(cairo, options);
-      cairo_show_glyphs(cairo, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
+  std::optional<ShapedLine> shaped = handles_->shapedLine(valid, font);
+  PangoLayout* layout = shaped ? nullptr : layoutFor(valid, font);
+  bool masked = false;
+  if (colorGlyphs == ColorGlyphs::Tinted) {
+    if (shaped) {
+      masked = shaped->color;
+    } else {
+      forEachLayoutRun(layout, [&](const PangoGlyphString&, bool color) { masked |= color; });
     }
-    cairo_font_options_destroy(options);
+  }
+  cairo_save(cairo);
+  if (masked) {
+    // Colour glyphs paint their own colours whatever the source: the line is drawn into a group
+    // as large as its glyphs can reach, then shown through its alpha in `color`.
+    const double margin = metrics(font).lineHeight();
+    PangoRectangle logical{};
+    if (!shaped) pango_layout_get_extents(layout, nullptr, &logical);
+    const double advance = double(shaped ? shaped->width : logical.width) / PANGO_SCALE;
+    cairo_rectangle(cairo, origin.x - margin, origin.y - margin, advance + 2 * margin, 3 * margin);
+    cairo_clip(cairo);
+    cairo_push_group(cairo);
+    cairo_set_source_rgb(cairo, 0, 0, 0);
   } else {
-    PangoLayout* layout = layoutFor(valid, font);
+    cairo_set_source_rgba(cairo, color.red, color.green, color.blue, color.alpha);
+  }
+  if (shaped) {
+    drawShapedLine(cairo, *shaped, font, {origin.x, origin.y + ascender});
+  } else {
     const double layoutBaseline = pango_layout_get_baseline(layout) / double(PANGO_SCALE);
     cairo_move_to(cairo, origin.x, origin.y + ascender - layoutBaseline);
     pango_cairo_show_layout(cairo, layout);
   }
+  if (masked) {
+    const CairoPattern group(cairo_pop_group(cairo));
+    cairo_set_source_rgba(cairo, color.red, color.green, color.blue, color.alpha);
+    cairo_mask(cairo, group.get());
+  }
   cairo_restore(cairo);
+}
+
+TextService::GlyphCount TextService::glyphCount(std::string_view text, const Font& font) const {
+  const std::string valid = validUtf8(text);
+  GlyphCount count;
+  // A glyph of Pango's unknown-glyph box, or a face's .notdef, stands for a missing character.
+  const auto add = [&](std::uint32_t glyph, bool color) {
+    if (glyph == PANGO_GLYPH_EMPTY) return;
+    ++count.glyphs;
+    if (glyph == 0 || (glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0) {
+      ++count.missing;
+    } else if (color) {
+      ++count.colorGlyphs;
+    }
+  };
+  const bool shaped = handles_->shape(
+      valid, font, [&](const ItemizedText::Run& run, hb_font_t*, hb_buffer_t* buffer) {
+        unsigned glyphs = 0;
+        const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &glyphs);
+        for (unsigned i = 0; i < glyphs; ++i) add(infos[i].codepoint, run.color);
+        return true;
+      });
+  if (!shaped) {
+    forEachLayoutRun(layoutFor(valid, font), [&](const PangoGlyphString& glyphs, bool color) {
+      for (int i = 0; i < glyphs.num_glyphs; ++i) add(glyphs.glyphs[i].glyph, color);
+    });
+  }
+  return count;
 }
 
 void TextService::releaseFontPages() const {

@@ -17,6 +17,10 @@ struct _PangoLayout;
 
 namespace platform::ui {
 
+// How a line's colour glyphs (emoji) are drawn: in their own colours, or through their alpha in
+// the line's colour, as a tinting rendering mode draws pictures.
+enum class ColorGlyphs { Own, Tinted };
+
 // The one text measuring service: Pango at 72 points per inch with unhinted metrics and
 // fractional glyph positions, over the fonts named by the project's own fontconfig file
 // (resources/fonts/fonts.conf), so numbers do not depend on the machine's font setup. Layout
@@ -24,7 +28,9 @@ namespace platform::ui {
 //
 // The system font is Inter; the rounded design is Quicksand, whose semibold is its Bold face and
 // whose digits stay proportional with monospaced digits (it has no tabular figures); Chinese
-// texts fall back to WenQuanYi Micro Hei. Texts are set as plain text, never as markup.
+// texts fall back to WenQuanYi Micro Hei, other scripts to a Noto face of their own, and emoji to
+// Noto Color Emoji, whose bitmaps are scaled to the text's size. Texts are set as plain text,
+// never as markup.
 //
 // Pango chooses the faces (which face sets which characters) once per face at one size; each
 // text is then shaped by HarfBuzz at its own size exactly as Pango's layout would shape it, and
@@ -52,9 +58,19 @@ class TextService final : public TextMeasurer {
   [[nodiscard]] double width(std::string_view text, const Font& font) const override;
 
   // Draws one line of text whose top-leading corner is `origin` (the baseline lies the font's
-  // ascender below it), in `color`, with the cairo context's current transform.
-  void drawLine(cairo_t* cairo, std::string_view text, const Font& font, Point origin,
-                Color color) const;
+  // ascender below it), in `color`, with the cairo context's current transform. Colour glyphs
+  // are drawn as `colorGlyphs` says.
+  void drawLine(cairo_t* cairo, std::string_view text, const Font& font, Point origin, Color color,
+                ColorGlyphs colorGlyphs = ColorGlyphs::Own) const;
+
+  // The glyphs a line of `text` in `font` is drawn with: how many, how many of them colour
+  // glyphs, and how many stand for a character no face has (drawn as a box of its code).
+  struct GlyphCount {
+    int glyphs = 0;
+    int colorGlyphs = 0;
+    int missing = 0;
+  };
+  [[nodiscard]] GlyphCount glyphCount(std::string_view text, const Font& font) const;
 
   // Gives back the resident pages of the font files the service has set texts in (HarfBuzz's
   // mapping of each, and FreeType's, which cairo draws from), for a process done with text for

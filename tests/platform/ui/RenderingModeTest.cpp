@@ -108,8 +108,10 @@ TEST(RenderingModeTest, TintingModesRecolourContentAndLeaveTheBackgroundToTheHos
     EXPECT_EQ(layersForRenderingMode(row.mode), row.layers);
     EXPECT_EQ(drawn.background.empty(), row.mode != WidgetRenderingMode::fullColor);
     ASSERT_EQ(drawn.content.size(), 4u);
-    const Color text = std::get<TextLineOp>(drawn.content[0].op).color;
-    EXPECT_NEAR(text.alpha, row.text.alpha, 0.01);
+    const TextLineOp& line = std::get<TextLineOp>(drawn.content[0].op);
+    EXPECT_NEAR(line.color.alpha, row.text.alpha, 0.01);
+    // A tinting host draws a text's colour glyphs in the text's colour too.
+    EXPECT_EQ(line.tinted, row.mode != WidgetRenderingMode::fullColor);
     EXPECT_EQ(std::get<FillShapeOp>(drawn.content[1].op).style.representativeColor(), row.disc);
     const auto& kept = std::get<BitmapOp>(drawn.content[2].op);
     const auto& plain = std::get<BitmapOp>(drawn.content[3].op);

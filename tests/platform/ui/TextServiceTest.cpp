@@ -9,6 +9,7 @@
 #include <pango/pangofc-fontmap.h>
 
 #include "UiTestSupport.h"
+#include "platform/ui/RenderingMode.h"
 #include "platform/ui/TextBlock.h"
 
 namespace platform::ui {
@@ -166,6 +167,17 @@ class PangoReference {
     return logical.width / double(PANGO_SCALE);
   }
 
+  // The face and weight Pango sets the first run of `text` in, as "Family weight".
+  std::string firstFace(const std::string& text, const Font& font) {
+    PangoLayoutLine* line = pango_layout_get_line_readonly(layout(text, font), 0);
+    const auto* run = static_cast<const PangoGlyphItem*>(line->runs->data);
+    PangoFontDescription* face = pango_font_describe(run->item->analysis.font);
+    std::string described = pango_font_description_get_family(face);
+    described += " " + std::to_string(pango_font_description_get_weight(face));
+    pango_font_description_free(face);
+    return described;
+  }
+
   double ascender(const Font& font) {
     PangoFontDescription* description = describe(font);
     PangoFont* loaded = pango_font_map_load_font(fontMap_, context_, description);
@@ -226,8 +238,16 @@ std::vector<ReferenceRow> referenceRows() {
       {"empty", "", body},
       {"spaces only", "   ", body},
       {"not UTF-8", "a\xff b", body},
-      {"emoji no face has", "Party \U0001F389 time", body},
+      {"emoji", "Party \U0001F389 time", body},
+      {"emoji sequences",
+       "Run \U0001F3C3\u200D\u2640\uFE0F 1\uFE0F\u20E3 \U0001F44D\U0001F3FD \U0001F1EF\U0001F1F5",
+       Font::system(22, FontWeight::Semibold)},
+      {"a character no face has", "Clef \U0001D11E", body},
       {"right to left", "\u05e9\u05dc\u05d5\u05dd world", body},
+      {"right to left with an emoji", "\u0645\u0631\u0627\u062c\u0639\u0629 \U0001F389", body},
+      {"Devanagari", "\u092f\u094b\u0917 \u0905\u092d\u094d\u092f\u093e\u0938",
+       Font::system(13, FontWeight::Semibold)},
+      {"Thai", "\u0e17\u0e33\u0e2d\u0e32\u0e2b\u0e32\u0e23", body},
       {"tab", "one\ttwo", body},
       {"zero-width joiner", "a\u200db", body},
   };
@@ -318,6 +338,231 @@ TEST(TextServiceTest, OneLineTextWithALineBreakStaysOneLine) {
   ASSERT_EQ(block.lines.size(), 1u);
   EXPECT_EQ(block.lines[0].text, "first\u2026");
   EXPECT_TRUE(block.truncated);
+}
+
+// Titles as people write them, and how many emoji each holds.
+struct WrittenTitle {
+  const char* name;
+  std::string text;
+  int emoji;
+};
+
+std::vector<WrittenTitle> writtenTitles() {
+  return {
+      {"a person's sequence", "Run \U0001F3C3\u200D\u2640\uFE0F 5 km", 1},
+      {"emoji around digits", "\U0001F4DA Reading 2026 \U0001F389", 2},
+      {"a flag", "\U0001F1EF\U0001F1F5 Tokyo trip", 1},
+      {"a keycap", "1\uFE0F\u20E3", 1},
+      {"a skin-tone modifier", "\U0001F44D\U0001F3FD Done", 1},
+      {"a family sequence", "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466 Dinner", 1},
+      {"Arabic", "\u0645\u0631\u0627\u062c\u0639\u0629 \u0627\u0644\u062a\u0642\u0631\u064a\u0631",
+       0},
+      {"Hebrew", "\u05e9\u05ea\u05d9\u05d9\u05ea \u05de\u05d9\u05dd", 0},
+      {"Devanagari", "\u092f\u094b\u0917 \u0905\u092d\u094d\u092f\u093e\u0938", 0},
+      {"Thai", "\u0e17\u0e33\u0e2d\u0e32\u0e2b\u0e32\u0e23", 0},
+      {"Tamil", "\u0b95\u0bbe\u0bb2\u0bc8 \u0ba8\u0b9f\u0bc8", 0},
+      {"mixed scripts",
+       "Yoga \u092f\u094b\u0917 \u00b7 \u0645\u0631\u0627\u062c\u0639\u0629 \u4e2d\u6587 \u2728",
+       1},
+  };
+}
+
+// Two sizes of the system font (regular, and semibold as titles take it) and the rounded design.
+std::vector<Font> titleFonts() {
+  return {Font::system(13), Font::system(22, FontWeight::Semibold),
+          Font::system(15, FontWeight::Medium, FontDesign::Rounded)};
+}
+
+TEST(TextServiceTest, WrittenTitlesHaveAGlyphForEveryCharacterAndOneColourGlyphPerEmoji) {
+  const TextService& text = pinnedTextService();
+  for (const WrittenTitle& title : writtenTitles()) {
+    for (const Font& font : titleFonts()) {
+      SCOPED_TRACE(testing::Message() << title.name << " at " << font.size);
+      const TextService::GlyphCount count = text.glyphCount(title.text, font);
+      EXPECT_EQ(count.missing, 0);
+      EXPECT_EQ(count.colorGlyphs, title.emoji);
+      EXPECT_GT(text.width(title.text, font), 0);
+    }
+  }
+}
+
+TEST(TextServiceTest, EachEmojiSequenceIsOneColourGlyph) {
+  const TextService& text = pinnedTextService();
+  const char* sequences[] = {
+      "\U0001F3C3\u200D\u2640\uFE0F",                                // zero-width joiner
+      "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466",  // family
+      "\U0001F44D\U0001F3FD",                                        // skin tone
+      "\U0001F1EF\U0001F1F5",                                        // flag
+      "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F",  // tag flag
+      "1\uFE0F\u20E3",                                                           // keycap
+      "\u2764\uFE0F",  // emoji presentation
+      "\U0001F389",
+  };
+  for (const char* sequence : sequences) {
+    for (const Font& font : titleFonts()) {
+      SCOPED_TRACE(testing::Message() << sequence << " at " << font.size);
+      const TextService::GlyphCount count = text.glyphCount(sequence, font);
+      EXPECT_EQ(count.glyphs, 1);
+      EXPECT_EQ(count.colorGlyphs, 1);
+      EXPECT_EQ(count.missing, 0);
+    }
+  }
+  // Characters of text presentation stay text, in the faces that have them.
+  EXPECT_EQ(text.glyphCount("\u2640 1 #", Font::system(13)).colorGlyphs, 0);
+}
+
+TEST(TextServiceTest, ACharacterNoFaceHasIsCountedMissing) {
+  const TextService& text = pinnedTextService();
+  const TextService::GlyphCount count = text.glyphCount("Clef \U0001D11E", Font::system(13));
+  EXPECT_EQ(count.missing, 1);
+  EXPECT_EQ(count.glyphs, 6);
+}
+
+TEST(TextServiceTest, ScriptsFallBackToTheirOwnFacesAtTheClosestWeight) {
+  PangoReference pango;
+  const std::string arabic = "\u0645\u0631\u0627\u062c\u0639\u0629";
+  struct Row {
+    const char* name;
+    std::string text;
+    Font font;
+    const char* face;
+  } rows[] = {
+      {"Arabic", arabic, Font::system(13), "Noto Sans Arabic 400"},
+      {"medium takes Regular", arabic, Font::system(13, FontWeight::Medium),
+       "Noto Sans Arabic 400"},
+      {"semibold takes Bold", arabic, Font::system(13, FontWeight::Semibold),
+       "Noto Sans Arabic 700"},
+      {"rounded semibold takes Bold", "\u0b95\u0bbe\u0bb2\u0bc8",
+       Font::system(13, FontWeight::Semibold, FontDesign::Rounded), "Noto Sans Tamil 700"},
+      {"Thai", "\u0e17\u0e33\u0e2d\u0e32\u0e2b\u0e32\u0e23", Font::system(13),
+       "Noto Sans Thai 400"},
+      {"Hebrew", "\u05e9\u05ea\u05d9\u05d9\u05ea", Font::system(13), "Noto Sans Hebrew 400"},
+      {"Georgian", "\u10e1\u10d0\u10e5\u10db\u10d4", Font::system(13), "Noto Sans Georgian 400"},
+      {"Cyrillic stays in Inter", "\u041f\u0440\u0438\u0432\u0435\u0442", Font::system(13),
+       "Inter 400"},
+      {"Greek stays in Inter", "\u0393\u03b5\u03b9\u03ac", Font::system(13), "Inter 400"},
+      {"Chinese stays in WenQuanYi", "\u519c\u5386", Font::system(13), "WenQuanYi Micro Hei 400"},
+      {"a keycap's digit goes to the emoji face", "1\uFE0F\u20E3", Font::system(13),
+       "Noto Color Emoji 400"},
+      {"a sequence goes whole to the emoji face", "\U0001F3C3\u200D\u2640\uFE0F", Font::system(13),
+       "Noto Color Emoji 400"},
+      {"digits stay in Inter", "2026", Font::system(13), "Inter 400"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(pango.firstFace(row.text, row.font), row.face);
+  }
+}
+
+constexpr std::uint32_t kTitleInk = 0x1A1A1F;
+
+// A title drawn as one line at scale 2, with a line height free above and below it, as the host
+// draws it in `mode`; accentable, so that the accented mode draws it in the tint's accent.
+test_support::Picture drawnTitle(const std::string& title, const Font& font,
+                                 widgetkit::WidgetRenderingMode mode, const RenderingTint& tint) {
+  const TextService& text = pinnedTextService();
+  const double lineHeight = text.metrics(font).lineHeight();
+  const Size canvas{text.width(title, font) + 2 * lineHeight, 3 * lineHeight};
+  const DrawList list{.background = {},
+                      .content = {DrawOp{.op = TextLineOp{.origin = {lineHeight, lineHeight},
+                                                          .text = title,
+                                                          .font = font,
+                                                          .color = Color::rgb(kTitleInk)},
+                                         .accentable = true}}};
+  return test_support::draw(renderedForMode(list, mode, tint), canvas, 2);
+}
+
+// The pixels of `picture` whose colour is not `rgb` (0xRRGGBB), premultiplied by their alpha;
+// a pixel counts when it is off by more than `tolerance` at full opacity.
+int pixelsNotOf(const test_support::Picture& picture, std::uint32_t rgb, int tolerance) {
+  const int want[] = {int(rgb >> 16) & 0xFF, int(rgb >> 8) & 0xFF, int(rgb) & 0xFF};
+  int count = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const test_support::PixelColor p = picture.at(x, y);
+      const int got[] = {p.r, p.g, p.b};
+      for (int c = 0; c < 3; ++c) {
+        if (std::abs(got[c] - want[c]) * p.a > tolerance * 255) {
+          ++count;
+          break;
+        }
+      }
+    }
+  }
+  return count;
+}
+
+TEST(TextServiceTest, EmojiAreDrawnInColourAtTheTextsSizeAndInTheTintWhenTinted) {
+  const RenderingTint tint{.accent = Color::rgb(0x3A85F6), .primary = Color::white()};
+  for (const WrittenTitle& title : writtenTitles()) {
+    for (const Font& font : titleFonts()) {
+      SCOPED_TRACE(testing::Message() << title.name << " at " << font.size);
+      // In full colour, emoji keep their own colours and everything else is in the ink.
+      const auto full =
+          drawnTitle(title.text, font, widgetkit::WidgetRenderingMode::fullColor, tint);
+      EXPECT_EQ(pixelsNotOf(full, kTitleInk, 60) > 0, title.emoji > 0);
+      // Nothing reaches half a line beyond the line: a bitmap at its own size would.
+      const double band = full.height() / 6.0;
+      EXPECT_EQ(full.inked(Rect{{0, 0}, {double(full.width()), band}}), 0);
+      EXPECT_EQ(full.inked(Rect{{0, full.height() - band}, {double(full.width()), band}}), 0);
+      // In the accented mode, everything is in the tint's accent, emoji too.
+      const auto accented =
+          drawnTitle(title.text, font, widgetkit::WidgetRenderingMode::accented, tint);
+      EXPECT_GT(accented.inked(Rect{{0, 0}, {double(accented.width()), double(accented.height())}}),
+                0);
+      EXPECT_EQ(pixelsNotOf(accented, 0x3A85F6, 2), 0);
+    }
+  }
+}
+
+TEST(TextServiceTest, ATitleCutToFitEndsInAnEllipsisAtTheEndOfItsText) {
+  const TextService& text = pinnedTextService();
+  PangoReference pango;
+  struct Row {
+    const char* name;
+    std::string title;
+    bool ellipsisOnTheLeft;
+  } rows[] = {
+      {"Arabic",
+       "\u0645\u0631\u0627\u062c\u0639\u0629 \u0627\u0644\u062a\u0642\u0631\u064a\u0631 "
+       "\u0627\u0644\u0634\u0647\u0631\u064a",
+       true},
+      {"Hebrew", "\u05e9\u05ea\u05d9\u05d9\u05ea \u05de\u05d9\u05dd \u05d1\u05d1\u05d5\u05e7\u05e8",
+       true},
+      {"Hebrew after an emoji",
+       "\U0001F4A7 \u05e9\u05ea\u05d9\u05d9\u05ea \u05de\u05d9\u05dd "
+       "\u05d1\u05d1\u05d5\u05e7\u05e8",
+       true},
+      {"Latin", "Monthly report review", false},
+      {"Latin before Arabic",
+       "Review \u0645\u0631\u0627\u062c\u0639\u0629 \u0627\u0644\u062a\u0642\u0631\u064a\u0631",
+       false},
+  };
+  for (const Row& row : rows) {
+    for (const Font& font : titleFonts()) {
+      SCOPED_TRACE(testing::Message() << row.name << " at " << font.size);
+      const TextBlock block =
+          layoutText(text, row.title, font, text.width(row.title, font) * 0.6, 1);
+      ASSERT_EQ(block.lines.size(), 1u);
+      ASSERT_TRUE(block.truncated);
+      const std::string& line = block.lines[0].text;
+      ASSERT_GE(line.size(), kEllipsis.size());
+      EXPECT_EQ(line.substr(line.size() - kEllipsis.size()), kEllipsis);
+      EXPECT_EQ(text.glyphCount(line, font).missing, 0);
+      // Where the line draws its "…", from Pango's layout of it (which the service's drawing
+      // equals, as the reference table shows).
+      PangoRectangle at;
+      pango_layout_index_to_pos(pango.layout(line, font),
+                                static_cast<int>(line.size() - kEllipsis.size()), &at);
+      const double x = std::min(at.x, at.x + at.width) / double(PANGO_SCALE);
+      const double width = text.width(line, font);
+      if (row.ellipsisOnTheLeft) {
+        EXPECT_LT(x, 0.1 * width);
+      } else {
+        EXPECT_GT(x, 0.8 * width);
+      }
+    }
+  }
 }
 
 }  // namespace
