@@ -1,16 +1,30 @@
 #include "views/planning/ChecklistStepRow.h"
 
+#include <string>
+
+#include <unicode/utf8.h>
+
 #include "intents/ToggleWidgetStepIntent.h"
 #include "platform/ui/EnvironmentKeys.h"
 #include "platform/ui/ProposedSize.h"
+#include "platform/ui/TextBlock.h"
 #include "views/planning/ChecklistBox.h"
 #include "views/planning/ChecklistRow.h"
+#include "views/planning/LayoutMeasurer.h"
 #include "views/planning/WidgetCheckToggleStyle.h"
 #include "widgets/WidgetPalette.h"
 
 namespace orvel {
 
 using namespace platform::ui;
+
+double stepTitleMinimumWidth(std::string_view title, const Font& font,
+                             const TextMeasurer& measurer) {
+  if (title.empty()) return 0;
+  std::size_t end = 0;
+  U8_FWD_1(title.data(), end, title.size());
+  return measurer.width(std::string(title.substr(0, end)) + std::string(kEllipsis), font);
+}
 
 View ChecklistStepRow::body() const {
   const ChecklistStepRow row = *this;
@@ -44,18 +58,25 @@ View ChecklistStepRow::body() const {
     // An open step is written lighter than its to-do.
     const Color doneAware = palette.titleColor(step.isDone);
     const Color titleColor = step.isDone ? doneAware : doneAware.opacity(kOpenTitleOpacity);
+    const Font titleFont = Font::system(row.titleSize.value(typeSize));
+    const double titleMinimum =
+        stepTitleMinimumWidth(step.title, titleFont.resolved(typeSize), layoutMeasurer(env));
     const View title =
         Text(step.title)
-            .font(Font::system(row.titleSize.value(typeSize)))
+            .font(titleFont)
             .foregroundStyle(titleColor)
             .lineLimit(1)
-            .frame(FlexibleFrame{.maxWidth = kInfinity, .alignment = Alignment::leading});
+            .frame(FlexibleFrame{
+                .minWidth = titleMinimum, .maxWidth = kInfinity, .alignment = Alignment::leading});
+    // Served before the title, so the label keeps its whole width while the title's first
+    // character and the more-steps text leave room for it, and is cut where they do not.
     const View progress = If(step.progressLabel.has_value(), [&] {
       return Text(*step.progressLabel)
           .font(Font::system(labelSize).withMonospacedDigits())
           .foregroundStyle(muted)
           .lineLimit(1)
-          .fixedSize();
+          .fixedSize(false, true)
+          .layoutPriority(1);
     });
     const View more = If(row.moreCount >= 1, [&] {
       return LocalizedText("%lld more steps", {row.moreCount})

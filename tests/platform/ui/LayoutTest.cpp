@@ -160,6 +160,16 @@ const std::vector<LayoutCase>& layoutCases() {
        {100, 16},
        // Frames do not clip: the fixed-size text reaches out of its 20-point frame on both sides.
        {{"f", {{40, 0}, {20, 16}}}, {"t", {{29, 0}, {42, 16}}}}},
+      {"a fixed-size child wider than the offer widens its stack, which still holds it",
+       [] {
+         View t = Text("abcdefghij").fixedSize(), b = block(10, 10);
+         View stack = HStack(VerticalAlignment::Center, 0, {t, b});
+         return mark(stack.frame(50, 16), {{"stack", stack}, {"t", t}, {"b", b}});
+       },
+       {50, 16},
+       // The stack is as wide as its children, past the offer; the frame centres it, so it is
+       // the stack that reaches out of the frame on both sides, never a child out of the stack.
+       {{"stack", {{-15, 0}, {80, 16}}}, {"t", {{-15, 0}, {70, 16}}}, {"b", {{55, 3}, {10, 10}}}}},
       {"a narrow fixed frame cuts a one-line text",
        [] {
          View t = Text("abcd");

@@ -1,5 +1,6 @@
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -263,6 +264,66 @@ TEST(ChecklistRowsTest, AStepRowTicksTheStepOnlyWhenItTicksInPlace) {
     EXPECT_EQ(elements[0].label,
               row.step.isDone ? "Mark Warm up incomplete" : "Mark Warm up complete");
   }
+}
+
+// The progress label keeps its whole width while the row has room for it; a label too long for
+// the row is cut with "…", so that the title keeps its first letter and "…" and the more-steps
+// text stays whole. At 14 points a glyph is 7 wide: the title's are 6, the label's 5.5, and the
+// link holds 300 - 38 = 262 points.
+TEST(ChecklistRowsTest, AStepRowCutsALongProgressLabelAndKeepsTheRest) {
+  struct Row {
+    const char* name;
+    std::string title;
+    std::string label;
+    std::string shownTitle;                 // empty: only cut after its first letter, or whole
+    std::optional<std::string> shownLabel;  // none: cut
+  } rows[] = {
+      {"a label that fits stays whole", "Export PDF", "in the office app", "Export PDF",
+       "in the office app"},
+      {"a long label is cut, the title gives up what the label needs", "Export PDF",
+       "waiting for the other department to answer", "", std::nullopt},
+      {"a long title and a long label: the title keeps its first letter",
+       "Prepare the export of the whole design review deck for everyone",
+       "waiting for the other department to answer", "", std::nullopt},
+  };
+  const Item item = repeatingToDo(false);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Step step{.id = test_support::uuidOfDigit('2'),
+                    .title = row.title,
+                    .ticksInPlace = true,
+                    .progressLabel = row.label};
+    const LaidOut shown = laidOut(
+        ChecklistStepRow{.item = item, .step = step, .moreCount = 5, .rowHeight = 19}.body(),
+        {300, 19});
+    const auto texts = test_support::drawnTexts(shown.root);
+    ASSERT_EQ(texts.size(), 3u);
+    const auto& [title, label, more] = std::tie(texts[0], texts[1], texts[2]);
+    if (!row.shownTitle.empty()) {
+      EXPECT_EQ(title.text, row.shownTitle);
+    } else {
+      EXPECT_EQ(title.text.substr(0, 1), row.title.substr(0, 1));
+      EXPECT_GE(title.extent.width(), 12);
+    }
+    if (row.shownLabel) {
+      EXPECT_EQ(label.text, *row.shownLabel);
+      EXPECT_DOUBLE_EQ(label.extent.width(), 5.5 * double(row.label.size()));
+    } else {
+      EXPECT_EQ(label.text.substr(0, 7), "waiting");
+      EXPECT_EQ(label.text.substr(label.text.size() - 3), "\u2026");
+    }
+    EXPECT_EQ(more.text, "5 more steps");
+    EXPECT_DOUBLE_EQ(more.extent.width(), 5.5 * 12);
+    EXPECT_LE(more.extent.maxX(), 300 + 1e-9);
+    EXPECT_TRUE(test_support::overlappingTexts(shown.root).empty());
+    EXPECT_TRUE(test_support::stackChildrenOutside(shown.root, {{0, 0}, {300, 19}}).empty());
+  }
+  // The narrowest title: its first character and "…", whatever the character's length in UTF-8.
+  static const FixedMetricsMeasurer measurer;
+  const Font font = Font::system(12);
+  EXPECT_DOUBLE_EQ(stepTitleMinimumWidth("Export PDF", font, measurer), 12);
+  EXPECT_DOUBLE_EQ(stepTitleMinimumWidth("\u5bfc\u51fa PDF", font, measurer), 12);
+  EXPECT_DOUBLE_EQ(stepTitleMinimumWidth("", font, measurer), 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/ui/FixedMetricsMeasurer.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/TapTarget.h"
+#include "tests/support/PinnedTextService.h"
 #include "tests/support/UtcDate.h"
 #include "views/planning/ChecklistWidgetView.h"
 
@@ -379,6 +380,35 @@ TEST(ChecklistWidgetViewTest, AMediumWidgetShowsTwoStepLinesAndCountsTheRest) {
   ASSERT_FALSE(targets.empty());
   EXPECT_EQ(targets.back().kind, TapTarget::Kind::WidgetUrl);
   EXPECT_EQ(targets.back().url, "orvel://today");
+}
+
+// A step whose progress label is longer than its row: nothing is drawn past the widget's edge
+// and no text runs into another, in the fixed metrics and in the real fonts.
+TEST(ChecklistWidgetViewTest, ALongProgressLabelStaysInsideTheWidget) {
+  Item item = todoWithSteps('1');
+  item.title = "Prepare the design review deck";
+  (*item.steps)[1].progressLabel = "waiting for the other department to answer";
+  const OrvelWidgetEntry entry = entryWith({item, todo('2')});
+  const Size medium{364, 170};
+  static const FixedMetricsMeasurer fixed;
+  const EnvironmentValues env =
+      EnvironmentValues().setting<CalendarKey>(kUtc).setting<WidgetFamilyKey>(
+          WidgetFamily::systemMedium);
+  const struct {
+    const char* name;
+    const TextMeasurer& measurer;
+  } measurers[] = {{"fixed metrics", fixed}, {"fonts", test_support::pinnedTextService()}};
+  for (const auto& measurer : measurers) {
+    SCOPED_TRACE(measurer.name);
+    const LayoutNode root = layout(checklistWidgetView(entry), medium, env, measurer.measurer);
+    const std::string texts = test_support::wordsOf(root);
+    EXPECT_TRUE(contains(texts, "|waiting")) << texts;
+    EXPECT_TRUE(contains(texts, "|3 more steps|")) << texts;
+    const auto outside = test_support::stackChildrenOutside(root, {{0, 0}, medium});
+    EXPECT_TRUE(outside.empty()) << ::testing::PrintToString(outside);
+    const auto overlapping = test_support::overlappingTexts(root);
+    EXPECT_TRUE(overlapping.empty()) << ::testing::PrintToString(overlapping);
+  }
 }
 
 TEST(ChecklistWidgetViewTest, TheSmallFamilyShowsStepSummariesInsteadOfStepLines) {
