@@ -73,7 +73,10 @@ std::int64_t openCountOf(const std::vector<Item>& items) {
   return std::count_if(items.begin(), items.end(), [](const Item& item) { return !item.isDone; });
 }
 
-std::vector<ChecklistLine> linesOf(const std::vector<Item>& visible, const OrvelWidgetEntry& entry,
+// The lines of `visible`, whose to-dos it gives up: each line's to-do comes without its list of
+// steps, which only the visible-steps rule reads, so that the lines, the rows and every copy the
+// layout makes of them hold a to-do's own fields and the few steps drawn, however many it lists.
+std::vector<ChecklistLine> linesOf(std::vector<Item> visible, const OrvelWidgetEntry& entry,
                                    WidgetFamily family) {
   std::int64_t limit = kStepLimit;
   if (!entry.showSteps || family == WidgetFamily::systemSmall) {
@@ -82,8 +85,9 @@ std::vector<ChecklistLine> linesOf(const std::vector<Item>& visible, const Orvel
     limit = kLargeStepLimit;
   }
   std::vector<ChecklistLine> lines;
-  for (const Item& item : visible) {
+  for (Item& item : visible) {
     const VisibleSteps shown = visibleSteps(item, entry.date, entry.showCompleted, limit);
+    item.steps.reset();
     const std::int64_t shownOpen =
         std::count_if(shown.steps.begin(), shown.steps.end(),
                       [](const OrvelWidgetSnapshot::ChecklistStep& step) { return !step.isDone; });
@@ -355,7 +359,9 @@ View ChecklistWidgetView::body() const {
     const bool reduceMotion = env.get<ReduceMotionKey>();
     std::vector<Item> listed = listedItems(entry, calendar);
     const std::int64_t openCount = openCountOf(listed);
-    const std::vector<Item> visible = visibleOf(std::move(listed), entry);
+    std::vector<Item> visible = visibleOf(std::move(listed), entry);
+    const bool hasVisibleItems = !visible.empty();
+    const std::vector<ChecklistLine> lines = linesOf(std::move(visible), entry, family);
     const double titleSize =
         (family == WidgetFamily::systemSmall ? view.smallTitleSize : view.titleSize)
             .value(typeSize);
@@ -366,8 +372,8 @@ View ChecklistWidgetView::body() const {
           .plus = plusControl(view.newTaskURL(), palette, family),
           .lineList = lineList(LineListInput{.entry = entry,
                                              .family = family,
-                                             .lines = linesOf(visible, entry, family),
-                                             .hasVisibleItems = !visible.empty(),
+                                             .lines = lines,
+                                             .hasVisibleItems = hasVisibleItems,
                                              .taskLine = view.taskLineHeight.value(typeSize),
                                              .stepLine = view.stepLineHeight.value(typeSize),
                                              .palette = palette,

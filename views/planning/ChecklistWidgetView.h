@@ -37,7 +37,8 @@ struct ChecklistWidgetView {
   [[nodiscard]] std::vector<OrvelWidgetSnapshot::ChecklistItem> visibleChecklistItems(
       const platform::foundation::Calendar& calendar) const;
   // Each visible to-do's line followed by its step lines: up to 2 (3 in the large family, none
-  // in the small one or with steps off), each carrying the to-do's count of open steps.
+  // in the small one or with steps off), each carrying the to-do's count of open steps. The
+  // lines' to-dos come without their lists of steps (their step counts stay).
   [[nodiscard]] std::vector<ChecklistLine> checklistLines(
       platform::widgetkit::WidgetFamily family,
       const platform::foundation::Calendar& calendar) const;
