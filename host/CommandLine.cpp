@@ -88,6 +88,17 @@ std::string snapshotFault(const SnapshotProblem& problem) {
   platform::foundation::fatal("snapshotFault: a problem of no known kind");
 }
 
+// "<what> <path> could not be written (<the system's error>)".
+std::string failedWriteText(const FailedWrite& failed) {
+  std::string text = failed.what;
+  if (const auto& path = failed.error.path(); !path.empty()) {
+    text.append(" ").append(platform::foundation::shownText(path.string()));
+  }
+  // The error without its path, which the line has named already.
+  const std::string reason = failed.error.at({}).description();
+  return text.append(" could not be written (").append(reason).append(")");
+}
+
 // The text service of the bundle's fonts configuration, else of the source tree's; loaded once:
 // on first use, or ahead on a thread of its own (which also sets up the system font, the one every
 // widget draws with) once a command that draws asks for it.
@@ -157,7 +168,8 @@ class HostWorld {
                   .notifier = notifier_,
                   .widgetCenter = widgetCenter_,
                   .scheduler = scheduler_,
-                  .snapshotDiagnostics = &snapshotDiagnostics_},
+                  .snapshotDiagnostics = &snapshotDiagnostics_,
+                  .writeDiagnostics = &writeDiagnostics_},
         bundle_(platform::foundation::Bundle::fromEnvironment(lookup_, "/proc/self/exe")),
         textService_(bundle_) {}
 
@@ -169,6 +181,13 @@ class HostWorld {
           << platform::foundation::shownText(problem->path.string()) << " "
           << snapshotFault(*problem)
           << "; using the empty snapshot with the pending requests laid over it\n";
+    }
+  }
+
+  // After the command, one line for each write the widgets wanted and could not make.
+  void warnAboutFailedWrites(std::ostream& err) const {
+    for (const FailedWrite& failed : writeDiagnostics_.failedWrites) {
+      err << "orvel-widgets: warning: " << failedWriteText(failed) << "\n";
     }
   }
 
@@ -192,6 +211,7 @@ class HostWorld {
   platform::widgetkit::RecordingWidgetCenter widgetCenter_;
   platform::foundation::WaitingScheduler scheduler_;
   SnapshotDiagnostics snapshotDiagnostics_;
+  WriteDiagnostics writeDiagnostics_;
   Services services_;
   platform::foundation::Bundle bundle_;
   TextServiceLoader textService_;
@@ -353,6 +373,7 @@ int runCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
     return optionsCommand(optionsKind, optionsParameter, optionsConfiguration, search, context);
   }();
   world.warnAboutSnapshot(err);
+  world.warnAboutFailedWrites(err);
   return status;
 }
 

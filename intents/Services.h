@@ -1,15 +1,37 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "model/OrvelWidgetSnapshot.h"
 #include "model/store/SnapshotStore.h"
 #include "platform/darwin/Notifier.h"
 #include "platform/foundation/AppGroup.h"
 #include "platform/foundation/Calendar.h"
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/FileError.h"
 #include "platform/foundation/Scheduler.h"
 #include "platform/widgetkit/WidgetCenter.h"
 
 namespace orvel {
+
+// A write that the widgets wanted and could not make, of the kind that fails nothing outward: a
+// day or month choice, the tap-reload marker, the widget-action notification. Without it the
+// widget shows today or the current month, the reload comes with the next timeline, and the host
+// app learns of the request when it next looks.
+struct FailedWrite {
+  // What was not written, for a person: "the tap-reload marker".
+  std::string what;
+  // The system's error and the path it concerns.
+  platform::foundation::FileError error;
+};
+
+// The intents' results leave such writes out; a host that tells a person about them hands this
+// to the services and reads it after the command.
+struct WriteDiagnostics {
+  std::vector<FailedWrite> failedWrites;
+};
 
 // Everything that reads or changes the world outside an intent's parameters, handed to every
 // `perform` (through the intent context) and to the providers, so the host and the tests pass
@@ -30,7 +52,14 @@ struct Services {
   // Where the loads say why a published snapshot was not used, for a host that reports it;
   // none: nobody asks.
   SnapshotDiagnostics* snapshotDiagnostics = nullptr;
+  // Where the writes that fail nothing outward are noted when they fail; none: nobody asks.
+  WriteDiagnostics* writeDiagnostics = nullptr;
 };
+
+// Notes `status` in the services' write diagnostics as `what` when it is a failure; a failure
+// of the same thing at the same path is noted once.
+void noteFailedWrite(const Services& services, std::string_view what,
+                     const platform::foundation::Status& status);
 
 // The store's loads with the services' app group and clock, noting their problems in the
 // services' diagnostics: every provider, query and intent loads through these.

@@ -29,7 +29,8 @@ IntentResult ShowStickerCalendarMonthIntent::perform(const Services& services) c
   if (!choice) return emptyResult();
   if (const auto defaults = services.appGroup.sharedDefaults()) {
     // A choice that cannot be written leaves the widget on the current month; it still reloads.
-    (void)storeStickerMonthChoice(*defaults, *id, *choice);
+    noteFailedWrite(services, "the sticker calendar's month choice",
+                    storeStickerMonthChoice(*defaults, *id, *choice));
   }
   services.widgetCenter.reloadTimelines(kStickerCalendarWidgetKind);
   return emptyResult();

@@ -14,7 +14,9 @@ namespace {
 
 IntentResult showDay(const std::optional<Date>& day, std::string_view key,
                      const Services& services) {
-  TimelineDaySelection::saveTimelineSelection(day, key, services.clock.now(), services.appGroup);
+  noteFailedWrite(services, "the timeline's day choice",
+                  TimelineDaySelection::saveTimelineSelection(day, key, services.clock.now(),
+                                                              services.appGroup));
   services.widgetCenter.reloadTimelines(kTimelineWidgetKind);
   return emptyResult();
 }

@@ -10,12 +10,15 @@ std::string widgetActionNotificationName(const platform::foundation::AppGroup& g
 }
 
 void postWidgetActionNotification(const Services& services) {
-  services.notifier.post(widgetActionNotificationName(services.appGroup));
+  noteFailedWrite(services, "the widget-action notification",
+                  services.notifier.post(widgetActionNotificationName(services.appGroup)));
 }
 
 void markTapReloadAndNotify(const std::vector<std::string>& kinds, const Services& services) {
   const platform::foundation::Date tapMoment = services.clock.now();
-  OrvelWidgetTapReload::markTapReloadPending(kinds, tapMoment, services.appGroup.sharedDefaults());
+  noteFailedWrite(services, "the tap-reload marker",
+                  OrvelWidgetTapReload::markTapReloadPending(kinds, tapMoment,
+                                                             services.appGroup.sharedDefaults()));
   postWidgetActionNotification(services);
   // A key of its own per tap, so that no later tap replaces this task.
   services.scheduler.schedule(

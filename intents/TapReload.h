@@ -20,13 +20,15 @@ inline constexpr std::string_view kWidgetActionNotificationSuffix = ".widget-act
 // "<app group identifier>.widget-action".
 [[nodiscard]] std::string widgetActionNotificationName(const platform::foundation::AppGroup& group);
 
-// Posts the widget-action notification through the services' notifier.
+// Posts the widget-action notification through the services' notifier; a post that cannot be
+// made is noted in the services' write diagnostics.
 void postWidgetActionNotification(const Services& services);
 
 // Records `kinds` in the tap-reload marker at the present moment (nothing is recorded without
 // shared defaults), posts the widget-action notification and schedules `delayedTapReload` 4
 // seconds on. Every call schedules a task of its own, which nothing replaces: a later tap's
-// marker simply makes an earlier task find the marker not yet due. Cannot fail.
+// marker simply makes an earlier task find the marker not yet due. Cannot fail: a marker or a
+// notification that cannot be written is noted in the services' write diagnostics.
 void markTapReloadAndNotify(const std::vector<std::string>& kinds, const Services& services);
 
 // Consumes the due kinds of the group's tap-reload marker at `now` and reloads each, one call per

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "model/ReadBounds.h"
 #include "platform/darwin/FileLock.h"
 #include "platform/foundation/Json.h"
 
@@ -19,7 +20,7 @@ using namespace platform::foundation::json;
 namespace {
 
 Selections decodedSelections(const SharedDefaults& defaults) {
-  const auto bytes = defaults.data(kDefaultsKey);
+  const auto bytes = defaults.data(kDefaultsKey, kMaxRecordBytes);
   if (!bytes) return {};
   auto decoded = decodeDocument<Selections>(*bytes);
   if (!decoded) return {};
@@ -55,10 +56,11 @@ std::optional<Value> timelineSelection(const std::optional<Uuid>& page, const Ap
   return found->second;
 }
 
-void saveTimelineSelection(const std::optional<Date>& day, std::string_view key, Date now,
-                           const AppGroup& group) {
+platform::foundation::Status saveTimelineSelection(const std::optional<Date>& day,
+                                                   std::string_view key, Date now,
+                                                   const AppGroup& group) {
   const auto defaults = group.sharedDefaults();
-  if (!defaults) return;
+  if (!defaults) return platform::foundation::ok();
   // Every widget command runs in a process of its own, so only a lock file guards the map's
   // read-change-write. Without the lock the save runs unguarded: a tap should still count.
   std::optional<platform::darwin::FileLock> lock;
@@ -75,8 +77,10 @@ void saveTimelineSelection(const std::optional<Date>& day, std::string_view key,
     selections.erase(std::string(key));
   }
   // A map that cannot be encoded leaves the stored one alone rather than wiping every page's
-  // selection for one bad value. Write failures are not reported: the widget simply shows today.
-  if (const auto bytes = encodeDocument(selections)) (void)defaults->setData(kDefaultsKey, *bytes);
+  // selection for one bad value.
+  const auto bytes = encodeDocument(selections);
+  if (!bytes) return platform::foundation::ok();
+  return defaults->setData(kDefaultsKey, *bytes);
 }
 
 bool isSelectionFresh(const Value& value, Date now) {

@@ -12,6 +12,7 @@
 
 #include "platform/foundation/AppGroup.h"
 #include "platform/foundation/Date.h"
+#include "platform/foundation/FileError.h"
 #include "platform/foundation/Uuid.h"
 
 namespace orvel::TimelineDaySelection {
@@ -41,7 +42,8 @@ using Selections = std::map<std::string, Value>;
 // The page UUID in upper case, or "all" without a page.
 [[nodiscard]] std::string pageKey(const std::optional<platform::foundation::Uuid>& page);
 
-// The stored map; empty without shared defaults, without a value, or when it does not decode.
+// The stored map; empty without shared defaults, without a value, when it does not decode or when
+// it is larger than `kMaxRecordBytes` (the next save replaces it).
 [[nodiscard]] Selections storedTimelineDaySelections(const platform::foundation::AppGroup& group);
 
 // The stored selection of the page's key, whether fresh or not.
@@ -53,10 +55,11 @@ using Selections = std::map<std::string, Value>;
 // `now`), or removes the key's entry when there is no day. Nothing is stored without shared
 // defaults; when the map cannot be encoded (a day that is no finite number) the stored value is
 // left as it was. The read, change and write hold a lock file of the key's own, so two taps in
-// two processes cannot lose one of them. Cannot fail.
-void saveTimelineSelection(const std::optional<platform::foundation::Date>& day,
-                           std::string_view key, platform::foundation::Date now,
-                           const platform::foundation::AppGroup& group);
+// two processes cannot lose one of them. Gives the write's error, which fails nothing: the widget
+// simply shows today.
+[[nodiscard]] platform::foundation::Status saveTimelineSelection(
+    const std::optional<platform::foundation::Date>& day, std::string_view key,
+    platform::foundation::Date now, const platform::foundation::AppGroup& group);
 
 // Fresh while `now` is strictly earlier than `selectedAt` plus 600 seconds.
 [[nodiscard]] bool isSelectionFresh(const Value& value, platform::foundation::Date now);

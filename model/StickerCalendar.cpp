@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/ReadBounds.h"
 #include "platform/foundation/Json.h"
 
 namespace orvel {
@@ -78,7 +79,8 @@ platform::foundation::Status storeStickerMonthChoice(const SharedDefaults& defau
 std::optional<Choice> freshStickerMonthChoice(const std::optional<SharedDefaults>& defaults,
                                               const Uuid& templateID, Date now) {
   if (!defaults) return std::nullopt;
-  const auto bytes = defaults->data(OrvelStickerCalendarSelection::key(templateID));
+  const auto bytes =
+      defaults->data(OrvelStickerCalendarSelection::key(templateID), kMaxRecordBytes);
   if (!bytes) return std::nullopt;
   const auto choice = platform::foundation::json::decodeDocument<Choice>(*bytes);
   if (!choice || !choice->isFresh(now)) return std::nullopt;

@@ -47,7 +47,8 @@ namespace orvel {
     const platform::foundation::Uuid& templateID,
     const OrvelStickerCalendarSelection::Value& choice);
 
-// The template's stored choice when it decodes and is fresh at `now`; none without defaults.
+// The template's stored choice when it decodes and is fresh at `now`; none without defaults, and
+// none for a value larger than `kMaxRecordBytes`.
 [[nodiscard]] std::optional<OrvelStickerCalendarSelection::Value> freshStickerMonthChoice(
     const std::optional<platform::foundation::SharedDefaults>& defaults,
     const platform::foundation::Uuid& templateID, platform::foundation::Date now);

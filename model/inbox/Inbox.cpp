@@ -59,8 +59,9 @@ std::vector<Record> readFolder(const std::optional<std::filesystem::path>& folde
   records.reserve(names.size());
   for (const auto name : names) {
     // Only regular files are read: opening a FIFO or a device could block the load, which may
-    // hold the journal lock.
-    const auto size = opened->readFileInto(name.data(), reader.buffer(), json::kReadPadding);
+    // hold the journal lock; so is no file larger than a record can be.
+    const auto size =
+        opened->readFileInto(name.data(), reader.buffer(), json::kReadPadding, kMaxRecordBytes);
     if (!size) continue;
     auto record = reader.decodeBuffer<Record>(*size);
     if (!record) continue;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/OrvelWidgetQuickAction.h"
+#include "model/ReadBounds.h"
 #include "model/inbox/OrvelWidgetRecordRequest.h"
 #include "model/inbox/OrvelWidgetStepCompletionRequest.h"
 #include "model/inbox/OrvelWidgetTaskCompletionRequest.h"
@@ -62,8 +63,9 @@ namespace orvel {
     const platform::foundation::AppGroup& group, const OrvelWidgetQuickAction& action);
 
 // ---- Readers. Each takes every regular file whose extension is exactly "json", skips (and
-// leaves in place) what cannot be read or decoded, and never fails. The names are sorted
-// before the stable sort below, so records with equal keys come in file-name order. ----
+// leaves in place) what cannot be read or decoded or is larger than `kMaxRecordBytes`, and never
+// fails. The names are sorted before the stable sort below, so records with equal keys come in
+// file-name order. ----
 
 // Ascending `occurredAt`.
 [[nodiscard]] std::vector<OrvelWidgetRecordRequest> pendingRecordRequests(

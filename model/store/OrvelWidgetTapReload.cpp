@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "model/ReadBounds.h"
 #include "platform/darwin/FileLock.h"
 #include "platform/foundation/Json.h"
 
@@ -69,26 +70,21 @@ void to_json(Json& j, const Pending& value) {
   put(j, "tappedAt", value.tappedAt);
 }
 
-void markTapReloadPending(const std::vector<std::string>& kinds, Date tapMoment,
-                          const std::optional<SharedDefaults>& defaults) {
-  if (kinds.empty() || !defaults) return;
-  withMarkerLock(*defaults, [&] {
+platform::foundation::Status markTapReloadPending(const std::vector<std::string>& kinds,
+                                                  Date tapMoment,
+                                                  const std::optional<SharedDefaults>& defaults) {
+  if (kinds.empty() || !defaults) return platform::foundation::ok();
+  return withMarkerLock(*defaults, [&] {
     const auto stored = loadPending(*defaults);
     const Pending marker = stored ? mergedPending(*stored, kinds, tapMoment)
                                   : Pending{.kinds = sortedUnique(kinds), .tappedAt = tapMoment};
     const auto bytes = encodeDocument(marker);
-    // Failures are not reported: the marker only hastens a reload that the widgets' own
-    // timelines bring in any case.
-    if (bytes) {
-      (void)defaults->setData(kDefaultsKey, *bytes);
-    } else {
-      (void)defaults->remove(kDefaultsKey);
-    }
+    return bytes ? defaults->setData(kDefaultsKey, *bytes) : defaults->remove(kDefaultsKey);
   });
 }
 
 std::optional<Pending> loadPending(const SharedDefaults& defaults) {
-  const auto bytes = defaults.data(kDefaultsKey);
+  const auto bytes = defaults.data(kDefaultsKey, kMaxRecordBytes);
   if (!bytes) return std::nullopt;
   auto marker = decodeDocument<Pending>(*bytes);
   if (!marker) return std::nullopt;

@@ -13,6 +13,7 @@
 
 #include "platform/foundation/AppGroup.h"
 #include "platform/foundation/Date.h"
+#include "platform/foundation/FileError.h"
 #include "platform/foundation/SharedDefaults.h"
 #include "platform/widgetkit/WidgetCenter.h"
 
@@ -41,13 +42,15 @@ void from_json(const nlohmann::json& j, Pending& out);
 void to_json(nlohmann::json& j, const Pending& value);
 
 // Merges `kinds` at `tapMoment` into the stored marker (or stores a new one). Nothing happens
-// for an empty list or missing defaults; a marker that cannot be encoded clears the key. Never
-// fails outward.
-void markTapReloadPending(const std::vector<std::string>& kinds,
-                          platform::foundation::Date tapMoment,
-                          const std::optional<platform::foundation::SharedDefaults>& defaults);
+// for an empty list or missing defaults; a marker that cannot be encoded clears the key. Gives
+// the write's (or the removal's) error, which nothing depends on: the marker only hastens a
+// reload that the widgets' own timelines bring in any case.
+[[nodiscard]] platform::foundation::Status markTapReloadPending(
+    const std::vector<std::string>& kinds, platform::foundation::Date tapMoment,
+    const std::optional<platform::foundation::SharedDefaults>& defaults);
 
-// The stored marker; absent when there is none or it does not decode (it is left in place).
+// The stored marker; absent when there is none, it does not decode or it is larger than
+// `kMaxRecordBytes` (it is left in place, for the next mark to replace).
 [[nodiscard]] std::optional<Pending> loadPending(
     const platform::foundation::SharedDefaults& defaults);
 

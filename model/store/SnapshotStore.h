@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "model/OrvelWidgetSnapshot.h"
+#include "model/ReadBounds.h"
 #include "platform/darwin/FileLock.h"
 #include "platform/foundation/AppGroup.h"
 #include "platform/foundation/Clock.h"
@@ -21,10 +22,6 @@ namespace orvel {
 
 // The shared-defaults key under which the host app publishes the snapshot's JSON.
 inline constexpr std::string_view kSnapshotDefaultsKey = "orvel.widgets.snapshot.v1";
-// A published snapshot of more bytes than this is taken for a wrong or runaway file: it is not
-// read at all and counts as one that does not decode. Sixteen times a large real snapshot; no
-// memory budget.
-inline constexpr std::size_t kMaxSnapshotBytes = 32 * 1024 * 1024;
 // The lock file, directly inside the quick-action inbox.
 inline constexpr std::string_view kJournalLockFileName = "journal.lock";
 

@@ -13,7 +13,7 @@ namespace platform::darwin {
 using foundation::FileError;
 using foundation::Status;
 
-void ContainerNotifier::post(std::string_view name) { (void)postReporting(name); }
+Status ContainerNotifier::post(std::string_view name) { return postReporting(name); }
 
 Status ContainerNotifier::postReporting(std::string_view name) const {
   if (!foundation::SharedDefaults::isValidKey(name)) return FileError::fromErrno(EINVAL);
@@ -27,14 +27,14 @@ Status ContainerNotifier::postReporting(std::string_view name) const {
   // a FIFO planted there must not make it wait.
   const int fd = ::open(file.c_str(),
                         O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (fd < 0) return FileError::fromErrno(errno);
+  if (fd < 0) return FileError::fromErrno(errno).at(file);
   ssize_t written;
   do {
     written = ::write(fd, "\n", 1);
   } while (written < 0 && errno == EINTR);
   const int writeError = written < 0 ? errno : 0;
   ::close(fd);
-  if (writeError != 0) return FileError::fromErrno(writeError);
+  if (writeError != 0) return FileError::fromErrno(writeError).at(file);
   return foundation::ok();
 }
 

@@ -11,11 +11,12 @@
 namespace platform::darwin {
 
 // Posts a notification that carries nothing but its name to whoever listens, in any process.
-// Posting reports nothing to the poster, as a broadcast does.
+// No listener answers, as with a broadcast; the result tells only whether the post could be made,
+// for a poster that tells a person about one that could not.
 class Notifier {
  public:
   virtual ~Notifier() = default;
-  virtual void post(std::string_view name) = 0;
+  virtual foundation::Status post(std::string_view name) = 0;
 };
 
 // Posts into the app group container: posting "<name>" appends one newline to the file
@@ -32,9 +33,10 @@ class ContainerNotifier final : public Notifier {
 
   explicit ContainerNotifier(foundation::AppGroup group) : group_(std::move(group)) {}
 
-  void post(std::string_view name) override;
-  // The same post, telling what happened: EINVAL for an unsafe name, noSuchFile without a
-  // container, or the error of the failing file operation.
+  // `postReporting`.
+  foundation::Status post(std::string_view name) override;
+  // The post, telling what happened: EINVAL for an unsafe name, noSuchFile without a container,
+  // or the error of the failing file operation, said of its path.
   [[nodiscard]] foundation::Status postReporting(std::string_view name) const;
 
  private:
@@ -44,7 +46,10 @@ class ContainerNotifier final : public Notifier {
 // Remembers the names posted, in order; for tests.
 class RecordingNotifier final : public Notifier {
  public:
-  void post(std::string_view name) override { postedNames_.emplace_back(name); }
+  foundation::Status post(std::string_view name) override {
+    postedNames_.emplace_back(name);
+    return foundation::ok();
+  }
 
   [[nodiscard]] const std::vector<std::string>& postedNames() const { return postedNames_; }
   void clear() { postedNames_.clear(); }

@@ -13,8 +13,8 @@ bool SharedDefaults::isValidKey(std::string_view key) {
          key.find('\0') == std::string_view::npos && key.find("..") == std::string_view::npos;
 }
 
-std::optional<std::string> SharedDefaults::data(std::string_view key) const {
-  auto bytes = readData(key);
+std::optional<std::string> SharedDefaults::data(std::string_view key, std::size_t maxBytes) const {
+  auto bytes = readData(key, maxBytes);
   if (!bytes) return std::nullopt;
   return std::move(*bytes);
 }
@@ -32,7 +32,8 @@ Result<std::size_t> SharedDefaults::readDataInto(std::string_view key, std::stri
 }
 
 std::optional<bool> SharedDefaults::boolean(std::string_view key) const {
-  const auto bytes = data(key);
+  constexpr std::string_view kLongest = "false\n";
+  const auto bytes = data(key, kLongest.size());
   if (!bytes) return std::nullopt;
   std::string_view text = *bytes;
   if (text.ends_with('\n')) text.remove_suffix(1);

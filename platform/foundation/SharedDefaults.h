@@ -31,19 +31,22 @@ class SharedDefaults {
   // The suite folder.
   [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
 
-  // The bytes stored under `key`; absent when there is no value or it cannot be read.
-  [[nodiscard]] std::optional<std::string> data(std::string_view key) const;
+  // The bytes stored under `key`; absent when there is no value, it cannot be read or it holds
+  // more than `maxBytes` (nothing of which is read). Another program's value is read with a bound.
+  [[nodiscard]] std::optional<std::string> data(
+      std::string_view key, std::size_t maxBytes = std::numeric_limits<std::size_t>::max()) const;
   // The same with the reason when there are none: ENOENT for no value, EINVAL for an unsafe
   // key, EFBIG for a value of more than `maxBytes` (nothing of which is read), or the read's
   // own error.
   [[nodiscard]] Result<std::string> readData(
       std::string_view key, std::size_t maxBytes = std::numeric_limits<std::size_t>::max()) const;
-  // The Boolean stored under `key`; absent when there is none or the value is no Boolean.
   // `readData` into `buffer`, followed by `padding` more bytes (see `readFileInto`); gives the
   // number of the value's bytes.
   [[nodiscard]] Result<std::size_t> readDataInto(
       std::string_view key, std::string& buffer, std::size_t padding,
       std::size_t maxBytes = std::numeric_limits<std::size_t>::max()) const;
+  // The Boolean stored under `key`; absent when there is none or the value is no Boolean. A value
+  // longer than the longest Boolean text is not read.
   [[nodiscard]] std::optional<bool> boolean(std::string_view key) const;
 
   [[nodiscard]] Status setData(std::string_view key, std::string_view bytes) const;

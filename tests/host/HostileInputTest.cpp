@@ -2,7 +2,9 @@
 // clear error or the documented fallback, and nothing at a path is destroyed.
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -386,6 +388,144 @@ TEST_F(HostProgram, RenderReportsThePicturesOwnSize) {
   const json answer = json::parse(render.out);
   EXPECT_EQ(answer.at("width"), 1);
   EXPECT_EQ(answer.at("height"), 1);
+}
+
+// A file in the container far larger than what it may hold is never read: a huge inbox file is
+// skipped and a huge marker or choice counts as none, each left in place, and the command answers
+// as it does without the file. Sparse files cost no disk; a valid value padded with spaces past
+// the bound (which JSON reads as the value itself) shows it was not read.
+TEST_F(HostProgram, FilesLargerThanTheirBoundAreSkippedAndLeftInPlace) {
+  const fs::path defaults = container() / "Library/Preferences/group.orvel.widgets";
+  const fs::path completion =
+      container() / "TaskCompletionInbox" / "50A4224C-D585-551A-ABCD-948064990860.json";
+  const fs::path marker = defaults / "orvel.widget.tapReload.pending.v1";
+  const fs::path selection = defaults / "orvel.widgets.timelineSelection.v1";
+  const fs::path month =
+      defaults / "orvel.widgets.stickerMonth.v1.879CCAE5-E456-58DC-B611-B33C4FEA8A8F";
+  const std::string completed = fileText(completion);
+  fs::remove(completion);
+  const auto sparse = [](const fs::path& file, std::uintmax_t size) {
+    return [file, size] {
+      fs::create_directories(file.parent_path());
+      { std::ofstream created(file); }
+      fs::resize_file(file, size);
+    };
+  };
+  const auto padded = [](const fs::path& file, std::string value) {
+    return [file, value]() mutable {
+      value.resize(1024 * 1024 + 1, ' ');
+      std::ofstream(file, std::ios::binary) << value;
+    };
+  };
+  const auto widget = [](const char* kind, const char* family) {
+    return std::vector<std::string>{"timeline", kind, "--family", family};
+  };
+  // At the fixture's moment, 2026-12-21T01:30:00Z, which is 819509400 seconds after 2001.
+  struct Row {
+    const char* name;
+    fs::path file;
+    std::function<void()> place;
+    std::vector<std::string> command;
+  };
+  const Row rows[] = {
+      {"a 2 GB inbox file", container() / "QuickTimerInbox" / "sparse.json",
+       sparse(container() / "QuickTimerInbox" / "sparse.json", std::uintmax_t{2} << 30),
+       widget("orvel.agenda", "small")},
+      {"a to-do completion padded past the bound", completion, padded(completion, completed),
+       widget("orvel.agenda", "small")},
+      {"a 1 GB marker", marker, sparse(marker, std::uintmax_t{1} << 30),
+       widget("orvel.checklist", "medium")},
+      {"a due marker padded past the bound", marker,
+       padded(marker, R"({"kinds":["orvel.checklist"],"tappedAt":819509000})"),
+       widget("orvel.checklist", "medium")},
+      {"a 1 GB day choice", selection, sparse(selection, std::uintmax_t{1} << 30),
+       widget("orvel.timeline", "large")},
+      {"a fresh day choice padded past the bound", selection,
+       padded(selection, R"({"all":{"day":819734400,"selectedAt":819509400}})"),
+       widget("orvel.timeline", "large")},
+      {"a fresh month choice padded past the bound", month,
+       padded(month, R"({"month":815155200,"selectedAt":819509400})"),
+       widget("orvel.stickerCalendar", "large")},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const ProgramRun without = run(row.command);
+    ASSERT_EQ(without.status, 0) << without.err;
+    row.place();
+    const auto size = fs::file_size(row.file);
+    const ProgramRun with = run(row.command);
+    EXPECT_EQ(with.status, 0) << with.err;
+    EXPECT_TRUE(with.err.empty()) << with.err;
+    EXPECT_EQ(with.out, without.out);
+    ASSERT_TRUE(fs::exists(row.file));
+    EXPECT_EQ(fs::file_size(row.file), size);
+    fs::remove(row.file);
+  }
+}
+
+// A write the widgets want but that fails nothing outward (a day or month choice, the tap-reload
+// marker, the notification) keeps the command's answer and exit status 0, and is named in one
+// warning line after the answer, with the system's error. Root writes through any permission
+// bits, so what stands in the way is a folder at the value's path, a link at the notification's,
+// or a file in place of the defaults folder.
+TEST_F(HostProgram, EachWriteThatCannotBeMadeIsNamedInOneWarningLine) {
+  const fs::path defaults = container() / "Library/Preferences/group.orvel.widgets";
+  const fs::path selection = defaults / "orvel.widgets.timelineSelection.v1";
+  const fs::path month =
+      defaults / "orvel.widgets.stickerMonth.v1.879CCAE5-E456-58DC-B611-B33C4FEA8A8F";
+  const fs::path marker = defaults / "orvel.widget.tapReload.pending.v1";
+  const fs::path notification = container() / "Notifications" / "group.orvel.widgets.widget-action";
+  const fs::path fileDefaults = folder.path() / "defaults-file";
+  const std::vector<std::string> showDay{"perform", "--no-wait", "ShowTimelineDayIntent",
+                                         "day=2026-12-24T00:00:00+08:00", "pageKey=all"};
+  const std::vector<std::string> showMonth{"perform", "--no-wait", "ShowStickerCalendarMonthIntent",
+                                           "month=2026-11-01T00:00:00+08:00",
+                                           "recordID=879CCAE5-E456-58DC-B611-B33C4FEA8A8F"};
+  const std::vector<std::string> toggle{"perform", "--no-wait", "ToggleWidgetTaskIntent",
+                                        std::string("taskID=") + kTaskID, "isDone=true"};
+  struct Row {
+    const char* name;
+    std::function<void()> place;
+    std::vector<std::string> command;
+    fs::path named;
+    const char* reason;
+  };
+  const Row rows[] = {
+      {"the day choice", [&] { fs::create_directories(selection); }, showDay, selection,
+       "(Is a directory)"},
+      {"the month choice", [&] { fs::create_directories(month); }, showMonth, month,
+       "(Is a directory)"},
+      {"the tap-reload marker", [&] { fs::create_directories(marker); }, toggle, marker,
+       "(Is a directory)"},
+      {"the notification",
+       [&] {
+         fs::create_directories(notification.parent_path());
+         fs::create_symlink(folder.path() / "elsewhere", notification);
+       },
+       toggle, notification, "(Too many levels of symbolic links)"},
+      {"the day choice in a defaults folder that is a file",
+       [&] { folder.writeFile(fileDefaults.filename(), ""); },
+       [&] {
+         std::vector<std::string> command{"--defaults", fileDefaults.string()};
+         command.insert(command.end(), showDay.begin(), showDay.end());
+         return command;
+       }(),
+       fileDefaults, "(File exists)"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    for (const fs::path& path : {selection, month, marker, notification}) fs::remove_all(path);
+    row.place();
+    const ProgramRun performed = run(row.command);
+    EXPECT_EQ(performed.status, 0) << performed.err;
+    EXPECT_TRUE(json::parse(performed.out).contains("intent")) << performed.out;
+    expectOneLine(performed);
+    EXPECT_TRUE(performed.err.starts_with("orvel-widgets: warning: ")) << performed.err;
+    EXPECT_NE(performed.err.find(" " + row.named.string() + " could not be written " + row.reason),
+              std::string::npos)
+        << performed.err;
+    EXPECT_FALSE(fs::exists(folder.path() / "elsewhere"));
+  }
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ struct IntentWorld {
   platform::widgetkit::RecordingWidgetCenter center;
   platform::foundation::ManualScheduler scheduler;
   platform::foundation::Calendar calendar;
+  // The writes the services noted as failed.
+  WriteDiagnostics writes;
 
   // The services over this world; `group` replaces the store's app group (a missing container).
   [[nodiscard]] Services services(
@@ -43,7 +45,8 @@ struct IntentWorld {
                     .appGroup = group.value_or(store.group),
                     .notifier = notifier,
                     .widgetCenter = center,
-                    .scheduler = scheduler};
+                    .scheduler = scheduler,
+                    .writeDiagnostics = &writes};
   }
 
   // Runs the intent as a tap target does: through the intent context.

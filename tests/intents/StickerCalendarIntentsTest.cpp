@@ -1,4 +1,5 @@
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -239,13 +240,18 @@ TEST_F(ShowMonth, KeysArePerTemplateInUpperCaseAndALaterChoiceReplaces) {
   EXPECT_EQ(world.center.reloadedKinds().size(), 3u);
 }
 
-TEST_F(ShowMonth, AChoiceThatCannotBeWrittenStillReloads) {
-  // A folder where the key's file would go: the write fails, the kind is still reloaded.
+TEST_F(ShowMonth, AChoiceThatCannotBeWrittenStillReloadsAndIsNoted) {
+  // A folder where the key's file would go: the write fails, the kind is still reloaded, and the
+  // failed write is noted with its path.
   const std::string key = OrvelStickerCalendarSelection::key(testUuid(1));
   std::filesystem::create_directories(world.store.defaults().folder() / key);
   run(kNovember, testUuid(1).uuidString());
   EXPECT_EQ(stored(1), std::nullopt);
   EXPECT_EQ(world.center.reloadedKinds(), std::vector<std::string>{"orvel.stickerCalendar"});
+  ASSERT_EQ(world.writes.failedWrites.size(), 1u);
+  EXPECT_EQ(world.writes.failedWrites[0].what, "the sticker calendar's month choice");
+  EXPECT_EQ(world.writes.failedWrites[0].error.path(), world.store.defaults().folder() / key);
+  EXPECT_EQ(world.writes.failedWrites[0].error, platform::foundation::FileError::fromErrno(EISDIR));
   // Without a container there is no snapshot, so no template: nothing happens.
   world.center.clear();
   run(kNovember, testUuid(1).uuidString(), test_support::missingContainer());

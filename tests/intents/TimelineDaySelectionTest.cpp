@@ -1,6 +1,7 @@
 #include <bit>
 #include <clocale>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <locale>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "intents/ShowTimelineDayIntents.h"
 #include "intents/TimelineDaySelection.h"
 #include "model/AllPagesID.h"
+#include "model/ReadBounds.h"
 #include "tests/intents/IntentsTestSupport.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/UtcDate.h"
@@ -163,12 +165,12 @@ class TimelineSelectionStore : public ::testing::Test {
 };
 
 TEST_F(TimelineSelectionStore, SavedDayIsReadBackUnderItsPageKey) {
-  saveTimelineSelection(Date(kMarch2025), "all", at(1000), group);
+  EXPECT_TRUE(saveTimelineSelection(Date(kMarch2025), "all", at(1000), group));
   EXPECT_EQ(timelineSelection(std::nullopt, group),
             (Value{.day = Date(kMarch2025), .selectedAt = at(1000)}));
   // "all" is a widget without a page; the all-pages identifier keys under its own text.
   EXPECT_EQ(timelineSelection(allPagesID(), group), std::nullopt);
-  saveTimelineSelection(Date(5), pageKey(allPagesID()), at(1001), group);
+  EXPECT_TRUE(saveTimelineSelection(Date(5), pageKey(allPagesID()), at(1001), group));
   EXPECT_EQ(timelineSelection(allPagesID(), group),
             (Value{.day = Date(5), .selectedAt = at(1001)}));
   EXPECT_EQ(stored(), R"({"00000000-0000-0000-0000-000000000000":{"day":5.0,"selectedAt":1001.0},)"
@@ -181,9 +183,9 @@ TEST_F(TimelineSelectionStore, ExpiresAtExactlySixHundredSeconds) {
   EXPECT_FALSE(isSelectionFresh(value, at(1600)));
 
   // A save drops every expired entry of every page and keeps the fresh ones.
-  saveTimelineSelection(Date(1), "expired", at(1000), group);
-  saveTimelineSelection(Date(2), "fresh", at(1000.1), group);
-  saveTimelineSelection(Date(3), "new", at(1600), group);
+  EXPECT_TRUE(saveTimelineSelection(Date(1), "expired", at(1000), group));
+  EXPECT_TRUE(saveTimelineSelection(Date(2), "fresh", at(1000.1), group));
+  EXPECT_TRUE(saveTimelineSelection(Date(3), "new", at(1600), group));
   const Selections selections = storedTimelineDaySelections(group);
   EXPECT_EQ(selections.count("expired"), 0u);
   EXPECT_EQ(selections.count("fresh"), 1u);
@@ -191,40 +193,49 @@ TEST_F(TimelineSelectionStore, ExpiresAtExactlySixHundredSeconds) {
 }
 
 TEST_F(TimelineSelectionStore, ExpiredEntriesStayReadableUntilTheNextSave) {
-  saveTimelineSelection(Date(1), "all", at(1000), group);
+  EXPECT_TRUE(saveTimelineSelection(Date(1), "all", at(1000), group));
   EXPECT_TRUE(timelineSelection(std::nullopt, group));  // no freshness test when reading
-  saveTimelineSelection(std::nullopt, "other", at(5000), group);
+  EXPECT_TRUE(saveTimelineSelection(std::nullopt, "other", at(5000), group));
   EXPECT_FALSE(timelineSelection(std::nullopt, group));
   EXPECT_EQ(stored(), "{}");
 }
 
 TEST_F(TimelineSelectionStore, NoDayRemovesOnlyThatKey) {
-  saveTimelineSelection(Date(1), "all", at(1000), group);
-  saveTimelineSelection(Date(2), "other", at(1000), group);
-  saveTimelineSelection(std::nullopt, "all", at(1001), group);
+  EXPECT_TRUE(saveTimelineSelection(Date(1), "all", at(1000), group));
+  EXPECT_TRUE(saveTimelineSelection(Date(2), "other", at(1000), group));
+  EXPECT_TRUE(saveTimelineSelection(std::nullopt, "all", at(1001), group));
   EXPECT_EQ(storedTimelineDaySelections(group),
             (Selections{{"other", Value{.day = Date(2), .selectedAt = at(1000)}}}));
 }
 
-TEST_F(TimelineSelectionStore, UndecodableDataReadsAsNothingAndIsReplacedOnSave) {
-  ASSERT_TRUE(defaults().setData(kDefaultsKey, R"({"all":{"day":"soon"}})"));
-  EXPECT_TRUE(storedTimelineDaySelections(group).empty());
-  EXPECT_FALSE(timelineSelection(std::nullopt, group));
-  saveTimelineSelection(Date(7), "K", at(1000), group);
-  EXPECT_EQ(stored(), R"({"K":{"day":7.0,"selectedAt":1000.0}})");
+// A map that does not decode, or one padded past the bound of a record (and so never read),
+// reads as none and the next save replaces it.
+TEST_F(TimelineSelectionStore, UndecodableOrTooLargeDataReadsAsNothingAndIsReplacedOnSave) {
+  std::string padded = R"({"all":{"day":7.0,"selectedAt":999.0}})";
+  padded.resize(kMaxRecordBytes + 1, ' ');
+  for (const std::string& bytes : {std::string(R"({"all":{"day":"soon"}})"), padded}) {
+    SCOPED_TRACE(bytes.substr(0, 40));
+    ASSERT_TRUE(defaults().setData(kDefaultsKey, bytes));
+    EXPECT_TRUE(storedTimelineDaySelections(group).empty());
+    EXPECT_FALSE(timelineSelection(std::nullopt, group));
+    EXPECT_TRUE(saveTimelineSelection(Date(7), "K", at(1000), group));
+    EXPECT_EQ(stored(), R"({"K":{"day":7.0,"selectedAt":1000.0}})");
+  }
 }
 
 TEST_F(TimelineSelectionStore, AMapThatCannotBeEncodedLeavesTheStoredValueAlone) {
-  saveTimelineSelection(Date(1), "all", at(1000), group);
+  EXPECT_TRUE(saveTimelineSelection(Date(1), "all", at(1000), group));
   const std::string before = stored();
-  saveTimelineSelection(Date(std::numeric_limits<double>::quiet_NaN()), "other", at(1001), group);
-  saveTimelineSelection(Date(2), "other", at(std::numeric_limits<double>::infinity()), group);
+  EXPECT_TRUE(saveTimelineSelection(Date(std::numeric_limits<double>::quiet_NaN()), "other",
+                                    at(1001), group));
+  EXPECT_TRUE(
+      saveTimelineSelection(Date(2), "other", at(std::numeric_limits<double>::infinity()), group));
   EXPECT_EQ(stored(), before);
 }
 
 TEST_F(TimelineSelectionStore, WithoutSharedDefaultsNothingIsStoredOrRead) {
   const auto missing = test_support::missingContainer();
-  saveTimelineSelection(Date(1), "all", at(1000), missing);
+  EXPECT_TRUE(saveTimelineSelection(Date(1), "all", at(1000), missing));
   EXPECT_TRUE(storedTimelineDaySelections(missing).empty());
   EXPECT_FALSE(timelineSelection(std::nullopt, missing));
 }
@@ -238,8 +249,8 @@ TEST_F(TimelineSelectionStore, ConcurrentSavesFromSeveralProcessesAreAllKept) {
   for (int p = 0; p < kProcesses; ++p) {
     children.push_back(std::make_unique<test_support::ChildProcess>([&, p](const auto&) {
       for (int s = 0; s < kSavesEach; ++s) {
-        saveTimelineSelection(Date(s), "page." + std::to_string(p) + "." + std::to_string(s),
-                              at(1000), group);
+        const std::string key = "page." + std::to_string(p) + "." + std::to_string(s);
+        if (!saveTimelineSelection(Date(s), key, at(1000), group)) return 1;
       }
       return 0;
     }));
@@ -297,6 +308,19 @@ TEST(ShowTimelineDayIntents, TapsStoreOrClearAndReloadTheTimelineOnly) {
   EXPECT_FALSE(timelineSelection(testUuid(3), group));
   EXPECT_EQ(world.center.reloadedKinds().size(), 4u);
   EXPECT_TRUE(world.notifier.postedNames().empty());
+}
+
+// A folder where the map's file would go: the tap still succeeds and reloads, and the failed
+// write is noted once with its path.
+TEST(ShowTimelineDayIntents, AChoiceThatCannotBeWrittenStillReloadsAndIsNoted) {
+  IntentWorld world(at(1000));
+  const auto key = world.store.defaults().folder() / std::string(kDefaultsKey);
+  std::filesystem::create_directories(key);
+  ASSERT_TRUE(world.tap(ShowTimelineDayIntent(Date(kMarch2025), std::nullopt)));
+  EXPECT_EQ(world.center.reloadedKinds(), std::vector<std::string>{"orvel.timeline"});
+  ASSERT_EQ(world.writes.failedWrites.size(), 1u);
+  EXPECT_EQ(world.writes.failedWrites[0].what, "the timeline's day choice");
+  EXPECT_EQ(world.writes.failedWrites[0].error.path(), key);
 }
 
 TEST(ShowTimelineDayIntents, UnreadableTargetsStoreAndReloadNothing) {

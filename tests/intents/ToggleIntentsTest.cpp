@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -207,6 +208,21 @@ TEST(ToggleIntents, AFailedWriteLeavesTheIntentUnchangedAndNothingFollows) {
     EXPECT_TRUE(world.notifier.postedNames().empty());
     EXPECT_TRUE(world.scheduler.pendingKeys().empty());
   }
+}
+
+// The request is written, so the tap succeeds and its reload still comes; the marker that a
+// folder at its path keeps from being written is noted once, with its path.
+TEST(ToggleIntents, AMarkerThatCannotBeWrittenIsNotedAndTheTapSucceeds) {
+  IntentWorld world(kNow);
+  const auto marker =
+      world.store.defaults().folder() / std::string(OrvelWidgetTapReload::kDefaultsKey);
+  std::filesystem::create_directories(marker);
+  ASSERT_TRUE(world.tap(ToggleWidgetTaskIntent(kTask, true)));
+  EXPECT_EQ(world.filesIn("TaskCompletionInbox"), Kinds{kTask.uuidString() + ".json"});
+  EXPECT_EQ(world.notifier.postedNames(), Kinds{test_support::kWidgetActionName});
+  ASSERT_EQ(world.writes.failedWrites.size(), 1u);
+  EXPECT_EQ(world.writes.failedWrites[0].what, "the tap-reload marker");
+  EXPECT_EQ(world.writes.failedWrites[0].error.path(), marker);
 }
 
 TEST(ToggleWidgetStepIntent, WritesTheStepAndMarksTheChecklistOnly) {

@@ -107,11 +107,19 @@ TEST(Inbox, QuickActionWriterNeedsTheFolderAndWritesTheActionUnchanged) {
   EXPECT_EQ(pendingQuickActions(store.group), std::vector<OrvelWidgetQuickAction>{written});
 }
 
+// A good record padded with spaces to `size` bytes, which JSON reads as the record itself.
+std::string paddedTo(std::string record, std::size_t size) {
+  record.resize(size, ' ');
+  return record;
+}
+
 TEST(Inbox, ReadersSkipAndKeepWhatTheyCannotUse) {
   StoreFolder store;
   const auto folder = store.tmp.path() / "TaskCompletionInbox";
   const OrvelWidgetTaskCompletionRequest good{
       .taskID = testUuid(1), .isDone = false, .requestedAt = at(1), .occurrence = std::nullopt};
+  const OrvelWidgetTaskCompletionRequest tooLarge{
+      .taskID = testUuid(4), .isDone = true, .requestedAt = at(0), .occurrence = std::nullopt};
   struct Row {
     const char* name;
     std::string content;
@@ -125,10 +133,12 @@ TEST(Inbox, ReadersSkipAndKeepWhatTheyCannotUse) {
       {"truncated.json", R"({"taskID":"00000000-0000-0000-)"},
       {"array.json", "[]"},
       {"good.json.tmp", encoded(good)},
+      {"padded.json", paddedTo(encoded(tooLarge), kMaxRecordBytes + 1)},
   };
   for (const auto& row : skipped)
     store.writeFile(std::filesystem::path("TaskCompletionInbox") / row.name, row.content);
-  store.writeFile("TaskCompletionInbox/good.json", encoded(good));
+  // A record of exactly the bound is read.
+  store.writeFile("TaskCompletionInbox/good.json", paddedTo(encoded(good), kMaxRecordBytes));
   store.writeFile(
       "TaskCompletionInbox/.hidden.json",
       R"({"taskID":"00000000-0000-0000-0000-000000000003","isDone":true,"requestedAt":2})");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/ReadBounds.h"
 #include "model/StickerCalendar.h"
 #include "platform/foundation/Json.h"
 #include "tests/support/TemporaryFolder.h"
@@ -147,9 +148,14 @@ TEST(StickerCalendar, StoredBytesThatDoNotDecodeAreNoChoice) {
   const SharedDefaults defaults(folder.path());
   const Date now = utcDate("2026-03-18T04:00:00Z");
   const std::string key = OrvelStickerCalendarSelection::key(kTemplate);
-  for (const char* bytes :
-       {"", "{", R"({"month": 1})", R"({"month": "x", "selectedAt": 1})", "true"}) {
-    SCOPED_TRACE(bytes);
+  // A fresh choice padded past the bound of a record is never read.
+  std::string padded = R"({"month": 795974400, "selectedAt": )" +
+                       std::to_string(now.timeIntervalSinceReferenceDate()) + "}";
+  padded.resize(kMaxRecordBytes + 1, ' ');
+  for (const std::string& bytes :
+       {std::string(), std::string("{"), std::string(R"({"month": 1})"),
+        std::string(R"({"month": "x", "selectedAt": 1})"), std::string("true"), padded}) {
+    SCOPED_TRACE(bytes.substr(0, 40));
     ASSERT_TRUE(defaults.setData(key, bytes));
     EXPECT_EQ(freshStickerMonthChoice(defaults, kTemplate, now), std::nullopt);
   }

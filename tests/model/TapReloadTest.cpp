@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "intents/TapReload.h"
+#include "model/ReadBounds.h"
 #include "model/store/OrvelWidgetTapReload.h"
 #include "platform/darwin/FileLock.h"
 #include "tests/model/StoreTestSupport.h"
@@ -58,13 +59,13 @@ TEST(TapReload, Marking) {
     if (row.stored) {
       ASSERT_TRUE(defaults.setData(kDefaultsKey, encoded(*row.stored)));
     }
-    markTapReloadPending(row.kinds, at(row.tapMoment), defaults);
+    EXPECT_TRUE(markTapReloadPending(row.kinds, at(row.tapMoment), defaults));
     EXPECT_EQ(loadPending(defaults), row.expected);
   }
 }
 
 TEST(TapReload, MissingDefaultsDoNothing) {
-  markTapReloadPending({"orvel.agenda"}, at(1), std::nullopt);
+  EXPECT_TRUE(markTapReloadPending({"orvel.agenda"}, at(1), std::nullopt));
   EXPECT_TRUE(consumeDueKinds(at(100), std::nullopt).empty());
   RecordingWidgetCenter center;
   reloadTappedKinds(at(100), AppGroup(), center);
@@ -74,7 +75,7 @@ TEST(TapReload, MissingDefaultsDoNothing) {
 TEST(TapReload, DueAtExactlyFourSecondsAndConsumedOnce) {
   StoreFolder store;
   const auto defaults = store.defaults();
-  markTapReloadPending({"orvel.checklist"}, at(100), defaults);
+  EXPECT_TRUE(markTapReloadPending({"orvel.checklist"}, at(100), defaults));
   EXPECT_FALSE(loadPending(defaults)->isDue(at(103.999)));
   EXPECT_TRUE(consumeDueKinds(at(103.999), defaults).empty());
   EXPECT_TRUE(loadPending(defaults));
@@ -101,8 +102,8 @@ TEST(TapReload, AMarkerFarAheadOfTheClockIsDue) {
     SCOPED_TRACE(row.name);
     StoreFolder store;
     const auto defaults = store.defaults();
-    markTapReloadPending({"orvel.agenda"}, at(100 + row.ahead), defaults);
-    markTapReloadPending({"orvel.checklist"}, at(100), defaults);
+    EXPECT_TRUE(markTapReloadPending({"orvel.agenda"}, at(100 + row.ahead), defaults));
+    EXPECT_TRUE(markTapReloadPending({"orvel.checklist"}, at(100), defaults));
     EXPECT_EQ(loadPending(defaults),
               (Pending{{"orvel.agenda", "orvel.checklist"}, at(100 + row.ahead)}));
     EXPECT_EQ(loadPending(defaults)->isDue(at(100)), row.due);
@@ -111,30 +112,38 @@ TEST(TapReload, AMarkerFarAheadOfTheClockIsDue) {
   }
 }
 
-TEST(TapReload, AStoredValueThatDoesNotDecodeIsIgnoredThenReplaced) {
-  StoreFolder store;
-  const auto defaults = store.defaults();
-  const std::string junk = R"({"kinds":"orvel.agenda","tappedAt":1})";
-  ASSERT_TRUE(defaults.setData(kDefaultsKey, junk));
-  EXPECT_EQ(loadPending(defaults), std::nullopt);
-  EXPECT_TRUE(consumeDueKinds(at(1000), defaults).empty());
-  EXPECT_EQ(defaults.data(kDefaultsKey), junk);
-  markTapReloadPending({"orvel.agenda"}, at(5), defaults);
-  EXPECT_EQ(loadPending(defaults), (Pending{{"orvel.agenda"}, at(5)}));
+// A value that does not decode, or a due marker padded past the bound of a record (and so never
+// read), counts as none: nothing is consumed, it stays, and the next mark replaces it.
+TEST(TapReload, AStoredValueThatDoesNotDecodeOrIsTooLargeIsIgnoredThenReplaced) {
+  std::string padded = encoded(Pending{{"orvel.checklist"}, at(1)});
+  padded.resize(kMaxRecordBytes + 1, ' ');
+  const std::string rows[] = {R"({"kinds":"orvel.agenda","tappedAt":1})", padded};
+  for (const std::string& stored : rows) {
+    SCOPED_TRACE(stored.substr(0, 40));
+    StoreFolder store;
+    const auto defaults = store.defaults();
+    ASSERT_TRUE(defaults.setData(kDefaultsKey, stored));
+    EXPECT_EQ(loadPending(defaults), std::nullopt);
+    EXPECT_TRUE(consumeDueKinds(at(1000), defaults).empty());
+    EXPECT_EQ(defaults.data(kDefaultsKey), stored);
+    EXPECT_TRUE(markTapReloadPending({"orvel.agenda"}, at(5), defaults));
+    EXPECT_EQ(loadPending(defaults), (Pending{{"orvel.agenda"}, at(5)}));
+  }
 }
 
 TEST(TapReload, AMarkerThatCannotBeEncodedClearsTheKey) {
   StoreFolder store;
   const auto defaults = store.defaults();
-  markTapReloadPending({"orvel.agenda"}, at(5), defaults);
-  markTapReloadPending({"orvel.agenda"}, at(std::numeric_limits<double>::infinity()), defaults);
+  EXPECT_TRUE(markTapReloadPending({"orvel.agenda"}, at(5), defaults));
+  EXPECT_TRUE(markTapReloadPending({"orvel.agenda"}, at(std::numeric_limits<double>::infinity()),
+                                   defaults));
   EXPECT_EQ(defaults.data(kDefaultsKey), std::nullopt);
 }
 
 TEST(TapReload, ReloadTappedKindsReloadsEachKindInStoredOrder) {
   StoreFolder store;
-  markTapReloadPending({"orvel.timeline", "orvel.checklist", "orvel.agenda"}, at(10),
-                       store.defaults());
+  EXPECT_TRUE(markTapReloadPending({"orvel.timeline", "orvel.checklist", "orvel.agenda"}, at(10),
+                                   store.defaults()));
   RecordingWidgetCenter center;
   reloadTappedKinds(at(13), store.group, center);
   EXPECT_TRUE(center.reloadedKinds().empty());
@@ -154,14 +163,14 @@ TEST(TapReload, AHeldOrLinkedMarkerLockDelaysMarkingAtMostASecond) {
     const auto held = platform::darwin::FileLock::acquire(lockFile);
     ASSERT_TRUE(held);
     const auto start = std::chrono::steady_clock::now();
-    markTapReloadPending({"orvel.agenda"}, at(10), defaults);
+    EXPECT_TRUE(markTapReloadPending({"orvel.agenda"}, at(10), defaults));
     EXPECT_EQ(consumeDueKinds(at(14), defaults), Kinds{"orvel.agenda"});
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   }
   std::filesystem::remove(lockFile);
   const auto target = store.tmp.path() / "made-by-the-lock";
   std::filesystem::create_symlink(target, lockFile);
-  markTapReloadPending({"orvel.checklist"}, at(20), defaults);
+  EXPECT_TRUE(markTapReloadPending({"orvel.checklist"}, at(20), defaults));
   EXPECT_EQ(loadPending(defaults), (Pending{{"orvel.checklist"}, at(20)}));
   EXPECT_FALSE(std::filesystem::exists(target));
 }
@@ -176,8 +185,8 @@ TEST(TapReload, ConcurrentMarksFromSeveralProcessesAreAllKept) {
   for (int p = 0; p < kProcesses; ++p) {
     children.push_back(std::make_unique<orvel::test_support::ChildProcess>([&](const auto&) {
       for (int m = 0; m < kMarksEach; ++m) {
-        markTapReloadPending({"kind." + std::to_string(p) + "." + std::to_string(m)}, at(p),
-                             defaults);
+        const std::string kind = "kind." + std::to_string(p) + "." + std::to_string(m);
+        if (!markTapReloadPending({kind}, at(p), defaults)) return 1;
       }
       return 0;
     }));

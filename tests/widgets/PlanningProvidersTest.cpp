@@ -54,9 +54,9 @@ TEST(AgendaWidgetProvider, TimelineFiresTheDueTapReloadFirstAndSharesOneSnapshot
   OrvelWidgetSnapshot snapshot = OrvelWidgetSnapshot::empty();
   snapshot.agenda = {item("2026-12-21T11:00:00Z", 30), item("2026-12-21T08:00:00Z", std::nullopt)};
   world.store.publish(snapshot);
-  OrvelWidgetTapReload::markTapReloadPending({std::string(kChecklistWidgetKind)},
-                                             utcDate("2026-12-21T09:59:50Z"),
-                                             world.store.group.sharedDefaults());
+  EXPECT_TRUE(OrvelWidgetTapReload::markTapReloadPending({std::string(kChecklistWidgetKind)},
+                                                         utcDate("2026-12-21T09:59:50Z"),
+                                                         world.store.group.sharedDefaults()));
 
   AgendaWidgetIntent intent;
   intent.showCompleted = true;
@@ -83,8 +83,8 @@ TEST(AgendaWidgetProvider, TimelineFiresTheDueTapReloadFirstAndSharesOneSnapshot
 
 TEST(AgendaWidgetProvider, SnapshotAndPlaceholderLeaveTheTapReloadMarker) {
   IntentWorld world(utcDate("2026-12-21T10:00:00Z"), kUtc);
-  OrvelWidgetTapReload::markTapReloadPending({"orvel.agenda"}, utcDate("2026-12-21T09:00:00Z"),
-                                             world.store.group.sharedDefaults());
+  EXPECT_TRUE(OrvelWidgetTapReload::markTapReloadPending(
+      {"orvel.agenda"}, utcDate("2026-12-21T09:00:00Z"), world.store.group.sharedDefaults()));
   const auto context = TimelineContext::of(WidgetFamily::systemSmall);
   const auto snapshot = AgendaWidgetProvider{}.snapshot({}, context, world.services());
   const auto placeholder = AgendaWidgetProvider{}.placeholder(context, world.services());
@@ -159,8 +159,8 @@ TEST(TimelineWidgetProvider, EntryMoments) {
     world.store.publish(snapshot);
     const Date day = utcDate("2026-12-24T00:00:00Z");
     if (row.selectedAt) {
-      TimelineDaySelection::saveTimelineSelection(day, "all", utcDate(*row.selectedAt),
-                                                  world.store.group);
+      ASSERT_TRUE(TimelineDaySelection::saveTimelineSelection(day, "all", utcDate(*row.selectedAt),
+                                                              world.store.group));
     }
     TimelineWidgetIntent intent;
     intent.span = WidgetTimelineSpan::twelve;

@@ -49,9 +49,8 @@ TEST(ContainerNotifier, PostIsSeenByAWatcherInAnotherProcess) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     ContainerNotifier notifier{AppGroup(container.path())};
-    notifier.post(kName);
-    notifier.post(kName);
-    ::_exit(0);
+    const bool posted = notifier.post(kName) && notifier.post(kName);
+    ::_exit(posted ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -117,8 +116,8 @@ TEST(ContainerNotifier, DoesNotFollowALinkOrWaitOnAFifo) {
 
 TEST(RecordingNotifier, RemembersNamesInOrder) {
   RecordingNotifier notifier;
-  notifier.post("a");
-  notifier.post("b");
+  EXPECT_TRUE(notifier.post("a"));
+  EXPECT_TRUE(notifier.post("b"));
   EXPECT_EQ(notifier.postedNames(), (std::vector<std::string>{"a", "b"}));
 }
 
