@@ -1,6 +1,7 @@
 #include "bench/HostPeakMemory.h"
 
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -33,9 +34,16 @@ std::string host(const HostDrawing& drawing, std::vector<std::string> command) {
   return out.str();
 }
 
-}  // namespace
+// The peaks of one drawing, in kilobytes: before any command, after the timeline, at the end.
+struct HostPeaks {
+  long before = -1;
+  long served = -1;
+  long after = -1;
+};
 
-int drawAndReport(const HostDrawing& drawing) {
+// Runs the drawing's timeline and render and prints what they served and drew; none when a
+// command failed.
+std::optional<HostPeaks> draw(const HostDrawing& drawing) {
   // Set up as the orvel-widgets program sets itself up.
   orvel::host::configureProcessMemory();
   const long before = peakKilobytes();
@@ -46,24 +54,47 @@ int drawAndReport(const HostDrawing& drawing) {
   const std::string render = host(drawing, {"render", drawing.kind, "--family", drawing.family,
                                             "--scale", "2", "--out", picture});
   const long after = peakKilobytes();
-  if (timeline.empty() || render.empty()) return 2;
+  if (timeline.empty() || render.empty()) return std::nullopt;
 
   const auto entries = nlohmann::json::parse(timeline).at("entries").size();
   const auto drawn = nlohmann::json::parse(render);
   std::printf("served %zu %s entries, drew %s (%g x %g pixels)\n", entries, drawing.kind.c_str(),
               drawn.at("file").get<std::string>().c_str(), drawn.at("width").get<double>(),
               drawn.at("height").get<double>());
-  const bool met = after >= 0 && after <= kPeakBudgetKilobytes;
+  return HostPeaks{.before = before, .served = served, .after = after};
+}
+
+// Prints the peaks against `limit` kilobytes, named `limitName`, and what stays resident.
+int report(const HostPeaks& peaks, long limit, const std::string& limitName) {
+  const bool met = peaks.after >= 0 && peaks.served >= 0 && peaks.after <= limit;
   std::printf(
       "peak resident memory: %.1f MB (%.1f MB before serving, %.1f MB after the "
-      "timeline), budget %.1f MB: %s\n",
-      after / 1024.0, before / 1024.0, served / 1024.0, kPeakBudgetKilobytes / 1024.0,
-      met ? "met" : "OVER");
+      "timeline), %s %.1f MB: %s\n",
+      peaks.after / 1024.0, peaks.before / 1024.0, peaks.served / 1024.0, limitName.c_str(),
+      limit / 1024.0, met ? "met" : "OVER");
   // Much of what is resident is mapped files (the libraries, ICU's data, the fonts), which the
   // process shares with others and the system may drop; the private part is the heap's.
   std::printf("resident at the end: %.1f MB mapped files, %.1f MB private\n",
               statusKilobytes("RssFile") / 1024.0, statusKilobytes("RssAnon") / 1024.0);
   return met ? 0 : 1;
+}
+
+}  // namespace
+
+int drawAndReport(const HostDrawing& drawing) {
+  const auto peaks = draw(drawing);
+  if (!peaks) return 2;
+  return report(*peaks, kPeakBudgetKilobytes, "budget");
+}
+
+int drawAndReportAgainstTimeline(const HostDrawing& drawing, double ratio) {
+  const auto peaks = draw(drawing);
+  if (!peaks) return 2;
+  std::printf("the render's peak is %.2f times the timeline's\n",
+              static_cast<double>(peaks->after) / static_cast<double>(peaks->served));
+  char limitName[64];
+  std::snprintf(limitName, sizeof limitName, "%g times the timeline's peak,", ratio);
+  return report(*peaks, static_cast<long>(ratio * static_cast<double>(peaks->served)), limitName);
 }
 
 std::vector<std::string> environmentInZone(const std::string& zone) {

@@ -24,6 +24,10 @@ struct HostDrawing {
 // over it, 2 when a command failed.
 [[nodiscard]] int drawAndReport(const HostDrawing& drawing);
 
+// The same, held to at most `ratio` times the peak after the timeline instead of the budget: for
+// a snapshot far larger than a real one, whose timeline alone is over the budget.
+[[nodiscard]] int drawAndReportAgainstTimeline(const HostDrawing& drawing, double ratio);
+
 // This process's environment with TZ set to `zone`, for the measured child only.
 [[nodiscard]] std::vector<std::string> environmentInZone(const std::string& zone);
 
