@@ -64,7 +64,8 @@ class Folder {
 
 // Replaces `path` with `bytes` in one step: the bytes go to a new hidden file in the same folder
 // whose name does not end in ".json", are flushed to disk, and the file is renamed over `path`.
-// A failure (or a crash) at any point leaves any earlier file of that name whole.
+// A failure at any point leaves any earlier file of that name whole and removes the hidden file;
+// a crash leaves the earlier file whole too, but may leave the hidden one, empty or incomplete.
 [[nodiscard]] Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // Where a write meant to change what `path` names must land so that the path keeps being what it
