@@ -69,7 +69,8 @@ PAGES = [
 # styles, a legacy "event-" name, a system symbol name and one that nothing draws ----
 def quick_log_templates():
     """The quick-log templates: every input mode (one-tap ones that act from the widget and one that
-    needs an entry, two timers, a rating, numbers of both meanings, notes), in display order."""
+    needs an entry, two timers, a rating, numbers of both meanings, notes), in display order; titles
+    in Chinese, in Devanagari and with emoji, as people name them."""
     return {
         "water": {"id": ident("template/water"), "title": "Glass of water",
                   "symbol": "mingcute:regular:drink", "colorRole": "sky", "kind": "water",
@@ -77,7 +78,7 @@ def quick_log_templates():
         "coffee": {"id": ident("template/coffee"), "title": "咖啡", "symbol": "event-coffee",
                    "colorRole": "amber", "kind": "coffee", "inputMode": "oneTap", "isBuiltIn": False,
                    "color": pair(0xB7793A, 0xD9A066), "needsEntry": False},
-        "stretch": {"id": ident("template/stretch"), "title": "拉伸",
+        "stretch": {"id": ident("template/stretch"), "title": "योग अभ्यास",
                     "symbol": "figure.cooldown", "colorRole": "mint", "kind": "stretch",
                     "inputMode": "oneTap", "isBuiltIn": False, "needsEntry": True},
         "focus": {"id": ident("template/focus"), "title": "Focus",
@@ -94,11 +95,11 @@ def quick_log_templates():
                    "symbol": "mingcute:regular:body", "colorRole": "violet", "kind": "weight",
                    "inputMode": "number", "isBuiltIn": False, "color": pair(0x7A5FD1, 0xA18CF0),
                    "numberMeaning": "current", "numberUnit": "kg", "latestNumberValue": 61.4},
-        "reading": {"id": ident("template/reading"), "title": "Reading",
+        "reading": {"id": ident("template/reading"), "title": "\U0001F4DA Reading",
                     "symbol": "mingcute:regular:book_2", "colorRole": "teal", "kind": "reading",
                     "inputMode": "number", "isBuiltIn": False, "color": pair(0x2A9D8F, 0x4CC2B4),
                     "numberMeaning": "increment", "numberUnit": "pages"},
-        "diary": {"id": ident("template/diary"), "title": "日记",
+        "diary": {"id": ident("template/diary"), "title": "日记 \u270D\uFE0F",
                   "symbol": "mingcute:regular:quill_pen", "colorRole": "accent", "kind": "note",
                   "inputMode": "note", "isBuiltIn": True},
         "gratitude": {"id": ident("template/gratitude"), "title": "Three good things",
@@ -286,12 +287,12 @@ AGENDA = [
     agenda_item("parents/2026-12-20", "给爸妈打电话", TODAY - DAY, (20, 0), 30, [LIFE], done=True),
     agenda_item("run/2026-12-21", "晨跑", TODAY, (6, 45), 30, [LIFE, HEALTH], done=True,
                 color=GREEN, series="run"),
-    agenda_item("landlord", "Reply to the landlord", TODAY, (8, 30), None, [LIFE]),
+    agenda_item("landlord", "مراجعة التقرير", TODAY, (8, 30), None, [LIFE]),
     agenda_item(STANDUP_TODAY, "Stand-up", TODAY, (9, 0), 15, [WORK], series="standup"),
     agenda_item("power-bill", "交电费", TODAY, (0, 0), None, [LIFE], all_day=True, role="coral"),
     agenda_item("code-freeze", "Code freeze for 2.4", TODAY, (0, 0), None, [WORK], all_day=True),
     agenda_item("design-review", "设计评审", TODAY, (10, 30), 90, [WORK], color=PURPLE),
-    agenda_item("lunch", "Lunch with Mei", TODAY, (12, 0), 60, [LIFE]),
+    agenda_item("lunch", "Lunch with Mei \U0001F35C", TODAY, (12, 0), 60, [LIFE]),
     agenda_item("tangyuan", "Buy 汤圆 for 冬至", TODAY, (13, 30), 0, []),
     agenda_item("dentist", "Dentist", TODAY, (15, 0), 45, [LIFE], role="coral"),
     agenda_item("report/2026-12-21", "写周报", TODAY, (16, 30), 60, [WORK], series="report"),
@@ -317,12 +318,14 @@ AGENDA = [
 
 def timeline_agenda():
     """Timed to-dos for the timeline strip at the demo moment: with the morning's items they
-    need three lanes and still leave one without a lane; the moment's title has digits."""
+    need three lanes and still leave one without a lane; the moment's title has digits, another a
+    flag."""
     return [
         agenda_item("interview", "Interview: backend candidate", TODAY, (10, 0), 60, [WORK]),
         agenda_item("sprint-planning", "Sprint planning", TODAY, (10, 45), 60, [WORK],
                     color=GREEN),
-        agenda_item("vendor-call", "Vendor call", TODAY, (10, 50), 30, [WORK], role="coral"),
+        agenda_item("vendor-call", "Vendor call \U0001F1E9\U0001F1EA", TODAY, (10, 50), 30, [WORK],
+                    role="coral"),
         agenda_item("bank-call", "Call 95588 about the card", TODAY, (14, 0), None, [LIFE]),
     ]
 
@@ -353,7 +356,8 @@ def checklist():
     """The snapshot's own checklist, which the widget shows without a configuration: open and
     done to-dos (one ticked a moment ago), a timed one of today, an overdue timed one that
     repeats, an overdue all-day one, undated and later ones, and small steps that tick in place
-    or not, with more open steps than a large widget lists."""
+    or not, with more open steps than a large widget lists; titles in Thai and with an emoji
+    sequence."""
     return [
         todo(DECK, "Prepare the design review deck", start=local(TODAY, 10),
              end=local(TODAY, 10, 30), all_day=False, counts=(8, 1), steps=[
@@ -365,13 +369,13 @@ def checklist():
                  step("deck/agenda", "Send the agenda")]),
         todo("review-prs", "Review pull requests", start=local(TODAY, 8), end=local(TODAY, 9),
              all_day=False, series=("review-prs", TODAY, (8, 0))),
-        todo("morning-pages", "Morning pages", done=True, start=local(TODAY, 7),
+        todo("morning-pages", "Run \U0001F3C3\u200D\u2640\uFE0F 5 km", done=True, start=local(TODAY, 7),
              end=local(TODAY, 7, 20), all_day=False, completed_at=JUST_TICKED),
         todo("passport", "换护照", start=local(TODAY - 3 * DAY), all_day=True, counts=(5, 1),
              steps=[step("passport/photos", "照片", done=True),
                     step("passport/form", "Fill in the form"),
                     step("passport/appointment", "预约", in_place=False, label="1/2")]),
-        todo("plants", "Water the plants"),
+        todo("plants", "รดน้ำต้นไม้ \U0001FAB4"),
         todo("menu", "冬至 dinner menu", start=local(TOMORROW), all_day=True, counts=(2, 0),
              steps=[step("menu/dumplings", "饺子"), step("menu/tangyuan", "汤圆")]),
         todo("tax", "Tax return", done=True, start=local(TODAY - DAY), all_day=True),

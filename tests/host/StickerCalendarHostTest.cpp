@@ -35,7 +35,7 @@ TEST_F(StickerCalendarHost, TheDiarysDecemberWithItsDaysAndReloadDate) {
   const json timeline = timelineAt(kTap);
   ASSERT_EQ(timeline["entries"].size(), 1u);
   const json& entry = timeline["entries"][0];
-  EXPECT_EQ(entry["template"]["title"], "日记");
+  EXPECT_EQ(entry["template"]["title"], "日记 \u270D\uFE0F");
   EXPECT_EQ(entry["displayedMonth"], "2026-11-30T16:00:00.000Z");
   EXPECT_FALSE(entry["days"].empty());
   for (const auto& day : entry["days"]) {
@@ -91,7 +91,7 @@ TEST_F(StickerCalendarHost, TheRecordChoicesAndTheMonthIntent) {
   ASSERT_EQ(options.status, 0) << options.err;
   const json choices = json::parse(options.out)["options"];
   ASSERT_EQ(choices.size(), 1u);
-  EXPECT_EQ(choices[0]["title"], "日记");
+  EXPECT_EQ(choices[0]["title"], "日记 \u270D\uFE0F");
   // A month after the current one stores and reloads nothing.
   const ProgramRun perform =
       run({"perform", "ShowStickerCalendarMonthIntent", "month=2027-01-01T00:00:00+08:00",
