@@ -25,7 +25,11 @@ std::filesystem::path currentProgramPath() {
 Bundle Bundle::fromEnvironment(const EnvironmentLookup& lookup,
                                const std::filesystem::path& programPath) {
   if (std::optional<std::string> setting = lookup(kFolderSetting); setting && !setting->empty()) {
-    return Bundle(std::filesystem::path(*setting));
+    // Made absolute against the working folder now: the libraries its files are handed to read
+    // a relative path against folders of their own (fontconfig against its configuration's).
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::absolute(*setting, error);
+    return Bundle(error ? std::filesystem::path(*setting) : std::move(folder));
   }
   // The bundle lies beside the program itself, not beside a link to it ("/proc/self/exe").
   std::error_code error;

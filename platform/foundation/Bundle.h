@@ -11,7 +11,8 @@ namespace platform::foundation {
 // The program's bundle: a folder of resource files (the icon set's catalog, atlases and font,
 // asset pictures) that travels with the program.
 //
-// Where it is: the setting ORVEL_BUNDLE_DIR when it is set and not empty; otherwise the folder
+// Where it is: the setting ORVEL_BUNDLE_DIR when it is set and not empty (a relative folder
+// taken from the working folder at the time); otherwise the folder
 // "bundle" beside the program, or beside the program's folder (a program built into a subfolder
 // of the build tree, such as host/, shares the build tree's bundle). Tests make a `Bundle` of a
 // folder of their own.

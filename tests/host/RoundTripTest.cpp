@@ -1,5 +1,7 @@
-// What the program prints, a script can give back to it.
+// What the program prints, a script can give back to it; and the paths it is given work from the
+// working folder as a shell gives them.
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
@@ -13,6 +15,7 @@
 namespace orvel::host {
 namespace {
 
+namespace fs = std::filesystem;
 using nlohmann::json;
 
 // Every intent that `targets` prints for every widget and family of the example runs through
@@ -51,6 +54,33 @@ TEST_F(HostProgram, EveryTargetsIntentPerformsAsPrinted) {
   // The example shows a control of each kind, the month arrows (a date) among them.
   EXPECT_TRUE(names.contains("ShowStickerCalendarMonthIntent"));
   EXPECT_GE(names.size(), 7u);
+}
+
+// The bundle given as a relative folder, as an option or a setting, draws as the absolute one.
+TEST_F(HostProgram, ARelativeBundleFolderIsTakenFromTheWorkingFolder) {
+  const fs::path bundle = fs::path(ORVEL_HOST_PROGRAM).parent_path().parent_path() / "bundle";
+  const std::string relative = fs::relative(bundle, fs::current_path()).string();
+  ASSERT_FALSE(fs::path(relative).is_absolute());
+  const std::vector<std::string> targets{"targets", "orvel.quickRecordEntry", "--family", "small"};
+  const ProgramRun absolute = runWith(targets, {"ORVEL_BUNDLE_DIR=" + bundle.string()});
+  ASSERT_EQ(absolute.status, 0) << absolute.err;
+
+  std::vector<std::string> option{"--bundle", relative};
+  option.insert(option.end(), targets.begin(), targets.end());
+  const ProgramRun given = run(option);
+  EXPECT_EQ(given.status, 0) << given.err;
+  EXPECT_TRUE(given.err.empty()) << given.err;
+  EXPECT_EQ(given.out, absolute.out);
+  const ProgramRun set = runWith(targets, {"ORVEL_BUNDLE_DIR=" + relative});
+  EXPECT_EQ(set.status, 0) << set.err;
+  EXPECT_EQ(set.out, absolute.out);
+
+  const fs::path picture = folder.path() / "relative.png";
+  const ProgramRun render = run({"--bundle", relative, "render", "orvel.quickRecordEntry",
+                                 "--family", "small", "--out", picture.string()});
+  EXPECT_EQ(render.status, 0) << render.err;
+  EXPECT_TRUE(render.err.empty()) << render.err;
+  EXPECT_TRUE(fileText(picture).starts_with("\x89PNG"));
 }
 
 }  // namespace
