@@ -25,6 +25,26 @@ std::string quotedValue(std::string_view text) {
   return "\"" + platform::foundation::shownText(text) + "\"";
 }
 
+namespace {
+
+// The clock an entry is drawn with: the host's, but never before the entry's date, since the
+// platform draws an entry from its date on.
+class NotBeforeClock final : public platform::foundation::Clock {
+ public:
+  NotBeforeClock(const platform::foundation::Clock& clock, platform::foundation::Date earliest)
+      : clock_(clock), earliest_(earliest) {}
+  [[nodiscard]] platform::foundation::Date now() const override {
+    const platform::foundation::Date now = clock_.now();
+    return now < earliest_ ? earliest_ : now;
+  }
+
+ private:
+  const platform::foundation::Clock& clock_;
+  platform::foundation::Date earliest_;
+};
+
+}  // namespace
+
 int cannotAnswer(const WidgetRequestError& error, const CommandContext& context) {
   context.err << "orvel-widgets: " << error.message << "\n";
   return kExitCannotAnswer;
@@ -104,9 +124,9 @@ OrError<LaidOutEntry> laidOutEntry(const WidgetRequest& request, const DrawingEn
   environment.set<platform::ui::ColorSchemeKey>(drawing.scheme);
   environment.set<platform::ui::WidgetRenderingModeKey>(drawing.mode);
   environment.set<platform::ui::CalendarKey>(context.services.calendar);
-  // Borrowed: the services outlive every layout of the command.
-  environment.set<platform::ui::ClockKey>(std::shared_ptr<const platform::foundation::Clock>(
-      std::shared_ptr<void>(), &context.services.clock));
+  // The services' clock is borrowed: it outlives every layout of the command.
+  environment.set<platform::ui::ClockKey>(
+      std::make_shared<const NotBeforeClock>(context.services.clock, entry.date));
   // The lunar and holiday switches are read from the shared defaults through the environment.
   environment.set<SharedDefaultsKey>(context.services.appGroup.sharedDefaults());
   environment.set<LanguagePreferencesKey>(context.languages);

@@ -63,8 +63,10 @@ struct DrawingEnvironment {
 };
 
 // Entry `request.entry` of the request's timeline laid out at its family's size: the view, the
-// laid-out tree and the size. An error when the entry does not exist, the widget has no view
-// yet or the fonts cannot be loaded. Building the timeline lets a due tap-reload marker fire.
+// laid-out tree and the size. Live texts (a running timer) are drawn at the later of the clock and
+// the entry's date, as the platform draws an entry from its date on. An error when the entry does
+// not exist, the widget has no view yet or the fonts cannot be loaded. Building the timeline lets a
+// due tap-reload marker fire.
 struct LaidOutEntry {
   platform::ui::LayoutNode root;
   platform::ui::Size size;

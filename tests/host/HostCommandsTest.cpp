@@ -9,8 +9,10 @@
 #include "host/CommandContext.h"
 #include "host/Commands.h"
 #include "platform/foundation/Iso8601.h"
+#include "tests/host/HostProgram.h"
 #include "tests/intents/IntentsTestSupport.h"
 #include "tests/support/BundleKinds.h"
+#include "tests/support/PinnedTextService.h"
 #include "widgets/AgendaWidgetProvider.h"
 
 namespace orvel::host {
@@ -232,6 +234,28 @@ TEST_F(HostFixture, OptionsComeFromTheQueriesAndTheEnumCases) {
             kExitCannotAnswer);
   EXPECT_EQ(optionsCommand("orvel.agenda", "nothing", {}, std::nullopt, context()),
             kExitCannotAnswer);
+}
+
+// An entry is drawn at its own date when that is later than the clock: the quick log's second
+// entry, a second on, draws as its first entry does a second later, the running countdown a
+// second down.
+TEST_F(HostFixture, AnEntryIsDrawnAtItsDateWhenThatIsLaterThanTheClock) {
+  const auto draw = [&](std::int64_t entry, const std::string& name) {
+    CommandContext drawing = context();
+    drawing.textService = [] { return &test_support::pinnedTextService(); };
+    const RenderRequest request{
+        .widget = {.kind = "orvel.quickRecordEntry", .family = "small", .entry = entry},
+        .out = world.container() / name};
+    EXPECT_EQ(renderCommand(request, drawing), kExitDone) << err.str();
+    return fileText(request.out);
+  };
+  const std::string secondEntry = draw(1, "second.png");
+  const std::string firstEntry = draw(0, "first.png");
+  world.clock.advance(1);
+  const std::string firstEntrySecondOn = draw(0, "first-a-second-on.png");
+  ASSERT_FALSE(secondEntry.empty());
+  EXPECT_EQ(secondEntry, firstEntrySecondOn);
+  EXPECT_NE(secondEntry, firstEntry);
 }
 
 }  // namespace
