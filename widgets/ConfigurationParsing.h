@@ -114,7 +114,7 @@ OrError<std::vector<T>> parseValues(std::string_view name, const std::vector<std
       ids.push_back(*std::move(id));
     }
     if (ids.empty()) return std::vector<T>{};
-    return resolveEntities<T>(query, ids, services, dependenciesOf(intent));
+    return resolveEntities<T>(name, query, ids, services, dependenciesOf(intent));
   } else {
     std::vector<T> out;
     for (const std::string& text : texts) {

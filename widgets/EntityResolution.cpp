@@ -74,7 +74,8 @@ auto withContext(const Q&, const Services& services, const QueryDependencies& de
 // nothing was found for is an error.
 template <class Entity>
 OrError<std::vector<Entity>> inRequestOrder(const std::vector<Entity>& found,
-                                            const std::vector<typename Entity::ID>& ids) {
+                                            const std::vector<typename Entity::ID>& ids,
+                                            std::string_view parameter) {
   std::vector<Entity> out;
   out.reserve(ids.size());
   for (const auto& id : ids) {
@@ -86,8 +87,9 @@ OrError<std::vector<Entity>> inRequestOrder(const std::vector<Entity>& found,
       }
     }
     if (match == nullptr) {
-      return WidgetRequestError{"\"" + platform::appintents::identifierText(id) +
-                                "\" does not resolve to a " + Entity::typeDisplayRepresentation()};
+      return WidgetRequestError{"the value \"" + platform::appintents::identifierText(id) +
+                                "\" of " + std::string(parameter) +
+                                " does not resolve to any of its choices"};
     }
     out.push_back(*match);
   }
@@ -97,7 +99,8 @@ OrError<std::vector<Entity>> inRequestOrder(const std::vector<Entity>& found,
 }  // namespace
 
 template <class Entity>
-OrError<std::vector<Entity>> resolveEntities(const ParameterQuery& query,
+OrError<std::vector<Entity>> resolveEntities(std::string_view parameter,
+                                             const ParameterQuery& query,
                                              const std::vector<typename Entity::ID>& ids,
                                              const Services& services,
                                              const QueryDependencies& dependencies) {
@@ -105,7 +108,7 @@ OrError<std::vector<Entity>> resolveEntities(const ParameterQuery& query,
     return inRequestOrder(
         withContext(q, services, dependencies,
                     [&](const auto&... context) { return q.entitiesFor(ids, context...); }),
-        ids);
+        ids, parameter);
   });
 }
 
@@ -129,14 +132,14 @@ OrError<std::vector<Entity>> suggestedEntities(const ParameterQuery& query,
 }
 
 template OrError<std::vector<WidgetPageEntity>> resolveEntities<WidgetPageEntity>(
-    const ParameterQuery&, const std::vector<WidgetPageEntity::ID>&, const Services&,
-    const QueryDependencies&);
+    std::string_view, const ParameterQuery&, const std::vector<WidgetPageEntity::ID>&,
+    const Services&, const QueryDependencies&);
 template OrError<std::vector<WidgetChecklistEntity>> resolveEntities<WidgetChecklistEntity>(
-    const ParameterQuery&, const std::vector<WidgetChecklistEntity::ID>&, const Services&,
-    const QueryDependencies&);
+    std::string_view, const ParameterQuery&, const std::vector<WidgetChecklistEntity::ID>&,
+    const Services&, const QueryDependencies&);
 template OrError<std::vector<WidgetRecordEntity>> resolveEntities<WidgetRecordEntity>(
-    const ParameterQuery&, const std::vector<WidgetRecordEntity::ID>&, const Services&,
-    const QueryDependencies&);
+    std::string_view, const ParameterQuery&, const std::vector<WidgetRecordEntity::ID>&,
+    const Services&, const QueryDependencies&);
 template OrError<std::vector<WidgetPageEntity>> suggestedEntities<WidgetPageEntity>(
     const ParameterQuery&, const std::optional<std::string>&, const Services&,
     const QueryDependencies&);

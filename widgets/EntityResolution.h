@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "intents/Services.h"
@@ -21,12 +22,14 @@ struct QueryDependencies {
 };
 
 // The entities of `ids` through the query `query` (made with its capacity)'s `entitiesFor`, in
-// request order. An identifier that the query does not resolve, or an unknown query, is an error.
-// For the entities of the widgets' queries: pages, checklists and records.
+// request order. An identifier that the query does not resolve (an error naming it and the
+// parameter `parameter`), or an unknown query, is an error. For the entities of the widgets'
+// queries: pages, checklists and records.
 template <class Entity>
 [[nodiscard]] OrError<std::vector<Entity>> resolveEntities(
-    const platform::appintents::ParameterQuery& query, const std::vector<typename Entity::ID>& ids,
-    const Services& services, const QueryDependencies& dependencies);
+    std::string_view parameter, const platform::appintents::ParameterQuery& query,
+    const std::vector<typename Entity::ID>& ids, const Services& services,
+    const QueryDependencies& dependencies);
 
 // The choices of the query `query`: its suggestions, or, with `search`, what its text search
 // finds (an error for a query without one).

@@ -119,7 +119,14 @@ TEST_F(HostFixture, RequestsItCannotAnswerExitWithOneLine) {
        {.kind = "orvel.agenda",
         .family = "small",
         .configuration = {"page=00000000-0000-0000-0000-0000000000AB"}},
-       "orvel-widgets: \"00000000-0000-0000-0000-0000000000AB\" does not resolve to a Page"},
+       "orvel-widgets: the value \"00000000-0000-0000-0000-0000000000AB\" of page does not "
+       "resolve to any of its choices"},
+      {"a record of a list that does not resolve",
+       {.kind = "orvel.quickRecordWeek",
+        .family = "medium",
+        .configuration = {"records=00000000-0000-0000-0000-000000000001"}},
+       "orvel-widgets: the value \"00000000-0000-0000-0000-000000000001\" of records does not "
+       "resolve to any of its choices"},
   };
   for (const RefusalRow& row : rows) {
     SCOPED_TRACE(row.name);

@@ -101,6 +101,19 @@ TEST_F(StickerCalendarHost, TheRecordChoicesAndTheMonthIntent) {
   EXPECT_EQ(json::parse(perform.out)["filesWritten"], json::array());
 }
 
+// An unknown record is the one value that resolves all the same: its query answers it with the
+// "Record unavailable" choice, and the calendar draws without a template.
+TEST_F(StickerCalendarHost, AnUnknownRecordDrawsTheEmptyCalendar) {
+  const ProgramRun timeline = run({"timeline", "orvel.stickerCalendar", "--family", "large",
+                                   "--config", "record=00000000-0000-0000-0000-000000000001"});
+  ASSERT_EQ(timeline.status, 0) << timeline.err;
+  EXPECT_TRUE(timeline.err.empty()) << timeline.err;
+  const json entries = json::parse(timeline.out)["entries"];
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0]["template"], nullptr);
+  EXPECT_EQ(entries[0]["days"], json::array());
+}
+
 // The editor's search ignores case and accents in every locale, those without rules of their
 // own (none, C, POSIX) included.
 TEST_F(StickerCalendarHost, TheRecordSearchIgnoresCaseAndAccentsInEveryLocale) {
