@@ -68,6 +68,21 @@ platform::foundation::Status drawnAndWritten(const platform::ui::Renderer& rende
   return platform::foundation::writeFileAtomically(path, png);
 }
 
+// Why the picture cannot be written at `out`: what stands there (or at the end of the links
+// there) when it is no regular file, else the error, naming its path only when that is another.
+std::string pictureWriteFault(const std::filesystem::path& out,
+                              const platform::foundation::FileError& error) {
+  const std::string kind = platform::foundation::fileKindText(error.path());
+  if (!kind.empty() && kind != "a regular file" && kind != "a symbolic link") {
+    const std::string where =
+        error.path() == out
+            ? "it is "
+            : "its link leads to " + platform::foundation::shownText(error.path().string()) + ", ";
+    return where + kind + ", not a regular file";
+  }
+  return (error.path() == out ? error.at({}) : error).descriptionWithReason();
+}
+
 }  // namespace
 
 int renderCommand(const RenderRequest& request, const CommandContext& context) {
@@ -108,8 +123,9 @@ int renderCommand(const RenderRequest& request, const CommandContext& context) {
       target ? drawnAndWritten(renderer, drawList, layers, *context.textService(), *target)
              : platform::foundation::Status(target.error());
   if (!written) {
-    context.err << "orvel-widgets: cannot write " << request.out.string() << ": "
-                << written.error().description() << "\n";
+    context.err << "orvel-widgets: cannot write "
+                << platform::foundation::shownText(request.out.string()) << ": "
+                << pictureWriteFault(request.out, written.error()) << "\n";
     return kExitIntentFailed;
   }
   writeJson(context.out, {{"file", request.out.string()},

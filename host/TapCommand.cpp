@@ -62,7 +62,7 @@ int runIntent(const platform::appintents::AnyIntent& intent, Json report, bool w
   intentContext.provide(context.services);
   if (const auto result = intent.perform(intentContext); !result) {
     context.err << "orvel-widgets: " << intent.typeName()
-                << " failed: " << result.error().description() << "\n";
+                << " failed: " << result.error().descriptionWithReason() << "\n";
     return kExitIntentFailed;
   }
   if (wait && context.waitForDelayedWork) context.waitForDelayedWork();

@@ -1,6 +1,7 @@
 #include "platform/darwin/FileLock.h"
 
 #include <cerrno>
+#include <cstring>
 #include <thread>
 #include <utility>
 
@@ -19,14 +20,21 @@ int openLockFile(const std::filesystem::path& path) {
   return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
 }
 
+// What a lock that cannot be opened or taken gives: the platform's one error, with the system's
+// own error behind it for a person.
+FileError failure(const std::filesystem::path& path, int error) {
+  return FileError::writeUnknown().because(std::strerror(error)).at(path);
+}
+
 }  // namespace
 
 Result<FileLock> FileLock::acquire(const std::filesystem::path& path) {
   const int fd = openLockFile(path);
-  if (fd < 0) return FileError::writeUnknown().at(path);
+  if (fd < 0) return failure(path, errno);
   if (::flock(fd, LOCK_EX) != 0) {
+    const int error = errno;
     ::close(fd);
-    return FileError::writeUnknown().at(path);
+    return failure(path, error);
   }
   return FileLock(fd);
 }
@@ -35,10 +43,15 @@ Result<FileLock> FileLock::acquireWithin(const std::filesystem::path& path,
                                          std::chrono::milliseconds maxWait) {
   constexpr auto kPoll = std::chrono::milliseconds(10);
   const int fd = openLockFile(path);
-  if (fd < 0) return FileError::writeUnknown().at(path);
+  if (fd < 0) return failure(path, errno);
   const auto deadline = std::chrono::steady_clock::now() + maxWait;
   while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline) {
+    const int error = errno;
+    if (error != EWOULDBLOCK && error != EINTR) {
+      ::close(fd);
+      return failure(path, error);
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
       ::close(fd);
       return FileError::writeUnknown().at(path);
     }

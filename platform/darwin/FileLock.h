@@ -19,11 +19,12 @@ class FileLock {
  public:
   // Opens (creating) `path` and waits, without a time limit, for the exclusive lock. An open
   // that fails (no permission, a folder of that name, a missing parent folder) or a lock that
-  // fails (an interrupted wait) gives `FileError::writeUnknown()`; there is no retry.
+  // fails (an interrupted wait) gives `FileError::writeUnknown()`, with the system's error as its
+  // reason; there is no retry.
   [[nodiscard]] static platform::foundation::Result<FileLock> acquire(
       const std::filesystem::path& path);
   // The same, waiting at most `maxWait`: a lock that another holder keeps longer gives
-  // `FileError::writeUnknown()` too.
+  // `FileError::writeUnknown()` too (with no reason).
   [[nodiscard]] static platform::foundation::Result<FileLock> acquireWithin(
       const std::filesystem::path& path, std::chrono::milliseconds maxWait);
 

@@ -1,6 +1,7 @@
 #include "platform/foundation/FileError.h"
 
 #include <cstring>
+#include <utility>
 
 #include "platform/foundation/Utf8.h"
 
@@ -15,6 +16,18 @@ FileError FileError::at(const std::filesystem::path& path) const {
   FileError out = *this;
   out.path_ = path;
   return out;
+}
+
+FileError FileError::because(std::string reason) const {
+  FileError out = *this;
+  out.reason_ = std::move(reason);
+  return out;
+}
+
+std::string FileError::descriptionWithReason() const {
+  std::string text = description();
+  if (!reason_.empty()) text.append(" (").append(shownText(reason_)) += ')';
+  return text;
 }
 
 std::string FileError::description() const {

@@ -28,14 +28,23 @@ class FileError {
   static FileError fromErrno(int errnoValue);
   // The same error, said of `path`.
   [[nodiscard]] FileError at(const std::filesystem::path& path) const;
+  // The same error with a reason for a person beside its code: the system's own error behind a
+  // platform code (a lock that cannot be opened is `fileWriteUnknown` whatever the system said),
+  // or what stands at the path. Equality ignores it, as it ignores the path.
+  [[nodiscard]] FileError because(std::string reason) const;
 
   [[nodiscard]] Code code() const { return code_; }
   [[nodiscard]] int errnoValue() const { return errno_; }
   // The path the error concerns; empty when not known.
   [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+  // The reason given with `because`; empty when none is known.
+  [[nodiscard]] const std::string& reason() const { return reason_; }
   // The platform's name for the error ("fileNoSuchFile", "fileWriteUnknown" or the system's
   // error text), then ": " and the path when there is one (cut to 200 characters).
   [[nodiscard]] std::string description() const;
+  // The description with the reason after it in parentheses, when there is one:
+  // "fileWriteUnknown: /c/journal.lock (Is a directory)".
+  [[nodiscard]] std::string descriptionWithReason() const;
 
   friend bool operator==(const FileError& a, const FileError& b) {
     return a.code_ == b.code_ && a.errno_ == b.errno_;
@@ -45,6 +54,7 @@ class FileError {
   FileError(Code code, int errnoValue) : code_(code), errno_(errnoValue) {}
   Code code_ = Code::fileWriteUnknown;
   int errno_ = 0;
+  std::string reason_;
   std::filesystem::path path_;
 };
 

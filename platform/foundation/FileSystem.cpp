@@ -42,6 +42,9 @@ Status makeOneDirectory(const std::filesystem::path& folder) {
   if (error == EEXIST) {
     struct stat info {};
     if (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return ok();
+    if (const std::string kind = fileKindText(folder); !kind.empty()) {
+      return FileError::fromErrno(error).because(kind + " where a folder belongs").at(folder);
+    }
   }
   return FileError::fromErrno(error).at(folder);
 }
@@ -219,6 +222,19 @@ Result<std::filesystem::path> regularFileTarget(const std::filesystem::path& pat
     current = next.is_absolute() ? next : current.parent_path() / next;
   }
   return FileError::fromErrno(ELOOP).at(path);
+}
+
+std::string fileKindText(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return {};
+  if (S_ISDIR(info.st_mode)) return "a folder";
+  if (S_ISREG(info.st_mode)) return "a regular file";
+  if (S_ISLNK(info.st_mode)) return "a symbolic link";
+  if (S_ISFIFO(info.st_mode)) return "a FIFO";
+  if (S_ISSOCK(info.st_mode)) return "a socket";
+  if (S_ISCHR(info.st_mode)) return "a character device";
+  if (S_ISBLK(info.st_mode)) return "a block device";
+  return {};
 }
 
 Status removeFile(const std::filesystem::path& path) {

@@ -15,7 +15,7 @@
 namespace platform::foundation {
 
 // Creates `folder` with any missing parents. A folder that exists already is no error; a file
-// of that name (or of a parent's name) is.
+// of that name (or of a parent's name) is: EEXIST, with what stands there as its reason.
 [[nodiscard]] Status createDirectories(const std::filesystem::path& folder);
 
 // The names of every entry of `folder`, hidden ones too, without "." and "..", in the order
@@ -76,6 +76,11 @@ class Folder {
 // a chain of more than 40 links. Writers that own the name (inbox files, keys) must not use it:
 // for them a link planted at the name is replaced, never followed.
 [[nodiscard]] Result<std::filesystem::path> regularFileTarget(const std::filesystem::path& path);
+
+// What stands at `path` itself (a link is not followed), for a person: "a folder", "a regular
+// file", "a symbolic link", "a FIFO", "a socket", "a character device" or "a block device";
+// empty when nothing is there or it cannot be looked at.
+[[nodiscard]] std::string fileKindText(const std::filesystem::path& path);
 
 // Removes the file `path`; an absent file is an error (ENOENT) like any other.
 [[nodiscard]] Status removeFile(const std::filesystem::path& path);

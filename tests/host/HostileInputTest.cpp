@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,7 +13,10 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "tests/host/HostProgram.h"
 
@@ -47,20 +51,36 @@ std::vector<std::string> renderTo(const fs::path& out) {
   return {"render", "orvel.agenda", "--family", "small", "--out", out.string()};
 }
 
+// The line says what stands at the path.
 TEST_F(HostProgram, RenderNeverReplacesWhatIsNoRegularFile) {
   const fs::path pipe = folder.path() / "pipe.png";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   fs::create_directory(folder.path() / "folder.png");
   fs::create_symlink("pipe.png", folder.path() / "to-pipe.png");
-  for (const char* name : {"pipe.png", "folder.png", "to-pipe.png"}) {
+  const fs::path socket = folder.path() / "socket.png";
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listening, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socket.string().size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, socket.c_str());
+  ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ::close(listening);
+  const std::pair<const char*, std::string> rows[] = {
+      {"pipe.png", "it is a FIFO, not a regular file"},
+      {"folder.png", "it is a folder, not a regular file"},
+      {"socket.png", "it is a socket, not a regular file"},
+      {"to-pipe.png", "its link leads to " + pipe.string() + ", a FIFO, not a regular file"},
+  };
+  for (const auto& [name, reason] : rows) {
     SCOPED_TRACE(name);
     const fs::path out = folder.path() / name;
     const ProgramRun render = run(renderTo(out));
     EXPECT_EQ(render.status, 1);
     EXPECT_TRUE(render.out.empty()) << render.out;
-    EXPECT_NE(render.err.find(out.string()), std::string::npos) << render.err;
-    EXPECT_EQ(render.err.find('\n'), render.err.size() - 1) << render.err;
+    EXPECT_EQ(render.err, "orvel-widgets: cannot write " + out.string() + ": " + reason + "\n");
   }
+  EXPECT_TRUE(fs::is_socket(fs::symlink_status(socket)));
   EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
   EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder.path() / "folder.png")));
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.path() / "to-pipe.png")));
@@ -319,11 +339,15 @@ TEST_F(HostProgram, FailedIntentsNameThePathAtFault) {
     const char* name;
     ProgramRun failed;
     fs::path named;
+    std::string said;  // what the line says beside the path
   };
   const Row rows[] = {
-      {"a file in place of the inbox folder", run(toggle), container() / "TaskCompletionInbox"},
+      {"a file in place of the inbox folder", run(toggle), container() / "TaskCompletionInbox",
+       "(a regular file where a folder belongs)"},
       {"a link at the journal lock", run(quickLog),
-       container() / "QuickActionInbox" / "journal.lock"},
+       container() / "QuickActionInbox" / "journal.lock",
+       "fileWriteUnknown: " + (container() / "QuickActionInbox" / "journal.lock").string() +
+           " (Too many levels of symbolic links)"},
       {"no container",
        runBare(
            [&] {
@@ -332,15 +356,26 @@ TEST_F(HostProgram, FailedIntentsNameThePathAtFault) {
              return arguments;
            }(),
            {}),
-       missing / "TaskCompletionInbox"},
+       missing / "TaskCompletionInbox", "fileNoSuchFile"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(row.failed.status, 1);
     expectOneLine(row.failed);
     EXPECT_NE(row.failed.err.find(row.named.string()), std::string::npos) << row.failed.err;
+    EXPECT_NE(row.failed.err.find(row.said), std::string::npos) << row.failed.err;
   }
   EXPECT_FALSE(fs::exists(target));
+
+  // A folder at the lock keeps the intent's own error and says why beside it.
+  fs::remove(container() / "QuickActionInbox" / "journal.lock");
+  fs::create_directory(container() / "QuickActionInbox" / "journal.lock");
+  const ProgramRun folderAtLock = run(quickLog);
+  EXPECT_EQ(folderAtLock.status, 1);
+  EXPECT_EQ(folderAtLock.err,
+            "orvel-widgets: RecordQuickTemplateIntent failed: fileWriteUnknown: " +
+                (container() / "QuickActionInbox" / "journal.lock").string() +
+                " (Is a directory)\n");
 }
 
 // The files written are listed from the folders the widgets write into, through a link at such

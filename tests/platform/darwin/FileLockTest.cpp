@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <cstring>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -45,12 +46,13 @@ TEST(FileLock, OpenFailuresAreWriteUnknown) {
   struct Row {
     const char* name;
     std::filesystem::path path;
+    int reason;  // the system's error, said beside the code
   };
   const Row rows[] = {
-      {"a folder of that name", tmp.path() / "journal.lock"},
-      {"a missing parent folder", tmp.path() / "missing" / "journal.lock"},
-      {"a link to a file that does not exist", tmp.path() / "dangling.lock"},
-      {"a link to a file", tmp.path() / "linked.lock"},
+      {"a folder of that name", tmp.path() / "journal.lock", EISDIR},
+      {"a missing parent folder", tmp.path() / "missing" / "journal.lock", ENOENT},
+      {"a link to a file that does not exist", tmp.path() / "dangling.lock", ELOOP},
+      {"a link to a file", tmp.path() / "linked.lock", ELOOP},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -60,6 +62,7 @@ TEST(FileLock, OpenFailuresAreWriteUnknown) {
       ASSERT_FALSE(lock);
       EXPECT_EQ(lock.error(), FileError::writeUnknown());
       EXPECT_EQ(lock.error().path(), row.path);
+      EXPECT_EQ(lock.error().reason(), std::strerror(row.reason));
     }
   }
   EXPECT_FALSE(std::filesystem::exists(tmp.path() / "made-by-the-lock"));

@@ -29,6 +29,29 @@ TEST(FileSystem, CreateDirectoriesMakesParentsAndAcceptsAnExistingFolder) {
   const auto same = createDirectories(tmp.path() / "file");
   ASSERT_FALSE(same);
   EXPECT_EQ(same.error(), FileError::fromErrno(EEXIST));
+  // The error stays the system's; the reason says what stands in the way.
+  EXPECT_EQ(same.error().reason(), "a regular file where a folder belongs");
+  EXPECT_EQ(same.error().descriptionWithReason(), "File exists: " + (tmp.path() / "file").string() +
+                                                      " (a regular file where a folder belongs)");
+}
+
+TEST(FileSystem, FileKindTextSaysWhatStandsAtAPath) {
+  TemporaryFolder tmp;
+  tmp.writeFile("file", "x");
+  std::filesystem::create_symlink("file", tmp.path() / "link");
+  ASSERT_EQ(::mkfifo((tmp.path() / "fifo").c_str(), 0600), 0);
+  const std::pair<std::filesystem::path, const char*> rows[] = {
+      {tmp.path(), "a folder"},
+      {tmp.path() / "file", "a regular file"},
+      {tmp.path() / "link", "a symbolic link"},
+      {tmp.path() / "fifo", "a FIFO"},
+      {"/dev/null", "a character device"},
+      {tmp.path() / "nothing", ""},
+  };
+  for (const auto& [path, kind] : rows) {
+    SCOPED_TRACE(path.string());
+    EXPECT_EQ(fileKindText(path), kind);
+  }
 }
 
 TEST(FileSystem, ListDirectoryGivesEveryNameIncludingHiddenOnes) {
