@@ -66,7 +66,7 @@ PAGES = [
 ]
 
 # ---- Quick-log templates: every input mode, one built-in note; symbols of the icon set in both
-# styles, a legacy "event-" name, a system symbol name and one that nothing draws ----
+# styles, a legacy "event-" name and a system symbol name, every one of them drawn ----
 def quick_log_templates():
     """The quick-log templates: every input mode (one-tap ones that act from the widget and one that
     needs an entry, two timers, a rating, numbers of both meanings, notes), in display order; titles
@@ -79,7 +79,7 @@ def quick_log_templates():
                    "colorRole": "amber", "kind": "coffee", "inputMode": "oneTap", "isBuiltIn": False,
                    "color": pair(0xB7793A, 0xD9A066), "needsEntry": False},
         "stretch": {"id": ident("template/stretch"), "title": "योग अभ्यास",
-                    "symbol": "figure.cooldown", "colorRole": "mint", "kind": "stretch",
+                    "symbol": "mingcute:regular:yoga", "colorRole": "mint", "kind": "stretch",
                     "inputMode": "oneTap", "isBuiltIn": False, "needsEntry": True},
         "focus": {"id": ident("template/focus"), "title": "Focus",
                   "symbol": "mingcute:regular:time", "colorRole": "accent", "kind": "focus",

@@ -21,7 +21,10 @@
 #include "platform/foundation/Calendar.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/Json.h"
+#include "platform/ui/SystemSymbol.h"
 #include "tests/support/UtcDate.h"
+#include "widgets/EventSymbolView.h"
+#include "widgets/MingcuteCatalog.h"
 
 namespace orvel {
 namespace {
@@ -312,6 +315,32 @@ TEST_F(ExampleAppGroup, GivesEveryWidgetSomethingToShowAtTheDemoMoment) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_TRUE(row.holds);
+  }
+}
+
+// Every template's symbol draws something with the built bundle's icons: a catalog glyph, an
+// asset picture, or a system symbol that the stand-in maps (an unknown name would draw nothing).
+TEST_F(ExampleAppGroup, EveryTemplateSymbolDraws) {
+  const MingcuteCatalog catalog(platform::foundation::Bundle(fs::current_path() / "bundle"));
+  using Form = EventSymbolDrawing::Form;
+  for (const auto& t : snapshot().templates) {
+    SCOPED_TRACE(t.title + ": " + t.symbol);
+    const EventSymbolDrawing drawing = eventSymbolDrawing(catalog, t.symbol);
+    switch (drawing.form) {
+      case Form::AtlasGlyph:
+      case Form::AssetPicture:
+        EXPECT_NE(drawing.picture, nullptr);
+        break;
+      case Form::FontGlyph:
+        EXPECT_FALSE(drawing.text.empty());
+        break;
+      case Form::SystemSymbol:
+        EXPECT_TRUE(platform::ui::systemSymbol(drawing.text).has_value());
+        break;
+      case Form::Nothing:
+        ADD_FAILURE() << "draws nothing";
+        break;
+    }
   }
 }
 

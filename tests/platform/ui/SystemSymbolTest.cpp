@@ -68,10 +68,15 @@ TEST(SystemSymbolTest, EachMappedSymbolDrawsAGlyphAndAnUnknownOneNothing) {
     const test_support::Picture picture = draw(list, canvas, 2);
     EXPECT_GT(picture.inked({{0, 0}, {48, 48}}, 128), 20);
   }
-  const View unknown = SystemImage("no.such.symbol").font(Font::system(24));
-  const LayoutNode laidOut = layout(unknown, canvas, EnvironmentValues(), pinnedTextService());
-  EXPECT_EQ(laidOut.frame.size, (Size{24, 24})) << "an unknown symbol still takes its place";
-  EXPECT_TRUE(paint(laidOut).content.empty());
+  // Names of the original platform's symbols that the table does not map, as templates may
+  // name them.
+  for (const char* name : {"no.such.symbol", "figure.cooldown", "star.fill"}) {
+    SCOPED_TRACE(name);
+    const View unknown = SystemImage(name).font(Font::system(24));
+    const LayoutNode laidOut = layout(unknown, canvas, EnvironmentValues(), pinnedTextService());
+    EXPECT_EQ(laidOut.frame.size, (Size{24, 24})) << "an unknown symbol still takes its place";
+    EXPECT_TRUE(paint(laidOut).content.empty());
+  }
 }
 
 TEST(SystemSymbolTest, SymbolsFollowTheSizeAndWeightOfTheFontAround) {
