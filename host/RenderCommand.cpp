@@ -52,20 +52,25 @@ platform::ui::DrawOp hostBackdrop(ColorScheme scheme, platform::ui::Size size) {
                                       .style = color}};
 }
 
-// The picture drawn and written to `path`; the font files' pages are given back between the
-// drawing and the encoding, so that they are not resident beside the compression's memory.
-platform::foundation::Status drawnAndWritten(const platform::ui::Renderer& renderer,
-                                             const platform::ui::DrawList& drawList,
-                                             platform::ui::Layers layers,
-                                             const platform::ui::TextService& text,
-                                             const std::filesystem::path& path) {
-  const std::string png = [&] {
-    const platform::ui::CairoSurface image = renderer.image(drawList, layers);
-    text.releaseFontPages();
-    return platform::ui::encodePng(image.get());
-  }();
-  if (png.empty()) return platform::foundation::FileError::writeUnknown();
-  return platform::foundation::writeFileAtomically(path, png);
+// What the drawing needs of a laid-out entry: its draw list as the rendering mode shows it, its
+// size, and the layers drawn. A tinting host recolours the content and draws a backdrop of its
+// own in place of the widget's container background.
+struct PaintedEntry {
+  platform::ui::DrawList drawList;
+  platform::ui::Size size;
+  platform::ui::Layers layers = platform::ui::Layers::BackgroundAndContent;
+};
+
+PaintedEntry paintedEntry(const LaidOutEntry& laidOut, const DrawingEnvironment& drawing) {
+  PaintedEntry out{
+      .drawList = platform::ui::renderedForMode(platform::ui::paint(laidOut.root), drawing.mode),
+      .size = laidOut.size,
+      .layers = platform::ui::layersForRenderingMode(drawing.mode)};
+  if (drawing.mode != WidgetRenderingMode::fullColor) {
+    out.drawList.background = {hostBackdrop(drawing.scheme, laidOut.size)};
+    out.layers = platform::ui::Layers::BackgroundAndContent;
+  }
+  return out;
 }
 
 // Why the picture cannot be written at `out`: what stands there (or at the end of the links
@@ -83,8 +88,18 @@ std::string pictureWriteFault(const std::filesystem::path& out,
   return (error.path() == out ? error.at({}) : error).descriptionWithReason();
 }
 
+int cannotWrite(const RenderRequest& request, const platform::foundation::FileError& error,
+                const CommandContext& context) {
+  context.err << "orvel-widgets: cannot write "
+              << platform::foundation::shownText(request.out.string()) << ": "
+              << pictureWriteFault(request.out, error) << "\n";
+  return kExitIntentFailed;
+}
+
 }  // namespace
 
+// The render's phases, in order. Each lets go of what the next does not need, or gives its pages
+// back, so that a phase's memory is not resident beside the next one's.
 int renderCommand(const RenderRequest& request, const CommandContext& context) {
   const auto drawing = drawingOf(request);
   if (!drawing) return cannotAnswer(drawing.error(), context);
@@ -94,40 +109,34 @@ int renderCommand(const RenderRequest& request, const CommandContext& context) {
   if (request.out.empty()) return cannotAnswer({"no output file (--out)"}, context);
   if (context.prepareTextService) context.prepareTextService();
 
-  // The draw list is all the drawing needs: the laid-out tree, and the entry and snapshot its
-  // views hold, go before the canvas is made.
-  platform::ui::DrawList drawList;
-  platform::ui::Size size;
+  // Lay out, keeping only the draw list.
+  PaintedEntry painted;
   {
     const auto laidOut = laidOutEntry(request.widget, *drawing, context);
     if (!laidOut) return cannotAnswer(laidOut.error(), context);
-    drawList = platform::ui::renderedForMode(platform::ui::paint(laidOut->root), drawing->mode);
-    size = laidOut->size;
-  }
-  orvel::host::releaseFreedMemory();
-  // Nor is anything formatted from here on: the pages of ICU's data the timeline and the layout
-  // read need not stay resident beside the canvas.
+    painted = paintedEntry(*laidOut, *drawing);
+  }  // Let the tree go, and with it the entry and the snapshot its views hold.
+  // Trim: the freed blocks' pages go back to the system before the canvas is made.
+  releaseFreedMemory();
+  // Give back ICU's pages: nothing is formatted from here on.
   platform::foundation::releaseIcuDataPages();
-  // A tinting host recolours the content and draws a backdrop of its own in place of the
-  // widget's container background.
-  auto layers = platform::ui::layersForRenderingMode(drawing->mode);
-  if (drawing->mode != WidgetRenderingMode::fullColor) {
-    drawList.background = {hostBackdrop(drawing->scheme, size)};
-    layers = platform::ui::Layers::BackgroundAndContent;
-  }
   // The picture replaces a regular file at the path (or the one a link there leads to), never a
-  // folder, FIFO or device.
+  // folder, FIFO or device; a path that cannot take it is refused before the drawing.
   const auto target = platform::foundation::regularFileTarget(request.out);
-  const platform::ui::Renderer renderer(*context.textService(), size, request.scale);
+  if (!target) return cannotWrite(request, target.error(), context);
+  // Draw.
+  const platform::ui::Renderer renderer(*context.textService(), painted.size, request.scale);
+  platform::ui::CairoSurface image = renderer.image(painted.drawList, painted.layers);
+  // Give back the fonts' pages: no text is set or drawn from here on.
+  context.textService()->releaseFontPages();
+  // Encode, and let the canvas go.
+  const std::string png = platform::ui::encodePng(image.get());
+  image.reset();
+  // Write.
   const auto written =
-      target ? drawnAndWritten(renderer, drawList, layers, *context.textService(), *target)
-             : platform::foundation::Status(target.error());
-  if (!written) {
-    context.err << "orvel-widgets: cannot write "
-                << platform::foundation::shownText(request.out.string()) << ": "
-                << pictureWriteFault(request.out, written.error()) << "\n";
-    return kExitIntentFailed;
-  }
+      png.empty() ? platform::foundation::Status(platform::foundation::FileError::writeUnknown())
+                  : platform::foundation::writeFileAtomically(*target, png);
+  if (!written) return cannotWrite(request, written.error(), context);
   writeJson(context.out, {{"file", request.out.string()},
                           {"width", renderer.pixelSize().width},
                           {"height", renderer.pixelSize().height}});
