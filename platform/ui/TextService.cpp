@@ -23,6 +23,7 @@
 #include "platform/foundation/Fatal.h"
 #include "platform/foundation/MappedFilePages.h"
 #include "platform/ui/CairoHandles.h"
+#include "platform/ui/TextHandles.h"
 
 namespace platform::ui {
 namespace {
@@ -58,15 +59,15 @@ int sizeUnits(const Font& font) {
   return static_cast<int>(std::min(size * PANGO_SCALE, double(1 << 30)));
 }
 
-PangoFontDescription* describeAt(const Font& font, int units) {
-  PangoFontDescription* description = pango_font_description_new();
-  pango_font_description_set_family(description, familyOf(font).c_str());
-  pango_font_description_set_weight(description, pangoWeight(font.weight));
-  pango_font_description_set_absolute_size(description, units);
+PangoDescription describeAt(const Font& font, int units) {
+  PangoDescription description(pango_font_description_new());
+  pango_font_description_set_family(description.get(), familyOf(font).c_str());
+  pango_font_description_set_weight(description.get(), pangoWeight(font.weight));
+  pango_font_description_set_absolute_size(description.get(), units);
   return description;
 }
 
-PangoFontDescription* describe(const Font& font) { return describeAt(font, sizeUnits(font)); }
+PangoDescription describe(const Font& font) { return describeAt(font, sizeUnits(font)); }
 
 // Fonts are chosen (which face sets which characters) at one size for all: the choice does not
 // depend on the size, and every new size would cost Pango a font match, a font and glyph extents
@@ -75,10 +76,8 @@ constexpr int kChoosingSizeUnits = 16 * PANGO_SCALE;
 
 // Pango takes UTF-8 only; anything else in a text becomes U+FFFD here, once.
 std::string validUtf8(std::string_view text) {
-  gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
-  std::string result(valid);
-  g_free(valid);
-  return result;
+  const GlibText valid(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
+  return valid.get();
 }
 
 // What tells faces apart: family, weight and digit spacing.
@@ -100,12 +99,6 @@ std::string withText(std::string prefix, std::string_view text) {
   prefix.append(text);
   return prefix;
 }
-
-// A Pango object's reference, given up when the pointer goes.
-struct ObjectRelease {
-  void operator()(PangoFont* font) const { g_object_unref(font); }
-};
-using OwnedFont = std::unique_ptr<PangoFont, ObjectRelease>;
 
 // Whether `face` draws glyphs in colours of its own (emoji): bitmaps, layers or pictures.
 bool hasColorGlyphs(hb_face_t* face) {
@@ -130,7 +123,7 @@ struct ItemizedText {
   struct Run {
     int offset = 0;
     int length = 0;
-    OwnedFont chosen;
+    PangoObject<PangoFont> chosen;
     hb_face_t* face = nullptr;
     bool color = false;  // the face's glyphs are in colour
     hb_script_t script = HB_SCRIPT_INVALID;
@@ -197,89 +190,67 @@ void drawShapedLine(cairo_t* cairo, ShapedLine& line, const Font& font, Point ba
   const double size = sizeUnits(font) / double(PANGO_SCALE);
   cairo_matrix_t matrix;
   cairo_matrix_init_scale(&matrix, size, size);
-  cairo_font_options_t* options = cairo_font_options_create();
+  const CairoFontOptions options(cairo_font_options_create());
   for (ShapedLine::Run& run : line.runs) {
     const double runLeft = left + double(run.start) / PANGO_SCALE;
     for (cairo_glyph_t& glyph : run.glyphs) {
       glyph.x = runLeft + glyph.x / PANGO_SCALE;
       glyph.y = glyph.y == 0 ? glyphBaseline : glyphBaseline + glyph.y / PANGO_SCALE;
     }
-    cairo_scaled_font_get_font_options(run.face.get(), options);
+    cairo_scaled_font_get_font_options(run.face.get(), options.get());
     cairo_set_font_face(cairo, cairo_scaled_font_get_font_face(run.face.get()));
     cairo_set_font_matrix(cairo, &matrix);
-    cairo_set_font_options(cairo, options);
+    cairo_set_font_options(cairo, options.get());
     cairo_show_glyphs(cairo, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
   }
-  cairo_font_options_destroy(options);
 }
 
 }  // namespace
 
 struct TextService::Handles {
-  FcConfig* config = nullptr;
-  PangoFontMap* fontMap = nullptr;
-  PangoContext* context = nullptr;
-  PangoLayout* layout = nullptr;
-  hb_buffer_t* buffer = nullptr;
+  FontConfig config;
+  PangoObject<PangoFontMap> fontMap;
+  PangoObject<PangoContext> context;
+  PangoObject<PangoLayout> layout;
+  HbBuffer buffer;
   // HarfBuzz fonts of the faces Pango chose, each at a size texts are set at.
-  std::map<std::pair<hb_face_t*, int>, hb_font_t*> sizedFonts;
+  std::map<std::pair<hb_face_t*, int>, HbFont> sizedFonts;
   // Texts itemized, by face and text: a text shrunk to fit is set at a dozen sizes.
   std::unordered_map<std::string, ItemizedText> itemized;
-
-  ~Handles() {
-    itemized.clear();
-    dropSizedFonts();
-    if (buffer) hb_buffer_destroy(buffer);
-    if (layout) g_object_unref(layout);
-    if (context) g_object_unref(context);
-    if (fontMap) g_object_unref(fontMap);
-    if (config) FcConfigDestroy(config);
-  }
-
-  void dropSizedFonts() {
-    for (const auto& [key, font] : sizedFonts) hb_font_destroy(font);
-    sizedFonts.clear();
-  }
 
   // `face` at `units`, set up as Pango sets up its own fonts.
   hb_font_t* sizedFont(hb_face_t* face, int units) {
     const auto key = std::make_pair(face, units);
-    if (auto it = sizedFonts.find(key); it != sizedFonts.end()) return it->second;
-    if (sizedFonts.size() >= kSizedFontLimit) dropSizedFonts();
-    hb_font_t* font = hb_font_create(face);
-    hb_font_set_scale(font, units, units);
-    hb_font_set_ptem(font, static_cast<float>(units) / PANGO_SCALE);
-    sizedFonts.emplace(key, font);
-    return font;
+    if (auto it = sizedFonts.find(key); it != sizedFonts.end()) return it->second.get();
+    if (sizedFonts.size() >= kSizedFontLimit) sizedFonts.clear();
+    HbFont font(hb_font_create(face));
+    hb_font_set_scale(font.get(), units, units);
+    hb_font_set_ptem(font.get(), static_cast<float>(units) / PANGO_SCALE);
+    return sizedFonts.emplace(key, std::move(font)).first->second.get();
   }
 
   // The first face of `font` at `units`; none when it is not set up as sized fonts are.
   hb_font_t* primaryFont(const Font& font, int units) {
-    PangoFontDescription* description = describeAt(font, kChoosingSizeUnits);
-    PangoFont* chosen = pango_font_map_load_font(fontMap, context, description);
-    pango_font_description_free(description);
+    const PangoObject<PangoFont> chosen(pango_font_map_load_font(
+        fontMap.get(), context.get(), describeAt(font, kChoosingSizeUnits).get()));
     if (!chosen) return nullptr;
-    hb_font_t* sized = reproducible(chosen, {})
-                           ? sizedFont(hb_font_get_face(pango_font_get_hb_font(chosen)), units)
-                           : nullptr;
-    g_object_unref(chosen);
-    return sized;
+    return reproducible(chosen.get(), {})
+               ? sizedFont(hb_font_get_face(pango_font_get_hb_font(chosen.get())), units)
+               : nullptr;
   }
 
   const ItemizedText& itemize(const std::string& text, const Font& font) {
     std::string key = withText(faceKey(font), text);
     if (auto it = itemized.find(key); it != itemized.end()) return it->second;
     ItemizedText out;
-    PangoAttrList* attributes = pango_attr_list_new();
-    PangoFontDescription* description = describeAt(font, kChoosingSizeUnits);
-    pango_attr_list_insert(attributes, pango_attr_font_desc_new(description));
-    pango_font_description_free(description);
+    const PangoAttributes attributes(pango_attr_list_new());
+    pango_attr_list_insert(attributes.get(),
+                           pango_attr_font_desc_new(describeAt(font, kChoosingSizeUnits).get()));
     if (font.monospacedDigits)
-      pango_attr_list_insert(attributes, pango_attr_font_features_new("tnum 1"));
-    GList* items =
-        pango_itemize(context, text.data(), 0, static_cast<int>(text.size()), attributes, nullptr);
-    pango_attr_list_unref(attributes);
-    for (GList* at = items; out.shapeable && at; at = at->next) {
+      pango_attr_list_insert(attributes.get(), pango_attr_font_features_new("tnum 1"));
+    const PangoItems items(pango_itemize(context.get(), text.data(), 0,
+                                         static_cast<int>(text.size()), attributes.get(), nullptr));
+    for (GList* at = items.get(); out.shapeable && at; at = at->next) {
       const auto* item = static_cast<const PangoItem*>(at->data);
       PangoFont* chosen = item->analysis.font;
       out.shapeable = chosen && item->analysis.level % 2 == 0 &&
@@ -290,7 +261,7 @@ struct TextService::Handles {
       hb_face_t* face = hb_font_get_face(pango_font_get_hb_font(chosen));
       ItemizedText::Run run{.offset = item->offset,
                             .length = item->length,
-                            .chosen = OwnedFont(static_cast<PangoFont*>(g_object_ref(chosen))),
+                            .chosen = PangoObject<PangoFont>(PANGO_FONT(g_object_ref(chosen))),
                             .face = face,
                             .color = hasColorGlyphs(face),
                             .script = static_cast<hb_script_t>(g_unicode_script_to_iso15924(
@@ -317,7 +288,6 @@ struct TextService::Handles {
       run.features.assign(features, features + count);
       out.runs.push_back(std::move(run));
     }
-    g_list_free_full(items, reinterpret_cast<GDestroyNotify>(pango_item_free));
     if (itemized.size() >= kItemizedTextLimit) itemized.clear();
     return itemized.emplace(std::move(key), std::move(out)).first->second;
   }
@@ -333,19 +303,20 @@ struct TextService::Handles {
     const int units = sizeUnits(font);
     for (const ItemizedText::Run& run : itemizedText.runs) {
       hb_font_t* sized = sizedFont(run.face, units);
-      hb_buffer_clear_contents(buffer);
-      hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
-      hb_buffer_set_script(buffer, run.script);
-      hb_buffer_set_language(buffer, run.language);
-      hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
-      hb_buffer_set_flags(buffer,
+      hb_buffer_t* shaping = buffer.get();
+      hb_buffer_clear_contents(shaping);
+      hb_buffer_set_direction(shaping, HB_DIRECTION_LTR);
+      hb_buffer_set_script(shaping, run.script);
+      hb_buffer_set_language(shaping, run.language);
+      hb_buffer_set_cluster_level(shaping, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
+      hb_buffer_set_flags(shaping,
                           static_cast<hb_buffer_flags_t>(HB_BUFFER_FLAG_BOT | HB_BUFFER_FLAG_EOT));
-      hb_buffer_set_invisible_glyph(buffer, PANGO_GLYPH_EMPTY);
+      hb_buffer_set_invisible_glyph(shaping, PANGO_GLYPH_EMPTY);
       // The text before the run is its context; the run ends the text handed over.
-      hb_buffer_add_utf8(buffer, text.data(), run.offset + run.length,
+      hb_buffer_add_utf8(shaping, text.data(), run.offset + run.length,
                          static_cast<unsigned>(run.offset), run.length);
-      hb_shape(sized, buffer, run.features.data(), static_cast<unsigned>(run.features.size()));
-      if (!onRun(run, sized, buffer)) return false;
+      hb_shape(sized, shaping, run.features.data(), static_cast<unsigned>(run.features.size()));
+      if (!onRun(run, sized, shaping)) return false;
     }
     return true;
   }
@@ -402,34 +373,34 @@ foundation::Result<std::unique_ptr<TextService>> TextService::load(
     if (!std::filesystem::is_regular_file(file, error)) return foundation::FileError::noSuchFile();
   }
   auto handles = std::make_unique<Handles>();
-  handles->config = FcConfigCreate();
+  handles->config.reset(FcConfigCreate());
   if (!handles->config) return foundation::FileError::writeUnknown();
   for (const auto& file : files) {
-    if (!FcConfigParseAndLoad(handles->config, reinterpret_cast<const FcChar8*>(file.c_str()),
+    if (!FcConfigParseAndLoad(handles->config.get(), reinterpret_cast<const FcChar8*>(file.c_str()),
                               FcTrue)) {
       return foundation::FileError::writeUnknown();
     }
   }
-  if (!FcConfigBuildFonts(handles->config)) return foundation::FileError::writeUnknown();
+  if (!FcConfigBuildFonts(handles->config.get())) return foundation::FileError::writeUnknown();
   // Made current before the font map exists, so that fontconfig never loads the machine's own
   // configuration behind our back (and every font lookup in the process sees the pinned fonts).
-  FcConfigSetCurrent(handles->config);
-  handles->fontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+  FcConfigSetCurrent(handles->config.get());
+  handles->fontMap.reset(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));
   if (!handles->fontMap) return foundation::FileError::writeUnknown();
-  pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(handles->fontMap), handles->config);
-  handles->context = pango_font_map_create_context(handles->fontMap);
-  pango_cairo_context_set_resolution(handles->context, 72);
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  pango_cairo_context_set_font_options(handles->context, options);
-  cairo_font_options_destroy(options);
-  pango_context_set_round_glyph_positions(handles->context, FALSE);
-  pango_context_set_language(handles->context, pango_language_from_string("en-us"));
-  handles->layout = pango_layout_new(handles->context);
-  handles->buffer = hb_buffer_create();
-  pango_layout_set_single_paragraph_mode(handles->layout, TRUE);
+  pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(handles->fontMap.get()), handles->config.get());
+  handles->context.reset(pango_font_map_create_context(handles->fontMap.get()));
+  PangoContext* context = handles->context.get();
+  pango_cairo_context_set_resolution(context, 72);
+  const CairoFontOptions options(cairo_font_options_create());
+  cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+  pango_cairo_context_set_font_options(context, options.get());
+  pango_context_set_round_glyph_positions(context, FALSE);
+  pango_context_set_language(context, pango_language_from_string("en-us"));
+  handles->layout.reset(pango_layout_new(context));
+  handles->buffer.reset(hb_buffer_create());
+  pango_layout_set_single_paragraph_mode(handles->layout.get(), TRUE);
   return std::unique_ptr<TextService>(new TextService(std::move(handles)));
 }
 
@@ -438,15 +409,12 @@ TextService::TextService(std::unique_ptr<Handles> handles) : handles_(std::move(
 TextService::~TextService() = default;
 
 PangoLayout* TextService::layoutFor(const std::string& valid, const Font& font) const {
-  PangoLayout* layout = handles_->layout;
-  PangoFontDescription* description = describe(font);
-  pango_layout_set_font_description(layout, description);
-  pango_font_description_free(description);
-  PangoAttrList* attributes = pango_attr_list_new();
+  PangoLayout* layout = handles_->layout.get();
+  pango_layout_set_font_description(layout, describe(font).get());
+  const PangoAttributes attributes(pango_attr_list_new());
   if (font.monospacedDigits)
-    pango_attr_list_insert(attributes, pango_attr_font_features_new("tnum 1"));
-  pango_layout_set_attributes(layout, attributes);
-  pango_attr_list_unref(attributes);
+    pango_attr_list_insert(attributes.get(), pango_attr_font_features_new("tnum 1"));
+  pango_layout_set_attributes(layout, attributes.get());
   pango_layout_set_text(layout, valid.data(), static_cast<int>(valid.size()));
   return layout;
 }
@@ -457,13 +425,12 @@ FontMetrics TextService::metrics(const Font& font) const {
   // The first face of the font, chosen at the choosing size, set at the font's own size; or, for
   // a face not set up as sized fonts are, Pango's own font at the size.
   hb_font_t* sized = handles_->primaryFont(font, sizeUnits(font));
-  PangoFont* chosen = nullptr;
+  PangoObject<PangoFont> chosen;
   if (!sized) {
-    PangoFontDescription* description = describe(font);
-    chosen = pango_font_map_load_font(handles_->fontMap, handles_->context, description);
-    pango_font_description_free(description);
+    chosen.reset(pango_font_map_load_font(handles_->fontMap.get(), handles_->context.get(),
+                                          describe(font).get()));
     if (!chosen) return {};
-    sized = pango_font_get_hb_font(chosen);
+    sized = pango_font_get_hb_font(chosen.get());
   }
   // The face's own extents, as Pango's font metrics report them (in Pango units, unhinted, no
   // font matrix), read straight from HarfBuzz: Pango's metrics would also lay out a sample text
@@ -471,7 +438,6 @@ FontMetrics TextService::metrics(const Font& font) const {
   // used here.
   hb_font_extents_t extents{};
   hb_font_get_extents_for_direction(sized, HB_DIRECTION_LTR, &extents);
-  if (chosen) g_object_unref(chosen);
   const double ascent = extents.ascender / double(PANGO_SCALE);
   const double descent = -extents.descender / double(PANGO_SCALE);
   const double height =
@@ -587,11 +553,10 @@ void TextService::releaseFontPages() const {
   for (const auto& [key, sized] : handles_->sizedFonts) fonts.emplace(key.first, nullptr);
   for (const auto& [face, font] : fonts) {
     // HarfBuzz's mapping of the font file, and FreeType's, which cairo draws from.
-    hb_blob_t* blob = hb_face_reference_blob(face);
+    const HbBlob blob(hb_face_reference_blob(face));
     unsigned length = 0;
-    const char* data = hb_blob_get_data(blob, &length);
+    const char* data = hb_blob_get_data(blob.get(), &length);
     foundation::releaseMappedFilePages(std::as_bytes(std::span(data, data ? length : 0)));
-    hb_blob_destroy(blob);
     if (!font) continue;
     cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
     if (!scaled || cairo_scaled_font_get_type(scaled) != CAIRO_FONT_TYPE_FT) continue;
@@ -606,17 +571,13 @@ void TextService::releaseFontPages() const {
 }
 
 std::string TextService::resolvedFamily(const Font& font) const {
-  PangoFontDescription* description = describe(font);
-  PangoFont* loaded = pango_font_map_load_font(handles_->fontMap, handles_->context, description);
-  pango_font_description_free(description);
+  const PangoObject<PangoFont> loaded(pango_font_map_load_font(
+      handles_->fontMap.get(), handles_->context.get(), describe(font).get()));
   if (!loaded) return {};
-  PangoFontDescription* actual = pango_font_describe(loaded);
-  std::string family =
-      pango_font_description_get_family(actual) ? pango_font_description_get_family(actual) : "";
-  const int weight = pango_font_description_get_weight(actual);
-  pango_font_description_free(actual);
-  g_object_unref(loaded);
-  return family + " " + std::to_string(weight);
+  const PangoDescription actual(pango_font_describe(loaded.get()));
+  const char* family = pango_font_description_get_family(actual.get());
+  return std::string(family ? family : "") + " " +
+         std::to_string(pango_font_description_get_weight(actual.get()));
 }
 
 }  // namespace platform::ui
