@@ -159,7 +159,8 @@ class HostWorld {
  public:
   HostWorld(const GlobalOptions& options, const platform::foundation::Clock& clock)
       : lookup_(settingsLookup(options)),
-        appGroup_(platform::foundation::AppGroup::fromEnvironment(lookup_)),
+        appGroup_(platform::foundation::AppGroup::fromEnvironment(lookup_).notingWritesIn(
+            std::make_shared<platform::foundation::WrittenFiles>())),
         notifier_(appGroup_),
         scheduler_(clock),
         services_{.clock = clock,

@@ -4,12 +4,9 @@
 
 #include "host/ActionIntents.h"
 #include "host/Commands.h"
-#include "host/FileChanges.h"
 #include "host/TapTargetsJson.h"
 #include "host/WidgetEntries.h"
-#include "model/inbox/Inbox.h"
 #include "platform/appintents/IntentContext.h"
-#include "platform/darwin/Notifier.h"
 #include "platform/ui/TapTarget.h"
 
 namespace orvel::host {
@@ -18,46 +15,37 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-// The folders the widgets write into, where a tap's effects land: the five inboxes, the
-// notifications and the shared defaults.
-std::vector<std::filesystem::path> watchedFolders(const Services& services) {
-  const auto& group = services.appGroup;
-  std::vector<std::filesystem::path> out;
-  for (const auto& inbox :
-       {quickRecordInboxURL(group), quickTimerInboxURL(group), taskCompletionInboxURL(group),
-        stepCompletionInboxURL(group), quickActionInboxURL(group)}) {
-    if (inbox) out.push_back(*inbox);
-  }
-  if (auto container = group.containerURL()) {
-    out.push_back(*container / platform::darwin::ContainerNotifier::kFolderName);
-  }
-  if (auto defaults = group.sharedDefaults()) out.push_back(defaults->folder());
-  return out;
+// Where a tap's or a perform's story starts: how many files this process had written and how
+// many kinds it had reloaded.
+struct EffectsBefore {
+  std::size_t files = 0;
+  std::size_t reloads = 0;
+};
+
+EffectsBefore effectsSoFar(const CommandContext& context) {
+  const auto& written = context.services.appGroup.writtenFiles();
+  return {.files = written ? written->count() : 0,
+          .reloads = context.reloads.reloadedKinds().size()};
 }
 
-// What a tap or a perform did after `before`: the files written and the kinds reloaded since
-// `reloadsBefore` of them were recorded.
-Json effects(const FileListing& before, std::size_t reloadsBefore, const CommandContext& context) {
+// The files this process wrote through the command's app group since `before` (whatever other
+// processes write beside them) and the kinds it reloaded.
+void addEffects(Json& report, const EffectsBefore& before, const CommandContext& context) {
   Json files = Json::array();
-  for (const auto& path : FileListing::of(watchedFolders(context.services)).writtenSince(before)) {
-    files.push_back(path.string());
+  if (const auto& written = context.services.appGroup.writtenFiles()) {
+    for (const auto& path : written->since(before.files)) files.push_back(path.string());
   }
   Json kinds = Json::array();
   const auto& reloaded = context.reloads.reloadedKinds();
-  for (std::size_t i = reloadsBefore; i < reloaded.size(); ++i) kinds.push_back(reloaded[i]);
-  return {{"filesWritten", std::move(files)}, {"reloadedKinds", std::move(kinds)}};
-}
-
-void addEffects(Json& report, const FileListing& before, std::size_t reloadsBefore,
-                const CommandContext& context) {
-  const Json done = effects(before, reloadsBefore, context);
-  for (const auto& [key, value] : done.items()) report[key] = value;
+  for (std::size_t i = before.reloads; i < reloaded.size(); ++i) kinds.push_back(reloaded[i]);
+  report["filesWritten"] = std::move(files);
+  report["reloadedKinds"] = std::move(kinds);
 }
 
 // Runs `intent`, waits for its delayed work when asked, and reports; a failed intent writes its
 // file error instead.
 int runIntent(const platform::appintents::AnyIntent& intent, Json report, bool wait,
-              const FileListing& before, std::size_t reloadsBefore, const CommandContext& context) {
+              const EffectsBefore& before, const CommandContext& context) {
   platform::appintents::IntentContext intentContext;
   intentContext.provide(context.services);
   if (const auto result = intent.perform(intentContext); !result) {
@@ -67,7 +55,7 @@ int runIntent(const platform::appintents::AnyIntent& intent, Json report, bool w
   }
   if (wait && context.waitForDelayedWork) context.waitForDelayedWork();
   report["intent"] = intentJson(intent);
-  addEffects(report, before, reloadsBefore, context);
+  addEffects(report, before, context);
   writeJson(context.out, report);
   return kExitDone;
 }
@@ -82,8 +70,7 @@ int tapCommand(const WidgetRequest& request, double x, double y, bool wait,
   }
   // Taken before the timeline is built: a reload that a due marker fires is part of the tap's
   // story as well.
-  const auto before = FileListing::of(watchedFolders(context.services));
-  const std::size_t reloadsBefore = context.reloads.reloadedKinds().size();
+  const EffectsBefore before = effectsSoFar(context);
   const auto laidOut = laidOutEntry(request, DrawingEnvironment{}, context);
   if (!laidOut) return cannotAnswer(laidOut.error(), context);
 
@@ -94,12 +81,12 @@ int tapCommand(const WidgetRequest& request, double x, double y, bool wait,
   } else {
     report["target"] = tapTargetJson(*target);
     if (target->intent) {
-      return runIntent(*target->intent, std::move(report), wait, before, reloadsBefore, context);
+      return runIntent(*target->intent, std::move(report), wait, before, context);
     }
     // The host app would open the link.
     report["opens"] = target->url;
   }
-  addEffects(report, before, reloadsBefore, context);
+  addEffects(report, before, context);
   writeJson(context.out, report);
   return kExitDone;
 }
@@ -110,9 +97,7 @@ int performCommand(const std::string& intentName, const std::vector<std::string>
   if (!parsed) return cannotAnswer(parsed.error(), context);
   const auto intent = actionIntent(intentName, *parsed, context.services);
   if (!intent) return cannotAnswer(intent.error(), context);
-  const auto before = FileListing::of(watchedFolders(context.services));
-  return runIntent(*intent, Json::object(), wait, before, context.reloads.reloadedKinds().size(),
-                   context);
+  return runIntent(*intent, Json::object(), wait, effectsSoFar(context), context);
 }
 
 }  // namespace orvel::host

@@ -31,12 +31,16 @@ std::optional<std::filesystem::path> inboxFolder(const AppGroup& group, const ch
   return *container / name;
 }
 
-// Encodes `record` and writes it as "<name>.json" in `folder`.
+// Encodes `record` and writes it as "<name>.json" in `folder`, noting the file in the group.
 template <class Record>
-Status writeRecord(const std::filesystem::path& folder, const Uuid& name, const Record& record) {
+Status writeRecord(const AppGroup& group, const std::filesystem::path& folder, const Uuid& name,
+                   const Record& record) {
   const auto bytes = json::encodeDocument(record);
   if (!bytes) return FileError::fromErrno(EINVAL);
-  return fs::writeFileAtomically(folder / (name.uuidString() + ".json"), *bytes);
+  const std::filesystem::path file = folder / (name.uuidString() + ".json");
+  auto status = fs::writeFileAtomically(file, *bytes);
+  if (status) group.noteWritten(file);
+  return status;
 }
 
 // Whether the file name's extension is exactly "json" (a name that is only ".json" has none).
@@ -121,7 +125,7 @@ Status writeTaskCompletion(const AppGroup& group, const Uuid& taskID, bool isDon
   if (auto status = fs::createDirectories(*folder); !status) return status;
   const OrvelWidgetTaskCompletionRequest request{
       .taskID = taskID, .isDone = isDone, .requestedAt = requestedAt, .occurrence = occurrence};
-  return writeRecord(*folder, taskID, request);
+  return writeRecord(group, *folder, taskID, request);
 }
 
 Status writeStepCompletion(const AppGroup& group, const Uuid& taskID, const Uuid& stepID,
@@ -131,13 +135,13 @@ Status writeStepCompletion(const AppGroup& group, const Uuid& taskID, const Uuid
   if (auto status = fs::createDirectories(*folder); !status) return status;
   const OrvelWidgetStepCompletionRequest request{
       .taskID = taskID, .stepID = stepID, .isDone = isDone, .requestedAt = requestedAt};
-  return writeRecord(*folder, stepID, request);
+  return writeRecord(group, *folder, stepID, request);
 }
 
 Status writeQuickAction(const AppGroup& group, const OrvelWidgetQuickAction& action) {
   const auto folder = quickActionInboxURL(group);
   if (!folder) return group.noContainerError(kQuickActionInbox);
-  return writeRecord(*folder, action.id, action);
+  return writeRecord(group, *folder, action.id, action);
 }
 
 std::vector<OrvelWidgetRecordRequest> pendingRecordRequests(const AppGroup& group) {

@@ -35,6 +35,7 @@ Status ContainerNotifier::postReporting(std::string_view name) const {
   const int writeError = written < 0 ? errno : 0;
   ::close(fd);
   if (writeError != 0) return FileError::fromErrno(writeError).at(file);
+  group_.noteWritten(file);
   return foundation::ok();
 }
 

@@ -54,10 +54,20 @@ std::optional<std::filesystem::path> AppGroup::containerURL() const {
 }
 
 std::optional<SharedDefaults> AppGroup::sharedDefaults() const {
-  if (defaultsFolder_) return SharedDefaults(*defaultsFolder_);
+  if (defaultsFolder_) return SharedDefaults(*defaultsFolder_, written_);
   const auto container = containerURL();
   if (!container) return std::nullopt;
-  return SharedDefaults(*container / "Library" / "Preferences" / identifier_);
+  return SharedDefaults(*container / "Library" / "Preferences" / identifier_, written_);
+}
+
+AppGroup AppGroup::notingWritesIn(std::shared_ptr<WrittenFiles> written) const {
+  AppGroup out = *this;
+  out.written_ = std::move(written);
+  return out;
+}
+
+void AppGroup::noteWritten(const std::filesystem::path& file) const {
+  if (written_) written_->add(file);
 }
 
 }  // namespace platform::foundation

@@ -2,12 +2,14 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/foundation/Environment.h"
 #include "platform/foundation/SharedDefaults.h"
+#include "platform/foundation/WrittenFiles.h"
 
 namespace platform::foundation {
 
@@ -58,10 +60,19 @@ class AppGroup {
   // The shared defaults of the suite named by the identifier, when there is a place for them.
   [[nodiscard]] std::optional<SharedDefaults> sharedDefaults() const;
 
+  // The same group with `written` noting the file of every write through it (its shared
+  // defaults, its notifier, the inboxes); copies share it.
+  [[nodiscard]] AppGroup notingWritesIn(std::shared_ptr<WrittenFiles> written) const;
+  // Notes `file` as written through the group, when the group notes its writes.
+  void noteWritten(const std::filesystem::path& file) const;
+  // What notes the writes; null when nothing does.
+  [[nodiscard]] const std::shared_ptr<WrittenFiles>& writtenFiles() const { return written_; }
+
  private:
   std::optional<std::filesystem::path> containerFolder_;
   std::string identifier_;
   std::optional<std::filesystem::path> defaultsFolder_;
+  std::shared_ptr<WrittenFiles> written_;
 };
 
 }  // namespace platform::foundation

@@ -45,7 +45,10 @@ std::optional<bool> SharedDefaults::boolean(std::string_view key) const {
 Status SharedDefaults::setData(std::string_view key, std::string_view bytes) const {
   if (!isValidKey(key)) return FileError::fromErrno(EINVAL);
   if (auto status = createDirectories(folder_); !status) return status;
-  return writeFileAtomically(folder_ / std::string(key), bytes);
+  const std::filesystem::path file = folder_ / std::string(key);
+  auto status = writeFileAtomically(file, bytes);
+  if (status && written_) written_->add(file);
+  return status;
 }
 
 Status SharedDefaults::setBoolean(std::string_view key, bool value) const {

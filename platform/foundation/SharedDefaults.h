@@ -3,11 +3,13 @@
 #include <cstddef>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/foundation/FileError.h"
+#include "platform/foundation/WrittenFiles.h"
 
 namespace platform::foundation {
 
@@ -24,7 +26,10 @@ namespace platform::foundation {
 //   nothing; writes and removals fail with EINVAL.
 class SharedDefaults {
  public:
-  explicit SharedDefaults(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  // `written`, when given, notes the file of every value written.
+  explicit SharedDefaults(std::filesystem::path folder,
+                          std::shared_ptr<WrittenFiles> written = nullptr)
+      : folder_(std::move(folder)), written_(std::move(written)) {}
 
   [[nodiscard]] static bool isValidKey(std::string_view key);
 
@@ -59,10 +64,12 @@ class SharedDefaults {
   // folder so that the lock file can be opened. Fails with EINVAL for an unsafe key.
   [[nodiscard]] Result<std::filesystem::path> prepareLockFile(std::string_view key) const;
 
-  bool operator==(const SharedDefaults&) const = default;
+  // The same suite: what notes the writes takes no part.
+  bool operator==(const SharedDefaults& other) const { return folder_ == other.folder_; }
 
  private:
   std::filesystem::path folder_;
+  std::shared_ptr<WrittenFiles> written_;
 };
 
 }  // namespace platform::foundation

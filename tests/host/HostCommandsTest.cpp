@@ -33,7 +33,8 @@ struct HostFixture : ::testing::Test {
   }
 
   CommandContext context() {
-    services.emplace(world.services());
+    services.emplace(world.services(
+        world.store.group.notingWritesIn(std::make_shared<platform::foundation::WrittenFiles>())));
     return CommandContext{.services = *services,
                           .reloads = world.center,
                           .waitForDelayedWork = [this] { world.scheduler.advance(4); },

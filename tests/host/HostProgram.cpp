@@ -58,16 +58,31 @@ ProgramRun HostProgram::run(const std::vector<std::string>& arguments) const {
   return runWith(arguments, {});
 }
 
-ProgramRun HostProgram::runWith(const std::vector<std::string>& arguments,
-                                std::initializer_list<std::string> environment) const {
+std::vector<std::string> HostProgram::withGlobalOptions(
+    const std::vector<std::string>& arguments) const {
   std::vector<std::string> argv{"--container", container().string(), "--at",
                                 "2026-12-21T09:30:00+08:00"};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
-  return runBare(argv, environment);
+  return argv;
 }
 
-ProgramRun HostProgram::runBare(const std::vector<std::string>& arguments,
+ProgramRun HostProgram::runWith(const std::vector<std::string>& arguments,
                                 std::initializer_list<std::string> environment) const {
+  return runBare(withGlobalOptions(arguments), environment);
+}
+
+namespace {
+
+// A started program and the files its standard output and error go to.
+struct StartedRun {
+  pid_t pid = -1;
+  fs::path outFile;
+  fs::path errFile;
+};
+
+StartedRun start(const std::vector<std::string>& arguments,
+                 std::initializer_list<std::string> environment, const fs::path& outFile,
+                 const fs::path& errFile) {
   std::vector<std::string> argv{ORVEL_HOST_PROGRAM};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   // Under the leak checker, a run that loaded the fonts would list the suppressed leaks of the
@@ -83,27 +98,54 @@ ProgramRun HostProgram::runBare(const std::vector<std::string>& arguments,
   for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
   envp.push_back(nullptr);
 
-  const fs::path outFile = folder.path() / "stdout";
-  const fs::path errFile = folder.path() / "stderr";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0600);
   posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0600);
-  ProgramRun result;
-  pid_t pid = -1;
-  const int spawned = posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data());
+  StartedRun started{.pid = -1, .outFile = outFile, .errFile = errFile};
+  const int spawned =
+      posix_spawn(&started.pid, argp[0], &actions, nullptr, argp.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) {
     ADD_FAILURE() << "cannot start " << argp[0] << ": " << std::strerror(spawned);
-    return result;
+    started.pid = -1;
   }
+  return started;
+}
+
+ProgramRun waitFor(const StartedRun& started) {
+  ProgramRun result;
+  if (started.pid < 0) return result;
   int status = 0;
-  if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) result.status = WEXITSTATUS(status);
-  result.out = fileText(outFile);
-  result.err = fileText(errFile);
+  if (waitpid(started.pid, &status, 0) == started.pid && WIFEXITED(status)) {
+    result.status = WEXITSTATUS(status);
+  }
+  result.out = fileText(started.outFile);
+  result.err = fileText(started.errFile);
   return result;
+}
+
+}  // namespace
+
+ProgramRun HostProgram::runBare(const std::vector<std::string>& arguments,
+                                std::initializer_list<std::string> environment) const {
+  return waitFor(start(arguments, environment, folder.path() / "stdout", folder.path() / "stderr"));
+}
+
+std::vector<ProgramRun> HostProgram::runAtOnce(
+    const std::vector<std::vector<std::string>>& argumentLists) const {
+  std::vector<StartedRun> started;
+  for (std::size_t i = 0; i < argumentLists.size(); ++i) {
+    const std::string name = std::to_string(i);
+    started.push_back(start(withGlobalOptions(argumentLists[i]), {},
+                            folder.path() / ("stdout-" + name),
+                            folder.path() / ("stderr-" + name)));
+  }
+  std::vector<ProgramRun> runs;
+  for (const StartedRun& run : started) runs.push_back(waitFor(run));
+  return runs;
 }
 
 void expectRefusal(const ProgramRun& run) {

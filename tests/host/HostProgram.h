@@ -36,11 +36,19 @@ struct HostProgram : ::testing::Test {
   // "NAME" alone leaves the variable unset.
   [[nodiscard]] ProgramRun runWith(const std::vector<std::string>& arguments,
                                    std::initializer_list<std::string> environment) const;
+  // `run` of each of `argumentLists`, all started before any is waited for.
+  [[nodiscard]] std::vector<ProgramRun> runAtOnce(
+      const std::vector<std::vector<std::string>>& argumentLists) const;
   // The program with exactly `arguments` (no global options of the fixture's) and `environment`.
   [[nodiscard]] ProgramRun runBare(const std::vector<std::string>& arguments,
                                    std::initializer_list<std::string> environment) const;
 
   orvel::test_support::TemporaryFolder folder;
+
+ private:
+  // The fixture's global options (its container and moment), then `arguments`.
+  [[nodiscard]] std::vector<std::string> withGlobalOptions(
+      const std::vector<std::string>& arguments) const;
 };
 
 // Exit status 2, nothing on standard output, one line on standard error.

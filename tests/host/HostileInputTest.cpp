@@ -378,8 +378,7 @@ TEST_F(HostProgram, FailedIntentsNameThePathAtFault) {
                 " (Is a directory)\n");
 }
 
-// The files written are listed from the folders the widgets write into, through a link at such
-// a folder too.
+// The files written are listed as written, through a link at an inbox folder too.
 TEST_F(HostProgram, FilesWrittenThroughALinkedInboxAreReported) {
   const fs::path elsewhere = folder.path() / "inbox-elsewhere";
   fs::rename(container() / "TaskCompletionInbox", elsewhere);
@@ -395,7 +394,7 @@ TEST_F(HostProgram, FilesWrittenThroughALinkedInboxAreReported) {
 }
 
 // A folder that cannot be read (a link that leads back to itself, which stops root as well)
-// adds nothing, and the folders listed after it are still listed.
+// keeps nothing written elsewhere out of the report.
 TEST_F(HostProgram, FilesWrittenGoOnPastAFolderThatCannotBeRead) {
   // The quick-record inbox is the first folder listed.
   fs::remove_all(container() / "QuickRecordInbox");

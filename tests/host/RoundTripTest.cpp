@@ -1,6 +1,7 @@
 // What the program prints, a script can give back to it; and the paths it is given work from the
 // working folder as a shell gives them.
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -81,6 +82,39 @@ TEST_F(HostProgram, ARelativeBundleFolderIsTakenFromTheWorkingFolder) {
   EXPECT_EQ(render.status, 0) << render.err;
   EXPECT_TRUE(render.err.empty()) << render.err;
   EXPECT_TRUE(fileText(picture).starts_with("\x89PNG"));
+}
+
+// Sixteen taps at once on one container: each report lists the one request it wrote and the
+// notification it posted (and a tap-reload marker, were it to write one), never another tap's
+// request.
+TEST_F(HostProgram, EachOfSixteenTapsAtOnceReportsOnlyTheFilesItWrote) {
+  const std::vector<std::string> tap{
+      "tap",      "orvel.quickRecordEntry", "--family", "small", "--x", "122.5", "--y", "63.5",
+      "--no-wait"};
+  const auto runs = runAtOnce(std::vector<std::vector<std::string>>(16, tap));
+  const fs::path inbox = container() / "QuickActionInbox";
+  const std::string marker =
+      (container() / "Library/Preferences/group.orvel.widgets/orvel.widget.tapReload.pending.v1")
+          .string();
+  const std::string notification =
+      (container() / "Notifications/group.orvel.widgets.widget-action").string();
+  std::set<std::string> requests;
+  for (const ProgramRun& run : runs) {
+    ASSERT_EQ(run.status, 0) << run.err;
+    const json written = json::parse(run.out).at("filesWritten");
+    std::vector<std::string> own;
+    for (const auto& file : written) {
+      const std::string path = file.get<std::string>();
+      if (path == marker || path == notification) continue;
+      EXPECT_EQ(fs::path(path).parent_path(), inbox) << run.out;
+      EXPECT_TRUE(fs::exists(path)) << path;
+      own.push_back(path);
+    }
+    EXPECT_EQ(own.size(), 1u) << run.out;
+    EXPECT_NE(std::find(written.begin(), written.end(), notification), written.end()) << run.out;
+    requests.insert(own.begin(), own.end());
+  }
+  EXPECT_EQ(requests.size(), 16u);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <cerrno>
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +149,26 @@ TEST(AppGroup, ContainerIsAskedAfreshOnEveryCall) {
   EXPECT_EQ(group.containerURL(), std::nullopt);
   std::filesystem::create_directory(tmp.path() / "later");
   EXPECT_EQ(group.containerURL(), tmp.path() / "later");
+}
+
+// A group that notes its writes notes each value its defaults write, and only those that were
+// written; copies of the group share the notes.
+TEST(AppGroup, NotesTheFilesItsDefaultsWrite) {
+  TemporaryFolder tmp;
+  const auto written = std::make_shared<WrittenFiles>();
+  const AppGroup group = AppGroup(tmp.path()).notingWritesIn(written);
+  const AppGroup copy = group;
+  const auto defaults = copy.sharedDefaults();
+  ASSERT_TRUE(defaults);
+  ASSERT_TRUE(defaults->setData("b", "1"));
+  ASSERT_TRUE(defaults->setBoolean("a", true));
+  const std::size_t before = written->count();
+  ASSERT_TRUE(defaults->setData("b", "2"));
+  EXPECT_FALSE(defaults->setData("../escape", "x"));
+  EXPECT_EQ(written->since(0), (std::vector<std::filesystem::path>{defaults->folder() / "a",
+                                                                   defaults->folder() / "b"}));
+  EXPECT_EQ(written->since(before), std::vector<std::filesystem::path>{defaults->folder() / "b"});
+  EXPECT_EQ(*defaults, SharedDefaults(defaults->folder()));
 }
 
 }  // namespace
