@@ -22,6 +22,8 @@ constexpr double kTodayFillOpacity = 0.24;
 // The shade is a veil of the muted text colour.
 constexpr double kThemedShadeOpacity = 0.08;
 constexpr double kPlainShadeOpacity = 0.14;
+constexpr double kTodayWashOpacity = 0.1;
+constexpr double kPlainBadgeDiscOpacity = 0.72;
 
 }  // namespace
 
@@ -107,6 +109,18 @@ Color WidgetPalette::todayFillColor() const { return roleColor(theme.accent, kTo
 
 Color WidgetPalette::pastTimeShadeColor() const {
   return mutedTextColor().opacity(isThemed() ? kThemedShadeOpacity : kPlainShadeOpacity);
+}
+
+Color WidgetPalette::todayWashColor() const { return accentColor().opacity(kTodayWashOpacity); }
+
+Color WidgetPalette::countBadgeTextColor() const {
+  return isThemed() ? paletteColor(theme.ink) : Color::white();
+}
+
+Color WidgetPalette::countBadgeDiscColor() const {
+  if (isThemed()) return paletteColor(theme.separator);
+  const bool tinting = mode != WidgetRenderingMode::fullColor;
+  return (tinting ? Color::white() : Color::black()).opacity(kPlainBadgeDiscOpacity);
 }
 
 Color WidgetPalette::titleColor(bool isDone) const {

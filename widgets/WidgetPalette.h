@@ -78,6 +78,14 @@ struct WidgetPalette {
   // The shade over the hours that have passed: the muted text colour at 0.08 when themed, at
   // 0.14 otherwise.
   [[nodiscard]] Color pastTimeShadeColor() const;
+  // The faint wash behind today's cell in a month of stickers: the accent colour at 0.1.
+  [[nodiscard]] Color todayWashColor() const;
+  // The "+N" badge over a day's stickers: its number and the disc behind it. Themed: the
+  // theme's `ink` on its `separator`. Otherwise white on black at 0.72; in the tinting modes,
+  // which cut the number out of the disc, the disc is white at 0.72, as black would fade to
+  // nothing in the vibrant mode.
+  [[nodiscard]] Color countBadgeTextColor() const;
+  [[nodiscard]] Color countBadgeDiscColor() const;
 
   // What a to-do's state changes: its title is ink (`inkColor`) while open and muted
   // (`mutedTextColor`) once done; its own mark (a bar, a dot, a colour bar) is its colour

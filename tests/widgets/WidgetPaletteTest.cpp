@@ -121,8 +121,9 @@ TEST(WidgetPalette, RoleFunctionsFollowTheDecisionTable) {
   }
 }
 
-// The roles the timeline draws its lines and fills with, and what a to-do's done state changes.
-TEST(WidgetPalette, LineFillAndDoneRolesFollowTheDecisionTable) {
+// The roles the timeline and the sticker calendar draw their lines, fills and badges with, and
+// what a to-do's done state changes.
+TEST(WidgetPalette, LineFillBadgeAndDoneRolesFollowTheDecisionTable) {
   struct Row {
     const char* name;
     WidgetRenderingMode mode;
@@ -134,15 +135,23 @@ TEST(WidgetPalette, LineFillAndDoneRolesFollowTheDecisionTable) {
     Color doneTitle;
     Color openMark;
     Color doneMark;
+    Color todayWash;
+    Color badgeText;
+    Color badgeDisc;
   } rows[] = {
       {"themed", WidgetRenderingMode::fullColor, kStandard, Color::rgb(0xDDDDDD),
        Color::rgb(0x102030), Color::rgb(0x707070).opacity(0.08), Color::rgb(0x202020),
-       Color::rgb(0x707070), Color::rgb(0x00AA55), Color::rgb(0x707070)},
+       Color::rgb(0x707070), Color::rgb(0x00AA55), Color::rgb(0x707070),
+       Color::rgb(0x102030).opacity(0.1), Color::rgb(0x202020), Color::rgb(0xDDDDDD)},
       {"transparent, dark text", WidgetRenderingMode::fullColor, kTransparentDark, black(0.32),
        black(0.24), black(0.64).opacity(0.14), Color::black(), black(0.64), black(0.88),
-       black(0.64)},
-      {"accented", WidgetRenderingMode::accented, kStandard, white(0.32), white(0.24),
-       white(0.64).opacity(0.14), Color::white(), white(0.64), white(0.88), white(0.64)},
+       black(0.64), black(0.92).opacity(0.1), Color::white(), black(0.72)},
+      {"accented: the badge's disc is white", WidgetRenderingMode::accented, kStandard, white(0.32),
+       white(0.24), white(0.64).opacity(0.14), Color::white(), white(0.64), white(0.88),
+       white(0.64), white(0.92).opacity(0.1), Color::white(), white(0.72)},
+      {"vibrant: the badge's disc is white", WidgetRenderingMode::vibrant, kTransparentDark,
+       white(0.32), white(0.24), white(0.64).opacity(0.14), Color::white(), white(0.64),
+       white(0.88), white(0.64), white(0.92).opacity(0.1), Color::white(), white(0.72)},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -154,6 +163,9 @@ TEST(WidgetPalette, LineFillAndDoneRolesFollowTheDecisionTable) {
     EXPECT_EQ(palette.titleColor(true), row.doneTitle);
     EXPECT_EQ(palette.markColor(kItem, false), row.openMark);
     EXPECT_EQ(palette.markColor(kItem, true), row.doneMark);
+    EXPECT_EQ(palette.todayWashColor(), row.todayWash);
+    EXPECT_EQ(palette.countBadgeTextColor(), row.badgeText);
+    EXPECT_EQ(palette.countBadgeDiscColor(), row.badgeDisc);
   }
 }
 

@@ -11,8 +11,7 @@
 #include "platform/ui/ProposedSize.h"
 #include "views/quicklog/DiscMark.h"
 #include "widgets/DeepLink.h"
-#include "widgets/WidgetBackground.h"
-#include "widgets/WidgetEnvironmentKeys.h"
+#include "widgets/WidgetChrome.h"
 #include "widgets/WidgetPalette.h"
 
 namespace orvel {
@@ -44,54 +43,21 @@ Font rounded(double size, FontWeight weight = FontWeight::Regular) {
   return Font::system(size, weight, FontDesign::Rounded);
 }
 
-// Every colour the view draws with.
-struct StickerCalendarColors {
-  Color content;
-  Color muted;
-  Color todayNumber;
-  Color dayNumber;
-  Color todayFill;
-  Color badgeText;
-  Color badgeDisc;
-  // The mode the roles are for: the tinting modes cut the badge's number out of its disc.
-  platform::widgetkit::WidgetRenderingMode mode =
-      platform::widgetkit::WidgetRenderingMode::fullColor;
-
-  static StickerCalendarColors of(const WidgetPalette& palette) {
-    const auto& theme = palette.theme;
-    const bool themed = palette.isThemed();
-    const Color accent = palette.accentColor();
-    // The tinting modes cut the badge's number out of its disc, so the disc must stay drawn: a
-    // black one would fade to nothing in the vibrant mode, a white one is tinted as black is.
-    const bool tinting = palette.mode != platform::widgetkit::WidgetRenderingMode::fullColor;
-    const Color plainDisc = tinting ? Color::white().opacity(0.72) : Color::black().opacity(0.72);
-    return StickerCalendarColors{
-        .content = palette.inkColor(),
-        .muted = palette.mutedTextColor(),
-        .todayNumber = accent,
-        .dayNumber = palette.inkColor(),
-        .todayFill = accent.opacity(0.1),
-        .badgeText = themed ? palette.paletteColor(theme.ink) : Color::white(),
-        .badgeDisc = themed ? palette.paletteColor(theme.separator) : plainDisc,
-        .mode = palette.mode};
-  }
-};
-
-View emptyState(const StickerCalendarColors& colors) {
+View emptyState(const WidgetPalette& palette) {
   return VStack(HorizontalAlignment::Center, 8,
                 {LocalizedText("Sticker calendar").font(rounded(14, FontWeight::Semibold)),
                  LocalizedText("Choose a record in widget settings")
                      .font(rounded(12))
-                     .foregroundStyle(colors.muted)
+                     .foregroundStyle(palette.mutedTextColor())
                      .multilineTextAlignment(TextAlignment::Center)})
       .frame(FlexibleFrame{.maxWidth = kInfinity, .maxHeight = kInfinity})
       .padding(16);
 }
 
-View arrowButton(const StickerMonthArrow& arrow, const StickerCalendarColors& colors) {
+View arrowButton(const StickerMonthArrow& arrow, const WidgetPalette& palette) {
   const View label = SystemImage(arrow.symbol)
                          .font(rounded(11, FontWeight::Semibold))
-                         .foregroundStyle(colors.muted)
+                         .foregroundStyle(palette.mutedTextColor())
                          .frame(kArrowSize, kArrowSize)
                          .contentShape(Rectangle());
   return Button(platform::appintents::AnyIntent(arrow.intent), label)
@@ -102,21 +68,21 @@ View arrowButton(const StickerMonthArrow& arrow, const StickerCalendarColors& co
 
 View header(const StickerCalendarEntry& entry, const OrvelWidgetSnapshot::QuickTemplate& shown,
             const Calendar& calendar, const StickerCalendarMetrics& metrics,
-            const StickerCalendarColors& colors) {
+            const WidgetPalette& palette) {
   const View title = Text(shown.title)
                          .font(rounded(12, FontWeight::Semibold))
                          .lineLimit(1)
                          .frame(metrics.sideWidth, std::nullopt, Alignment::leading);
   const View month = Text(stickerMonthTitle(entry.displayedMonth, calendar))
                          .font(rounded(12, FontWeight::Semibold))
-                         .foregroundStyle(colors.content)
+                         .foregroundStyle(palette.inkColor())
                          .lineLimit(1)
                          .minimumScaleFactor(0.75)
                          .frame(FlexibleFrame{.maxWidth = kInfinity});
   const View navigation =
       HStack(VerticalAlignment::Center, 0,
-             {arrowButton(stickerMonthArrow(entry, shown, -1, calendar), colors), month,
-              arrowButton(stickerMonthArrow(entry, shown, +1, calendar), colors)})
+             {arrowButton(stickerMonthArrow(entry, shown, -1, calendar), palette), month,
+              arrowButton(stickerMonthArrow(entry, shown, +1, calendar), palette)})
           .frame(FlexibleFrame{.maxWidth = kInfinity});
   // Balances the title, so the navigation stays centred.
   const View balance = View(Color::clear()).frame(metrics.sideWidth, std::nullopt);
@@ -125,28 +91,28 @@ View header(const StickerCalendarEntry& entry, const OrvelWidgetSnapshot::QuickT
 }
 
 View weekdayRow(const Calendar& calendar, const StickerCalendarMetrics& metrics,
-                const StickerCalendarColors& colors) {
+                const WidgetPalette& palette) {
   const std::vector<std::string> symbols = calendar.veryShortWeekdaySymbols();
   std::vector<View> letters;
   for (std::int64_t i = 0; i < 7; ++i) {
     const auto at = static_cast<std::size_t>((i + calendar.firstWeekday() - 1) % 7);
     letters.push_back(Text(at < symbols.size() ? symbols[at] : std::string())
                           .font(rounded(9, FontWeight::Medium))
-                          .foregroundStyle(colors.muted)
+                          .foregroundStyle(palette.mutedTextColor())
                           .frame(metrics.cellWidth, kWeekdayRowHeight));
   }
   return HStack(VerticalAlignment::Center, kSpacing, std::move(letters));
 }
 
-View badge(const std::string& text, const StickerCalendarColors& colors) {
+View badge(const std::string& text, const WidgetPalette& palette) {
   const View number = Text(text)
                           .font(rounded(7, FontWeight::Medium).withMonospacedDigits())
                           .lineLimit(1)
                           .minimumScaleFactor(0.5)
                           .padding(1.5)
                           .frame(kBadgeSize, kBadgeSize)
-                          .foregroundStyle(colors.badgeText);
-  return markOnDisc(number, Fill(Circle(), colors.badgeDisc), colors.mode)
+                          .foregroundStyle(palette.countBadgeTextColor());
+  return markOnDisc(number, Fill(Circle(), palette.countBadgeDiscColor()), palette.mode)
       .overlay(StrokeBorder(Circle(), 1.5, Color::white()))
       .shadow(Color::black().opacity(0.16), 0.8, 0, 0.6);
 }
@@ -161,7 +127,7 @@ View sticker(const std::shared_ptr<const Bitmap>& image, const StickerPlacement&
 }
 
 View dayCell(const StickerCalendarEntry& entry, const StickerDayCell& cell,
-             const StickerCalendarMetrics& metrics, const StickerCalendarColors& colors) {
+             const StickerCalendarMetrics& metrics, const WidgetPalette& palette) {
   std::vector<View> stickers;
   for (std::size_t i = 0; i < cell.stickers.size(); ++i) {
     const auto image = entry.images.find(cell.stickers[i]);
@@ -174,16 +140,16 @@ View dayCell(const StickerCalendarEntry& entry, const StickerDayCell& cell,
   View stack = ZStack(Alignment::center, std::move(stickers))
                    .frame(metrics.cellWidth, std::max(metrics.cellHeight - kDayNumberHeight, 1.0))
                    .clipped();
-  if (cell.badge) stack = stack.overlay(badge(*cell.badge, colors), Alignment::bottomTrailing);
+  if (cell.badge) stack = stack.overlay(badge(*cell.badge, palette), Alignment::bottomTrailing);
   const View label =
       VStack(HorizontalAlignment::Center, 0,
              {Text(cell.dayNumber)
                   .font(rounded(10, cell.isToday ? FontWeight::Semibold : FontWeight::Medium))
-                  .foregroundStyle(cell.isToday ? colors.todayNumber : colors.dayNumber)
+                  .foregroundStyle(cell.isToday ? palette.accentColor() : palette.inkColor())
                   .frame(std::nullopt, kDayNumberHeight),
               stack})
           .frame(metrics.cellWidth, metrics.cellHeight)
-          .background(cell.isToday ? colors.todayFill : Color::clear(),
+          .background(cell.isToday ? palette.todayWashColor() : Color::clear(),
                       RoundedRectangle(8, RoundedCornerStyle::Continuous))
           .contentShape(Rectangle())
           .opacity(cell.isFuture ? kFutureOpacity : 1.0);
@@ -194,19 +160,19 @@ View dayCell(const StickerCalendarEntry& entry, const StickerDayCell& cell,
 }
 
 View monthView(const StickerCalendarEntry& entry, const OrvelWidgetSnapshot::QuickTemplate& shown,
-               const Calendar& calendar, Size size, const StickerCalendarColors& colors) {
+               const Calendar& calendar, Size size, const WidgetPalette& palette) {
   const auto cells = stickerDayCells(entry, shown, calendar);
   const StickerCalendarMetrics metrics = stickerCalendarMetrics(size, cells.size());
   std::vector<View> grid;
   grid.reserve(cells.size());
   for (const auto& cell : cells) {
-    grid.push_back(cell ? dayCell(entry, *cell, metrics, colors)
+    grid.push_back(cell ? dayCell(entry, *cell, metrics, palette)
                         : View(Color::clear()).frame(metrics.cellWidth, metrics.cellHeight));
   }
   const std::vector<GridItem> columns(7, fixedGridItem(metrics.cellWidth, kSpacing));
   return VStack(HorizontalAlignment::Center, 0,
-                {header(entry, shown, calendar, metrics, colors),
-                 weekdayRow(calendar, metrics, colors),
+                {header(entry, shown, calendar, metrics, palette),
+                 weekdayRow(calendar, metrics, palette),
                  LazyVGrid(columns, HorizontalAlignment::Center, kSpacing, std::move(grid))})
       .padding(Edges::Horizontal, kHorizontalPadding)
       .padding(Edges::Top, kTopPadding)
@@ -308,18 +274,15 @@ std::string stickerMonthTitle(Date month, const Calendar& calendar) {
 View StickerCalendarWidgetView::body() const {
   const StickerCalendarEntry entry = this->entry;
   return EnvironmentReader([entry](const EnvironmentValues& env) {
-    const WidgetPalette palette =
-        WidgetPalette::of(entry.snapshot->theme, env.get<ColorSchemeKey>(),
-                          env.get<WidgetRenderingModeKey>(), entry.appearance);
-    const StickerCalendarColors colors = StickerCalendarColors::of(palette);
     const Calendar& calendar = env.get<CalendarKey>();
-    const View content = GeometryReader([entry, colors, calendar](Size size) {
-      if (!entry.quickTemplate) return emptyState(colors);
-      return monthView(entry, *entry.quickTemplate, calendar, size, colors);
-    });
-    return widgetBackground(content.foregroundStyle(colors.content), palette, entry.appearance)
-        .environment<WidgetThemeKey>(palette.theme)
-        .environment<WidgetAppearanceKey>(entry.appearance);
+    const auto drawn = [&](const WidgetPalette& palette) {
+      return GeometryReader([entry, palette, calendar](Size size) {
+               if (!entry.quickTemplate) return emptyState(palette);
+               return monthView(entry, *entry.quickTemplate, calendar, size, palette);
+             })
+          .foregroundStyle(palette.inkColor());
+    };
+    return widgetChrome(env, entry.snapshot->theme, entry.appearance, drawn);
   });
 }
 
