@@ -237,6 +237,33 @@ TEST_F(HostProgram, UnusableSettingsFallBackWithOneWarningLine) {
   EXPECT_TRUE(longest.err.empty()) << longest.err;
 }
 
+// The font library's warnings stay off standard error: with nowhere to keep its cache (no HOME,
+// no XDG_CACHE_HOME) it works in a temporary folder that the run removes, and it never sees a
+// locale setting that is no language tag.
+TEST_F(HostProgram, TheFontLibraryWritesNothingOnStandardError) {
+  const std::vector<std::string> targets{"targets", "orvel.agenda", "--family", "small"};
+  const ProgramRun plain = run(targets);
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  fs::create_directory(folder.path() / "tmp");
+  const std::string temporary = "TMPDIR=" + (folder.path() / "tmp").string();
+  struct Row {
+    const char* name;
+    ProgramRun quiet;
+  };
+  const Row rows[] = {
+      {"no cache home", runWith(targets, {"HOME", "XDG_CACHE_HOME", temporary})},
+      {"a locale setting that is a path", runWith(targets, {"LANG=../../x"})},
+      {"a list of tags that are none", runWith(targets, {"LC_ALL=a:b"})},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(row.quiet.status, 0);
+    EXPECT_EQ(row.quiet.err, "");
+    EXPECT_EQ(row.quiet.out, plain.out);
+  }
+  EXPECT_TRUE(fs::is_empty(folder.path() / "tmp"));
+}
+
 // Moments past the year 9999 are printed with an expanded year; one that no text can hold is
 // null, never an empty text.
 TEST_F(HostProgram, DatesBeyondTheYear9999AreExpandedOrNull) {
