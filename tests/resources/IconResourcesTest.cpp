@@ -8,6 +8,7 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/Json.h"
+#include "platform/ui/CairoHandles.h"
 #include "platform/ui/ImageOps.h"
 #include "platform/ui/ImagePixels.h"
 #include "platform/ui/PngDecoder.h"
@@ -100,19 +101,19 @@ class BuiltIconResources : public ::testing::Test {
     const std::string path =
         std::string(ORVEL_ICON_PACKAGE_DIR) + "/svg/" + category + "/" + name + "_line.svg";
     Bitmap bitmap = platform::ui::makeBitmap(kCell, kCell);
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        bitmap.pixels.data(), CAIRO_FORMAT_ARGB32, kCell, kCell, static_cast<int>(bitmap.stride));
-    cairo_t* cr = cairo_create(surface);
-    RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), nullptr);
-    EXPECT_NE(handle, nullptr) << path;
-    const RsvgRectangle viewport{0, 0, kCell, kCell};
-    if (handle != nullptr) {
-      EXPECT_TRUE(rsvg_handle_render_document(handle, cr, &viewport, nullptr));
-      g_object_unref(handle);
+    const platform::ui::CairoSurface surface(cairo_image_surface_create_for_data(
+        bitmap.pixels.data(), CAIRO_FORMAT_ARGB32, kCell, kCell, static_cast<int>(bitmap.stride)));
+    {
+      const platform::ui::CairoContext cr(cairo_create(surface.get()));
+      RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), nullptr);
+      EXPECT_NE(handle, nullptr) << path;
+      const RsvgRectangle viewport{0, 0, kCell, kCell};
+      if (handle != nullptr) {
+        EXPECT_TRUE(rsvg_handle_render_document(handle, cr.get(), &viewport, nullptr));
+        g_object_unref(handle);
+      }
     }
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    cairo_surface_destroy(surface);
+    cairo_surface_flush(surface.get());
     return bitmap;
   }
 

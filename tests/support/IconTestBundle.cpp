@@ -7,6 +7,8 @@
 #include <cairo.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/ui/CairoHandles.h"
+
 namespace orvel::test_support {
 
 namespace {
@@ -24,14 +26,13 @@ std::string pngOf(cairo_surface_t* surface) {
   return bytes;
 }
 
-using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
-using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+using platform::ui::CairoContext;
+using platform::ui::CairoSurface;
 
 std::string atlasPng(std::int64_t cells, std::int64_t height) {
-  const Surface surface(
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 10 * kCell, static_cast<int>(height)),
-      cairo_surface_destroy);
-  const Context cr(cairo_create(surface.get()), cairo_destroy);
+  const CairoSurface surface(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 10 * kCell, static_cast<int>(height)));
+  const CairoContext cr(cairo_create(surface.get()));
   for (std::int64_t k = 0; k < cells; ++k) {
     cairo_set_source_rgba(cr.get(), 1, 1, 1, IconTestBundle::alphaOfCell(k) / 255.0);
     cairo_rectangle(cr.get(), static_cast<double>(k % 10 * kCell),
@@ -42,9 +43,8 @@ std::string atlasPng(std::int64_t cells, std::int64_t height) {
 }
 
 std::string discPng() {
-  const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 48, 48),
-                        cairo_surface_destroy);
-  const Context cr(cairo_create(surface.get()), cairo_destroy);
+  const CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 48, 48));
+  const CairoContext cr(cairo_create(surface.get()));
   cairo_set_source_rgb(cr.get(), 0.9, 0.45, 0.2);
   cairo_arc(cr.get(), 24, 24, 22, 0, 6.283185307179586);
   cairo_fill(cr.get());

@@ -28,4 +28,17 @@ const platform::ui::LayoutNode* findText(const platform::ui::LayoutNode& node,
   return nullptr;
 }
 
+std::vector<std::string> cutTexts(const platform::ui::LayoutNode& root) {
+  std::vector<std::string> cut;
+  if (root.text && root.text->truncated) {
+    std::string lines;
+    for (const auto& line : root.text->lines) lines += (lines.empty() ? "" : " / ") + line.text;
+    cut.push_back(lines);
+  }
+  for (const auto& child : root.children) {
+    for (std::string& inner : cutTexts(child)) cut.push_back(std::move(inner));
+  }
+  return cut;
+}
+
 }  // namespace orvel::test_support

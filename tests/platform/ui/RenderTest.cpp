@@ -1,5 +1,7 @@
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <cairo.h>
@@ -77,19 +79,19 @@ struct Pixel {
   std::uint8_t a, r, g, b;
 };
 
-Pixel pixelAt(cairo_surface_t* surface, int x, int y) {
-  const unsigned char* row =
-      cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+Pixel pixelAt(const CairoSurface& surface, int x, int y) {
+  const unsigned char* row = cairo_image_surface_get_data(surface.get()) +
+                             y * cairo_image_surface_get_stride(surface.get());
   const std::uint32_t v = reinterpret_cast<const std::uint32_t*>(row)[x];
   return {std::uint8_t(v >> 24), std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v)};
 }
 
-cairo_surface_t* decode(const std::string& png) {
+CairoSurface decode(const std::string& png) {
   struct Reader {
     const std::string* bytes;
     std::size_t at = 0;
   } reader{&png};
-  return cairo_image_surface_create_from_png_stream(
+  return CairoSurface(cairo_image_surface_create_from_png_stream(
       [](void* closure, unsigned char* data, unsigned int length) {
         auto* r = static_cast<Reader*>(closure);
         if (r->at + length > r->bytes->size()) return CAIRO_STATUS_READ_ERROR;
@@ -97,7 +99,7 @@ cairo_surface_t* decode(const std::string& png) {
         r->at += length;
         return CAIRO_STATUS_SUCCESS;
       },
-      &reader);
+      &reader));
 }
 
 class RenderTest : public ::testing::Test {
@@ -112,13 +114,15 @@ TEST_F(RenderTest, SampleWidgetRendersToAPngAtScaleTwo) {
   const std::filesystem::path out = std::filesystem::current_path() / "platform-ui-sample.png";
   ASSERT_TRUE(renderer.writePng(list, Layers::BackgroundAndContent, out));
   const std::string png = renderer.png(list, Layers::BackgroundAndContent);
+  std::ifstream file(out, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), png) << "the file holds the PNG";
   const CairoSurface image = renderer.image(list, Layers::BackgroundAndContent);
   ASSERT_TRUE(image);
   EXPECT_EQ(encodePng(image.get()), png) << "the PNG is the image, encoded";
-  cairo_surface_t* surface = decode(png);
-  ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
-  EXPECT_EQ(cairo_image_surface_get_width(surface), 728);
-  EXPECT_EQ(cairo_image_surface_get_height(surface), 764);
+  const CairoSurface surface = decode(png);
+  ASSERT_EQ(cairo_surface_status(surface.get()), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(cairo_image_surface_get_width(surface.get()), 728);
+  EXPECT_EQ(cairo_image_surface_get_height(surface.get()), 764);
   const Pixel corner = pixelAt(surface, 2, 760);
   EXPECT_EQ(corner.a, 255);
   EXPECT_EQ(corner.r, 255) << "the container background is white";
@@ -130,15 +134,13 @@ TEST_F(RenderTest, SampleWidgetRendersToAPngAtScaleTwo) {
   EXPECT_EQ(disc.r, 0x3A);
   EXPECT_EQ(disc.g, 0x85);
   EXPECT_EQ(disc.b, 0xF6);
-  cairo_surface_destroy(surface);
 }
 
 TEST_F(RenderTest, ContentOnlyLeavesTheBackgroundToTheHost) {
   const Renderer renderer(text, kLarge, 1);
-  cairo_surface_t* surface = decode(renderer.png(list, Layers::ContentOnly));
-  ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
+  const CairoSurface surface = decode(renderer.png(list, Layers::ContentOnly));
+  ASSERT_EQ(cairo_surface_status(surface.get()), CAIRO_STATUS_SUCCESS);
   EXPECT_EQ(pixelAt(surface, 2, 378).a, 0);
-  cairo_surface_destroy(surface);
 }
 
 TEST_F(RenderTest, SvgHoldsTheSamePicture) {
@@ -174,13 +176,12 @@ TEST_F(RenderTest, BitmapsDrawStretchedAndDamagedOnesDrawNothing) {
              {Image(red, ImageResizing::Resizable).frame(10, 10), Image(damaged).frame(10, 10)});
   const Size canvas{20, 10};
   const DrawList drawn = paint(layout(pictures, canvas, EnvironmentValues(), text));
-  cairo_surface_t* surface = decode(Renderer(text, canvas, 1).png(drawn, Layers::ContentOnly));
-  ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
+  const CairoSurface surface = decode(Renderer(text, canvas, 1).png(drawn, Layers::ContentOnly));
+  ASSERT_EQ(cairo_surface_status(surface.get()), CAIRO_STATUS_SUCCESS);
   const Pixel inside = pixelAt(surface, 5, 5);
   EXPECT_EQ(inside.a, 255);
   EXPECT_EQ(inside.r, 255);
   EXPECT_EQ(pixelAt(surface, 15, 5).a, 0);
-  cairo_surface_destroy(surface);
 }
 
 TEST_F(RenderTest, TargetsAndAccessibilityOfTheSampleComeOutAsData) {

@@ -7,6 +7,7 @@
 #include "platform/ui/Node.h"
 #include "platform/ui/Painter.h"
 #include "platform/ui/RenderingMode.h"
+#include "tests/support/SamplePictures.h"
 
 namespace platform::ui {
 namespace {
@@ -134,12 +135,9 @@ TEST(RenderingModeTest, TintingModesRecolourContentAndLeaveTheBackgroundToTheHos
         picture.at(int((keptRect.minX() + 10) * 2), int((keptRect.minY() + 10) * 2));
     EXPECT_EQ(p.r > 200 && p.g < 60, row.keptPictureRed)
         << int(p.r) << " " << int(p.g) << " " << int(p.b);
-    const auto written = Renderer(test_support::pinnedTextService(), canvas, 3)
-                             .writePng(shown, row.layers,
-                                       std::filesystem::current_path() /
-                                           (std::string("sample-rendering-") +
-                                            std::string(foundation::rawValue(row.mode)) + ".png"));
-    EXPECT_TRUE(written);
+    orvel::test_support::writeSamplePicture(
+        shown, canvas, "", "sample-rendering-" + std::string(foundation::rawValue(row.mode)), 3,
+        row.layers);
   }
 }
 

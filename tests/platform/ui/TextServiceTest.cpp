@@ -9,6 +9,7 @@
 #include <pango/pangofc-fontmap.h>
 
 #include "UiTestSupport.h"
+#include "platform/ui/CairoHandles.h"
 #include "platform/ui/RenderingMode.h"
 #include "platform/ui/TextBlock.h"
 
@@ -266,17 +267,17 @@ TEST(TextServiceTest, WidthsAndAscendersEqualPangosOwnLayoutAtTheSize) {
 // The pixels of a line drawn at scale 2 by `draw(cairo)`.
 template <class Draw>
 std::vector<unsigned char> linePixels(int width, int height, Draw draw) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  cairo_t* cairo = cairo_create(surface);
-  cairo_scale(cairo, 2, 2);
-  draw(cairo);
-  cairo_destroy(cairo);
-  cairo_surface_flush(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  std::vector<unsigned char> pixels(
-      data, data + static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) * height);
-  cairo_surface_destroy(surface);
-  return pixels;
+  const CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  {
+    const CairoContext cairo(cairo_create(surface.get()));
+    cairo_scale(cairo.get(), 2, 2);
+    draw(cairo.get());
+  }
+  cairo_surface_flush(surface.get());
+  const unsigned char* data = cairo_image_surface_get_data(surface.get());
+  return std::vector<unsigned char>(
+      data,
+      data + static_cast<std::size_t>(cairo_image_surface_get_stride(surface.get())) * height);
 }
 
 TEST(TextServiceTest, LinesDrawTheSamePixelsAsPangosOwnLayoutAtTheSize) {

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 #include <cairo.h>
 
+#include "platform/ui/CairoHandles.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Painter.h"
+#include "tests/support/SamplePictures.h"
 
 namespace platform::ui::test_support {
 
@@ -41,20 +42,20 @@ int Picture::inked(Rect pixels, std::uint8_t alpha) const {
 Picture draw(const DrawList& list, Size canvas, double scale, Layers layers) {
   const int width = int(std::ceil(canvas.width * scale)),
             height = int(std::ceil(canvas.height * scale));
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  cairo_t* cr = cairo_create(surface);
-  cairo_scale(cr, scale, scale);
-  Renderer(pinnedTextService(), canvas, scale).draw(cr, list, layers);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
+  const CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  {
+    const CairoContext cr(cairo_create(surface.get()));
+    cairo_scale(cr.get(), scale, scale);
+    Renderer(pinnedTextService(), canvas, scale).draw(cr.get(), list, layers);
+  }
+  cairo_surface_flush(surface.get());
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface.get());
+  const int stride = cairo_image_surface_get_stride(surface.get());
   for (int y = 0; y < height; ++y) {
     std::copy_n(reinterpret_cast<const std::uint32_t*>(data + y * stride), width,
                 pixels.data() + y * width);
   }
-  cairo_surface_destroy(surface);
   return Picture(width, height, std::move(pixels));
 }
 
@@ -65,11 +66,9 @@ Picture draw(const View& view, Size canvas, double scale, const EnvironmentValue
 
 void writeSample(const View& view, Size canvas, const std::string& name, double scale,
                  const EnvironmentValues& environment, Layers layers) {
-  const DrawList list = paint(layout(view, canvas, environment, pinnedTextService()));
-  const auto written =
-      Renderer(pinnedTextService(), canvas, scale)
-          .writePng(list, layers, std::filesystem::current_path() / (name + ".png"));
-  if (!written) std::cerr << "cannot write the sample " << name << "\n";
+  orvel::test_support::writeSamplePicture(
+      paint(layout(view, canvas, environment, pinnedTextService())), canvas, "", name, scale,
+      layers);
 }
 
 }  // namespace platform::ui::test_support

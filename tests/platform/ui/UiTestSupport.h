@@ -56,7 +56,8 @@ class Picture {
 [[nodiscard]] Picture draw(const DrawList& list, Size canvas, double scale = 1,
                            Layers layers = Layers::BackgroundAndContent);
 
-// Writes a sample picture of `view` for a person to look at: `name`.png in the working folder.
+// Writes a sample picture of `view` for a person to look at: `name`.png in the working folder,
+// through orvel::test_support::writeSamplePicture (a picture not written fails the test).
 void writeSample(const View& view, Size canvas, const std::string& name, double scale = 2,
                  const EnvironmentValues& environment = EnvironmentValues(),
                  Layers layers = Layers::BackgroundAndContent);

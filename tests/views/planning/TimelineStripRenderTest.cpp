@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,7 +7,7 @@
 #include "platform/ui/EnvironmentKeys.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Painter.h"
-#include "platform/ui/Renderer.h"
+#include "tests/support/SamplePictures.h"
 #include "tests/support/UtcDate.h"
 #include "views/planning/TimelineStrip.h"
 #include "widgets/WidgetBackground.h"
@@ -59,8 +58,6 @@ TEST(TimelineStripRenderTest, DrawsASampleStrip) {
                             .nextLabel = "Fri 9:00",
                             .laneLimit = 3};
   const auto snapshot = test_support::exampleSnapshot();
-  const std::filesystem::path folder = std::filesystem::current_path() / "timeline-renders";
-  std::filesystem::create_directories(folder);
   const Size size{364, 124};
   for (ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
     const std::string name = scheme == ColorScheme::light ? "strip-light" : "strip-dark";
@@ -81,9 +78,7 @@ TEST(TimelineStripRenderTest, DrawsASampleStrip) {
       EXPECT_NE(test_support::findText(root, shown), nullptr)
           << shown << ": " << test_support::textsOf(root);
     }
-    const DrawList list = paint(root);
-    const Renderer renderer(text, size, 2);
-    EXPECT_TRUE(renderer.writePng(list, Layers::BackgroundAndContent, folder / (name + ".png")));
+    test_support::writeSamplePicture(paint(root), size, "timeline-renders", name);
   }
 }
 

@@ -6,8 +6,8 @@
 #include "platform/ui/FixedMetricsMeasurer.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Painter.h"
-#include "platform/ui/Renderer.h"
 #include "tests/support/IconTestBundle.h"
+#include "tests/support/SamplePictures.h"
 #include "widgets/EventSymbolView.h"
 
 namespace orvel {
@@ -117,7 +117,6 @@ TEST_F(EventSymbolViewTest, DrawsEveryFallback) {
               {"asset", "event-walk", false},
               {"system-symbol", "event-coffee", false},
               {"nothing", "mingcute:regular:blank", false}};
-  const auto folder = test_support::renderFolder("symbol-renders");
   const auto& text = test_support::pinnedTextService();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -129,9 +128,7 @@ TEST_F(EventSymbolViewTest, DrawsEveryFallback) {
                           .background(Color::white());
     const EnvironmentValues env = EnvironmentValues().setting<MingcuteCatalogKey>(catalog);
     const DrawList list = paint(layout(tile, {40, 40}, env, text));
-    const Renderer renderer(text, {40, 40}, 3);
-    ASSERT_TRUE(renderer.writePng(list, Layers::BackgroundAndContent,
-                                  folder / (std::string(row.name) + ".png")));
+    test_support::writeSamplePicture(list, {40, 40}, "symbol-renders", row.name, 3);
   }
   EXPECT_TRUE(test_support::builtCatalog()->icon("mingcute:regular:drink"));
 }

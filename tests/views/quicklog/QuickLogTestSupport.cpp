@@ -24,12 +24,6 @@ std::shared_ptr<const MingcuteCatalog> builtCatalog() {
   return catalog;
 }
 
-std::filesystem::path renderFolder(const char* name) {
-  const std::filesystem::path folder = std::filesystem::current_path() / name;
-  std::filesystem::create_directories(folder);
-  return folder;
-}
-
 platform::ui::Bitmap hostPicture(const platform::ui::LayoutNode& root, platform::ui::Size canvas,
                                  double scale, platform::widgetkit::WidgetRenderingMode mode,
                                  platform::ui::Color backdrop) {

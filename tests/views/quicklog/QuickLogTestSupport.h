@@ -20,9 +20,6 @@ namespace orvel::test_support {
 // The catalog of the built bundle (its real atlases and font), built once.
 [[nodiscard]] std::shared_ptr<const MingcuteCatalog> builtCatalog();
 
-// A folder beside the test program for pictures a person looks at; created when missing.
-[[nodiscard]] std::filesystem::path renderFolder(const char* name);
-
 // `root` painted and drawn at `scale` over an opaque `backdrop` as a host in `mode` shows it: in
 // full colour with the widget's own background, in a tinting mode recoloured by the default
 // tint and without it.

@@ -1,6 +1,5 @@
-#include <filesystem>
-#include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -8,7 +7,7 @@
 #include "platform/ui/EnvironmentKeys.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Painter.h"
-#include "platform/ui/Renderer.h"
+#include "tests/support/SamplePictures.h"
 #include "tests/support/SnapshotFixtures.h"
 #include "tests/support/UtcDate.h"
 #include "views/quicklog/QuickRecordWeekView.h"
@@ -20,15 +19,6 @@ using namespace platform::ui;
 using platform::widgetkit::ColorScheme;
 using platform::widgetkit::WidgetFamily;
 using platform::widgetkit::WidgetRenderingMode;
-
-// Whether any text of the tree was cut.
-bool anyTextCut(const LayoutNode& node) {
-  if (node.text && node.text->truncated) return true;
-  for (const LayoutNode& child : node.children) {
-    if (anyTextCut(child)) return true;
-  }
-  return false;
-}
 
 // Draws the example's four week templates in each cell shape, light, dark and accented, into
 // week-renders/ beside the test program for a person to look at: at the demo moment (a Monday,
@@ -60,7 +50,6 @@ TEST(QuickRecordWeekRenderTest, DrawsEveryShapeInLightDarkAndAccented) {
   } looks[] = {{"light", ColorScheme::light, WidgetRenderingMode::fullColor},
                {"dark", ColorScheme::dark, WidgetRenderingMode::fullColor},
                {"accented", ColorScheme::dark, WidgetRenderingMode::accented}};
-  const std::filesystem::path folder = test_support::renderFolder("week-renders");
   const Size size{364, 170};
   const auto& text = test_support::pinnedTextService();
   for (const Moment& moment : moments) {
@@ -81,11 +70,8 @@ TEST(QuickRecordWeekRenderTest, DrawsEveryShapeInLightDarkAndAccented) {
                 .setting<ColorSchemeKey>(look.scheme)
                 .setting<WidgetRenderingModeKey>(look.mode);
         const LayoutNode root = layout(quickRecordWeekView(entry), size, env, text);
-        EXPECT_FALSE(anyTextCut(root));
-        const DrawList list = paint(root);
-        const Renderer renderer(text, size, 2);
-        EXPECT_TRUE(
-            renderer.writePng(list, Layers::BackgroundAndContent, folder / (name + ".png")));
+        EXPECT_EQ(test_support::cutTexts(root), std::vector<std::string>{});
+        test_support::writeSamplePicture(paint(root), size, "week-renders", name);
       }
     }
   }

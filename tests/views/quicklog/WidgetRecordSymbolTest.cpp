@@ -11,8 +11,8 @@
 #include "platform/ui/FixedMetricsMeasurer.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Painter.h"
-#include "platform/ui/Renderer.h"
 #include "tests/support/IconTestBundle.h"
+#include "tests/support/SamplePictures.h"
 #include "views/quicklog/RunningTimerText.h"
 #include "views/quicklog/WidgetRecordSymbol.h"
 
@@ -342,7 +342,6 @@ TEST(WidgetRecordSymbolTest, DrawsTheBadgeStates) {
       {"transparent", paletteOf(WidgetRenderingMode::fullColor, true, WidgetTextColor::white),
        Color::rgb(0x40424A)},
   };
-  const auto folder = test_support::renderFolder("record-symbol-renders");
   const auto& text = test_support::pinnedTextService();
   const EnvironmentValues env =
       EnvironmentValues().setting<MingcuteCatalogKey>(test_support::builtCatalog());
@@ -363,8 +362,7 @@ TEST(WidgetRecordSymbolTest, DrawsTheBadgeStates) {
                             .frame(48, 48)
                             .background(look.backdrop);
       const DrawList list = paint(layout(tile, {48, 48}, env, text));
-      const Renderer renderer(text, {48, 48}, 3);
-      ASSERT_TRUE(renderer.writePng(list, Layers::BackgroundAndContent, folder / (name + ".png")));
+      test_support::writeSamplePicture(list, {48, 48}, "record-symbol-renders", name, 3);
     }
   }
 }
