@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -98,17 +102,60 @@ TEST(SystemSymbolTest, SymbolsFollowTheSizeAndWeightOfTheFontAround) {
 namespace platform::ui {
 namespace {
 
-TEST(SystemSymbolTest, SamplePicture) {
+// Every symbol in a row, then the row again bold and tinted: each symbol takes its place inside
+// the picture and draws its glyph there, in the default ink and in the tint. Written as
+// sample-symbols.png for a person to look at.
+TEST(SystemSymbolTest, SamplePictureDrawsEverySymbolInBothRows) {
   std::vector<View> row;
   for (const SystemSymbol& symbol : systemSymbols())
     row.push_back(SystemImage(std::string(symbol.name)));
+  const Color tint = Color::rgb(0x3A85F6);
   const View sample = VStack({HStack(VerticalAlignment::Center, 6, row).font(Font::system(20)),
                               HStack(VerticalAlignment::Center, 6, row)
                                   .font(Font::system(20, FontWeight::Bold))
-                                  .foregroundStyle(Color::rgb(0x3A85F6))})
+                                  .foregroundStyle(tint)})
                           .padding(8)
                           .background(View(Color::white()));
-  test_support::writeSample(sample, {460, 80}, "sample-symbols");
+  const Size canvas{460, 80};
+  test_support::writeSample(sample, canvas, "sample-symbols");
+
+  const LayoutNode root = layout(sample, canvas, EnvironmentValues(), pinnedTextService());
+  std::vector<Rect> glyphs;
+  const std::function<void(const LayoutNode&)> visit = [&](const LayoutNode& node) {
+    if (node.text && node.text->font.customFamily == std::string(kSymbolFontFamily)) {
+      glyphs.push_back(node.frame);
+    }
+    for (const LayoutNode& child : node.children) visit(child);
+  };
+  visit(root);
+  const std::size_t count = systemSymbols().size();
+  ASSERT_EQ(glyphs.size(), 2 * count);
+  const test_support::Picture picture = draw(sample, canvas, 2);
+  for (std::size_t i = 0; i < glyphs.size(); ++i) {
+    const bool tinted = i >= count;
+    const Rect frame = glyphs[i];
+    SCOPED_TRACE(testing::Message() << systemSymbols()[i % count].name << (tinted ? " bold" : ""));
+    EXPECT_TRUE(frame.minX() >= 0 && frame.minY() >= 0 && frame.maxX() <= canvas.width &&
+                frame.maxY() <= canvas.height)
+        << "at " << frame.minX() << ", " << frame.minY();
+    // The glyph's pixels: those darker than the white behind it, and the darkest of them.
+    int inked = 0;
+    test_support::PixelColor darkest{.a = 255, .r = 255, .g = 255, .b = 255};
+    for (int y = int(frame.minY() * 2); y < int(frame.maxY() * 2); ++y) {
+      for (int x = int(frame.minX() * 2); x < int(frame.maxX() * 2); ++x) {
+        const test_support::PixelColor p = picture.at(x, y);
+        if (p.r + p.g + p.b > 3 * 160) continue;
+        ++inked;
+        if (p.r + p.g + p.b < darkest.r + darkest.g + darkest.b) darkest = p;
+      }
+    }
+    EXPECT_GT(inked, 20);
+    if (tinted) {
+      EXPECT_GT(darkest.b, darkest.r + 100) << "drawn in the tint";
+    } else {
+      EXPECT_LT(std::max({darkest.r, darkest.g, darkest.b}), 60) << "drawn in the default ink";
+    }
+  }
 }
 
 }  // namespace
