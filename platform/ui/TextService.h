@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,12 +33,12 @@ enum class ColorGlyphs { Own, Tinted };
 // Noto Color Emoji, whose bitmaps are scaled to the text's size. Texts are set as plain text,
 // never as markup.
 //
-// Pango chooses the faces (which face sets which characters) once per face at one size; each
-// text is then shaped by HarfBuzz at its own size exactly as Pango's layout would shape it, and
-// drawn glyph by glyph where Pango's renderer would draw it. A new size thus costs no font match,
-// font or glyph extents of Pango's own. Texts this does not reproduce (right-to-left runs,
-// characters no face has) are set and drawn by Pango's layout itself.
-// Not thread-safe: one service per thread.
+// Two engines set the texts. Most are set by HarfBuzzShaper: Pango chooses the faces (which face
+// sets which characters) once per face at one size, each text is then shaped by HarfBuzz at its
+// own size exactly as Pango's layout would shape it, and drawn glyph by glyph where Pango's
+// renderer would draw it, so a new size costs no font match, font or glyph extents of Pango's
+// own. Texts the shaper does not reproduce (right-to-left runs, characters no face has) are set
+// and drawn by Pango's layout itself. Not thread-safe: one service per thread.
 class TextService final : public TextMeasurer {
  public:
   // The service over the fonts of `fontConfigFile`; noSuchFile when it is missing, writeUnknown
@@ -83,7 +84,18 @@ class TextService final : public TextMeasurer {
 
  private:
   struct Handles;
+  struct Line;
+  // What a line is set for: to be measured, or to be drawn (which takes cairo's fonts).
+  enum class LineUse { Measured, Drawn };
   explicit TextService(std::unique_ptr<Handles> handles);
+
+  // The one choice between the engines: `valid` (UTF-8) in `font`, set by the shaper when it
+  // reproduces Pango's layout of the text (and, to be drawn, has cairo's font of every face),
+  // otherwise by Pango's layout.
+  Line set(const std::string& valid, const Font& font, LineUse use) const;
+  // The metrics of `font`'s first face at the font's size: the shaper's extents where it sets
+  // that face, otherwise those of Pango's own font at the size; none when no font loads.
+  std::optional<FontMetrics> faceMetrics(const Font& font) const;
   // The service's one layout, set to `valid` (UTF-8) in `font`.
   _PangoLayout* layoutFor(const std::string& valid, const Font& font) const;
 

@@ -1,0 +1,250 @@
+#include "platform/ui/HarfBuzzShaper.h"
+
+#include <algorithm>
+#include <span>
+#include <string_view>
+
+#include <cairo-ft.h>
+#include <hb-ot.h>
+#include <pango/pangocairo.h>
+#include <unicode/uchar.h>
+
+#include "platform/foundation/MappedFilePages.h"
+#include "platform/ui/PangoFonts.h"
+
+namespace platform::ui {
+namespace {
+
+constexpr std::size_t kSizedFontLimit = 512;
+constexpr std::size_t kItemizedTextLimit = 4096;
+
+// Whether `chosen` (at the choosing size) is set up as the shaper sets up its sized fonts, and
+// has a glyph for every character of `text` but spaces (which HarfBuzz makes from the space) and
+// characters that are drawn as nothing where a face lacks them (joiners, variation selectors,
+// tags), which HarfBuzz hides as Pango's shaper does.
+bool reproducible(PangoFont* chosen, std::string_view text) {
+  hb_font_t* parent = pango_font_get_hb_font(chosen);
+  if (!parent) return false;
+  int xScale = 0, yScale = 0;
+  hb_font_get_scale(parent, &xScale, &yScale);
+  if (xScale != kChoosingSizeUnits || yScale != kChoosingSizeUnits ||
+      hb_font_get_synthetic_slant(parent) != 0 ||
+      hb_ot_var_get_axis_count(hb_font_get_face(parent)) != 0) {
+    return false;
+  }
+  for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+    const gunichar character = g_utf8_get_char(at);
+    hb_codepoint_t glyph = 0;
+    if (!hb_font_get_nominal_glyph(parent, character, &glyph) &&
+        g_unichar_type(character) != G_UNICODE_SPACE_SEPARATOR &&
+        !u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The font's own features, then those of `item`'s attributes, as Pango's shaper adds them.
+std::vector<hb_feature_t> featuresOf(PangoFont* chosen, const PangoItem& item) {
+  hb_feature_t features[32];
+  guint count = 0;
+  pango_font_get_features(chosen, features, G_N_ELEMENTS(features), &count);
+  for (GSList* extra = item.analysis.extra_attrs; extra; extra = extra->next) {
+    const auto* attribute = static_cast<const PangoAttribute*>(extra->data);
+    if (attribute->klass->type != PANGO_ATTR_FONT_FEATURES) continue;
+    const char* setting = reinterpret_cast<const PangoAttrFontFeatures*>(attribute)->features;
+    if (count < G_N_ELEMENTS(features) && hb_feature_from_string(setting, -1, &features[count])) {
+      features[count].start = attribute->start_index;
+      features[count].end = attribute->end_index;
+      ++count;
+    }
+  }
+  return {features, features + count};
+}
+
+// `run`'s glyphs as `buffer` holds them after shaping, in Pango units from the run's start (y
+// downwards, as Pango offsets them), but the invisible ones; and the run's advance.
+std::int64_t placeGlyphs(hb_buffer_t* buffer, std::vector<cairo_glyph_t>& glyphs) {
+  unsigned count = 0;
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+  std::int64_t at = 0;
+  for (unsigned i = 0; i < count; ++i) {
+    if (infos[i].codepoint != PANGO_GLYPH_EMPTY) {
+      glyphs.push_back(cairo_glyph_t{.index = infos[i].codepoint,
+                                     .x = double(at + positions[i].x_offset),
+                                     .y = -double(positions[i].y_offset)});
+    }
+    at += positions[i].x_advance;
+  }
+  return at;
+}
+
+}  // namespace
+
+HarfBuzzShaper::HarfBuzzShaper(PangoContext& context)
+    : context_(context), buffer_(hb_buffer_create()) {}
+
+hb_font_t* HarfBuzzShaper::sizedFont(hb_face_t* face, int units) {
+  const auto key = std::make_pair(face, units);
+  if (auto it = sizedFonts_.find(key); it != sizedFonts_.end()) return it->second.get();
+  if (sizedFonts_.size() >= kSizedFontLimit) sizedFonts_.clear();
+  HbFont font(hb_font_create(face));
+  hb_font_set_scale(font.get(), units, units);
+  hb_font_set_ptem(font.get(), static_cast<float>(units) / PANGO_SCALE);
+  return sizedFonts_.emplace(key, std::move(font)).first->second.get();
+}
+
+std::optional<hb_font_extents_t> HarfBuzzShaper::firstFaceExtents(const Font& font) {
+  const PangoObject<PangoFont> chosen(
+      pango_font_map_load_font(pango_context_get_font_map(&context_), &context_,
+                               describeAt(font, kChoosingSizeUnits).get()));
+  if (!chosen || !reproducible(chosen.get(), {})) return std::nullopt;
+  hb_font_t* sized =
+      sizedFont(hb_font_get_face(pango_font_get_hb_font(chosen.get())), sizeUnits(font));
+  hb_font_extents_t extents{};
+  hb_font_get_extents_for_direction(sized, HB_DIRECTION_LTR, &extents);
+  return extents;
+}
+
+const HarfBuzzShaper::ItemizedText& HarfBuzzShaper::itemize(const std::string& text,
+                                                            const Font& font) {
+  std::string key = withText(faceKey(font), text);
+  if (auto it = itemized_.find(key); it != itemized_.end()) return it->second;
+  ItemizedText out;
+  const PangoAttributes attributes(pango_attr_list_new());
+  pango_attr_list_insert(attributes.get(),
+                         pango_attr_font_desc_new(describeAt(font, kChoosingSizeUnits).get()));
+  if (font.monospacedDigits)
+    pango_attr_list_insert(attributes.get(), pango_attr_font_features_new("tnum 1"));
+  const PangoItems items(pango_itemize(&context_, text.data(), 0, static_cast<int>(text.size()),
+                                       attributes.get(), nullptr));
+  for (GList* at = items.get(); out.shapeable && at; at = at->next) {
+    const auto* item = static_cast<const PangoItem*>(at->data);
+    PangoFont* chosen = item->analysis.font;
+    out.shapeable =
+        chosen && item->analysis.level % 2 == 0 &&
+        reproducible(chosen, std::string_view(text).substr(static_cast<std::size_t>(item->offset),
+                                                           static_cast<std::size_t>(item->length)));
+    if (!out.shapeable) break;
+    hb_face_t* face = hb_font_get_face(pango_font_get_hb_font(chosen));
+    out.runs.push_back(ItemizedText::Run{
+        .offset = item->offset,
+        .length = item->length,
+        .chosen = PangoObject<PangoFont>(PANGO_FONT(g_object_ref(chosen))),
+        .face = face,
+        .color = hasColorGlyphs(chosen),
+        .script = static_cast<hb_script_t>(
+            g_unicode_script_to_iso15924(static_cast<GUnicodeScript>(item->analysis.script))),
+        .language = hb_language_from_string(pango_language_to_string(item->analysis.language), -1),
+        .features = featuresOf(chosen, *item)});
+  }
+  if (itemized_.size() >= kItemizedTextLimit) itemized_.clear();
+  return itemized_.emplace(std::move(key), std::move(out)).first->second;
+}
+
+hb_buffer_t* HarfBuzzShaper::shapeRun(const std::string& text, const ItemizedText::Run& run,
+                                      hb_font_t* sized) {
+  hb_buffer_t* buffer = buffer_.get();
+  hb_buffer_clear_contents(buffer);
+  hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+  hb_buffer_set_script(buffer, run.script);
+  hb_buffer_set_language(buffer, run.language);
+  hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
+  hb_buffer_set_flags(buffer,
+                      static_cast<hb_buffer_flags_t>(HB_BUFFER_FLAG_BOT | HB_BUFFER_FLAG_EOT));
+  hb_buffer_set_invisible_glyph(buffer, PANGO_GLYPH_EMPTY);
+  // The text before the run is its context; the run ends the text handed over.
+  hb_buffer_add_utf8(buffer, text.data(), run.offset + run.length,
+                     static_cast<unsigned>(run.offset), run.length);
+  hb_shape(sized, buffer, run.features.data(), static_cast<unsigned>(run.features.size()));
+  return buffer;
+}
+
+std::optional<ShapedLine> HarfBuzzShaper::line(const std::string& text, const Font& font) {
+  const ItemizedText& itemized = itemize(text, font);
+  if (!itemized.shapeable) return std::nullopt;
+  const int units = sizeUnits(font);
+  ShapedLine line;
+  for (const ItemizedText::Run& run : itemized.runs) {
+    hb_font_t* sized = sizedFont(run.face, units);
+    hb_font_extents_t extents{};
+    hb_font_get_extents_for_direction(sized, HB_DIRECTION_LTR, &extents);
+    line.ascent = std::max(line.ascent, static_cast<int>(extents.ascender));
+    line.color = line.color || run.color;
+    ShapedLine::Run placed{
+        .chosen = PangoObject<PangoFont>(PANGO_FONT(g_object_ref(run.chosen.get()))),
+        .color = run.color,
+        .start = line.width,
+        .glyphs = {},
+        .face = nullptr};
+    line.width += placeGlyphs(shapeRun(text, run, sized), placed.glyphs);
+    line.runs.push_back(std::move(placed));
+  }
+  return line;
+}
+
+void HarfBuzzShaper::releaseFontPages() const {
+  // One font of each face Pango chose: the faces of one file share their mappings.
+  std::map<hb_face_t*, PangoFont*> fonts;
+  for (const auto& [key, text] : itemized_) {
+    for (const ItemizedText::Run& run : text.runs) fonts.emplace(run.face, run.chosen.get());
+  }
+  for (const auto& [key, sized] : sizedFonts_) fonts.emplace(key.first, nullptr);
+  for (const auto& [face, font] : fonts) {
+    // HarfBuzz's mapping of the font file, and FreeType's, which cairo draws from.
+    const HbBlob blob(hb_face_reference_blob(face));
+    unsigned length = 0;
+    const char* data = hb_blob_get_data(blob.get(), &length);
+    foundation::releaseMappedFilePages(std::as_bytes(std::span(data, data ? length : 0)));
+    if (!font) continue;
+    cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
+    if (!scaled || cairo_scaled_font_get_type(scaled) != CAIRO_FONT_TYPE_FT) continue;
+    if (FT_Face ft = cairo_ft_scaled_font_lock_face(scaled)) {
+      if (ft->stream && ft->stream->base) {
+        foundation::releaseMappedFilePages(
+            std::as_bytes(std::span(ft->stream->base, ft->stream->size)));
+      }
+      cairo_ft_scaled_font_unlock_face(scaled);
+    }
+  }
+}
+
+bool takeCairoFaces(ShapedLine& line) {
+  for (ShapedLine::Run& run : line.runs) {
+    cairo_scaled_font_t* scaled =
+        pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run.chosen.get()));
+    if (!scaled) return false;
+    run.face.reset(cairo_scaled_font_reference(scaled));
+  }
+  return true;
+}
+
+// Placed as Pango's renderer places a layout whose top-left corner is the current point (which
+// cairo keeps in fixed point): the line's baseline its ascent below that corner, each glyph at
+// its run's start plus the advances before it and its own offset.
+void drawShapedLine(cairo_t* cairo, ShapedLine& line, const Font& font, Point baseline) {
+  const double lineBaseline = line.ascent / double(PANGO_SCALE);
+  cairo_move_to(cairo, baseline.x, baseline.y - lineBaseline);
+  double left = 0, top = 0;
+  cairo_get_current_point(cairo, &left, &top);
+  const double glyphBaseline = top + lineBaseline;
+  const double size = sizeUnits(font) / double(PANGO_SCALE);
+  cairo_matrix_t matrix;
+  cairo_matrix_init_scale(&matrix, size, size);
+  const CairoFontOptions options(cairo_font_options_create());
+  for (ShapedLine::Run& run : line.runs) {
+    const double runLeft = left + double(run.start) / PANGO_SCALE;
+    for (cairo_glyph_t& glyph : run.glyphs) {
+      glyph.x = runLeft + glyph.x / PANGO_SCALE;
+      glyph.y = glyph.y == 0 ? glyphBaseline : glyphBaseline + glyph.y / PANGO_SCALE;
+    }
+    cairo_scaled_font_get_font_options(run.face.get(), options.get());
+    cairo_set_font_face(cairo, cairo_scaled_font_get_font_face(run.face.get()));
+    cairo_set_font_matrix(cairo, &matrix);
+    cairo_set_font_options(cairo, options.get());
+    cairo_show_glyphs(cairo, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
+  }
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <cairo.h>
+#include <hb.h>
+#include <pango/pango.h>
+
+#include "platform/ui/CairoHandles.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Point.h"
+#include "platform/ui/TextHandles.h"
+
+namespace platform::ui {
+
+// A line set by the shaper: each run in the face Pango chose for it, its glyphs in Pango units
+// from the run's start.
+struct ShapedLine {
+  struct Run {
+    PangoObject<PangoFont> chosen;  // at the choosing size
+    bool color = false;             // the face's glyphs are in colour
+    std::int64_t start = 0;         // from the line's start
+    // Every glyph but the invisible ones (joiners, variation selectors), which draw nothing.
+    std::vector<cairo_glyph_t> glyphs;
+    CairoScaledFont face;  // the chosen font's, for its face and drawing options; once drawable
+  };
+  std::vector<Run> runs;
+  int ascent = 0;          // the largest of the runs' faces
+  std::int64_t width = 0;  // the line's advance
+  bool color = false;      // some run is in a face of colour glyphs
+};
+
+// Sets texts as Pango's layout would, without its cost per size: Pango chooses the faces (which
+// face sets which characters) once per face and text at one size, and HarfBuzz then shapes each
+// run at the text's own size with the buffer settings and features Pango's shaper uses. Not
+// thread-safe.
+class HarfBuzzShaper {
+ public:
+  // Chooses faces in `context`, which must outlive the shaper.
+  explicit HarfBuzzShaper(PangoContext& context);
+
+  // `text` (valid UTF-8) set in `font`; none when Pango must set it: right-to-left runs,
+  // characters no face has (Pango draws their codes in boxes, which only Pango sizes), or a face
+  // set up in a way not reproduced here (a font matrix, a synthetic slant, variation axes).
+  [[nodiscard]] std::optional<ShapedLine> line(const std::string& text, const Font& font);
+
+  // The extents of the first face of `font` at the font's size, as Pango's font metrics report
+  // them (in Pango units, unhinted, no font matrix); none when that face is not set up as the
+  // shaper sets up its fonts.
+  [[nodiscard]] std::optional<hb_font_extents_t> firstFaceExtents(const Font& font);
+
+  // Gives back the resident pages of the font files of the faces the shaper has set texts in
+  // (HarfBuzz's mapping of each, and FreeType's, which cairo draws from).
+  void releaseFontPages() const;
+
+ private:
+  // A text as Pango itemizes it in one face: its runs, each with the face chosen for it and how
+  // it is shaped. None of it depends on the size the text is set at.
+  struct ItemizedText {
+    struct Run {
+      int offset = 0;
+      int length = 0;
+      PangoObject<PangoFont> chosen;
+      hb_face_t* face = nullptr;
+      bool color = false;  // the face's glyphs are in colour
+      hb_script_t script = HB_SCRIPT_INVALID;
+      hb_language_t language = HB_LANGUAGE_INVALID;
+      std::vector<hb_feature_t> features;
+    };
+    bool shapeable = true;  // false when Pango must set the text itself
+    std::vector<Run> runs;
+  };
+
+  const ItemizedText& itemize(const std::string& text, const Font& font);
+  // `face` at `units`, set up as Pango sets up its own fonts.
+  hb_font_t* sizedFont(hb_face_t* face, int units);
+  // Shapes `run` of `text` at `units` into the shaper's buffer.
+  hb_buffer_t* shapeRun(const std::string& text, const ItemizedText::Run& run, hb_font_t* sized);
+
+  PangoContext& context_;
+  HbBuffer buffer_;
+  // HarfBuzz fonts of the faces Pango chose, each at a size texts are set at.
+  std::map<std::pair<hb_face_t*, int>, HbFont> sizedFonts_;
+  // Texts itemized, by face and text: a text shrunk to fit is set at a dozen sizes.
+  std::unordered_map<std::string, ItemizedText> itemized_;
+};
+
+// Takes cairo's font of each run's face, for drawing; false when a face has none, and the line
+// must then be drawn by Pango.
+[[nodiscard]] bool takeCairoFaces(ShapedLine& line);
+
+// Draws `line` (whose faces have been taken) in `font` with the context's source, its baseline
+// starting at `baseline`, where Pango's renderer would draw the same text.
+void drawShapedLine(cairo_t* cairo, ShapedLine& line, const Font& font, Point baseline);
+
+}  // namespace platform::ui

@@ -1,0 +1,73 @@
+#include "platform/ui/PangoFonts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <hb-ot.h>
+
+#include "platform/foundation/Fatal.h"
+
+namespace platform::ui {
+namespace {
+
+PangoWeight pangoWeight(FontWeight weight) {
+  switch (weight) {
+    case FontWeight::Light:
+      return PANGO_WEIGHT_LIGHT;
+    case FontWeight::Regular:
+      return PANGO_WEIGHT_NORMAL;
+    case FontWeight::Medium:
+      return PANGO_WEIGHT_MEDIUM;
+    case FontWeight::Semibold:
+      return PANGO_WEIGHT_SEMIBOLD;
+    case FontWeight::Bold:
+      return PANGO_WEIGHT_BOLD;
+  }
+  foundation::fatal("pangoWeight: a font weight outside its cases");
+}
+
+std::string familyOf(const Font& font) {
+  if (font.customFamily) return *font.customFamily;
+  return font.design == FontDesign::Rounded ? "Orvel Rounded" : "Orvel System";
+}
+
+}  // namespace
+
+int sizeUnits(const Font& font) {
+  const double size = std::isfinite(font.size) && font.size > 0 ? font.size : 1;
+  return static_cast<int>(std::min(size * PANGO_SCALE, double(1 << 30)));
+}
+
+PangoDescription describeAt(const Font& font, int units) {
+  PangoDescription description(pango_font_description_new());
+  pango_font_description_set_family(description.get(), familyOf(font).c_str());
+  pango_font_description_set_weight(description.get(), pangoWeight(font.weight));
+  pango_font_description_set_absolute_size(description.get(), units);
+  return description;
+}
+
+PangoDescription describe(const Font& font) { return describeAt(font, sizeUnits(font)); }
+
+std::string faceKey(const Font& font) {
+  std::string key = familyOf(font);
+  key += '\x1f';
+  key += (font.monospacedDigits ? "t" : "p") + std::to_string(static_cast<int>(font.weight));
+  return key;
+}
+
+std::string fontKey(const Font& font) {
+  return faceKey(font) + '\x1f' + std::to_string(sizeUnits(font));
+}
+
+std::string withText(std::string prefix, std::string_view text) {
+  prefix += '\x1f';
+  prefix.append(text);
+  return prefix;
+}
+
+bool hasColorGlyphs(PangoFont* font) {
+  hb_face_t* face = hb_font_get_face(pango_font_get_hb_font(font));
+  return hb_ot_color_has_png(face) || hb_ot_color_has_layers(face) || hb_ot_color_has_svg(face);
+}
+
+}  // namespace platform::ui
