@@ -249,16 +249,73 @@ void addWidgetOptions(CLI::App& command, WidgetRequest& request, bool withEntry)
     addNumberOption(command, "--entry", request.entry, "the entry's index (default 0)");
 }
 
-}  // namespace
+// The command line's options and commands, each read into fields of its own; the fields stay
+// where the parser was told to write them, so a command line is never copied or moved.
+class CommandLine {
+ public:
+  CommandLine() {
+    app_.require_subcommand(1);
+    addGlobalOptions();
+    addWidgetCommands();
+    addActionCommands();
+  }
+  CommandLine(const CommandLine&) = delete;
+  CommandLine& operator=(const CommandLine&) = delete;
 
-int runCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) {
-  CLI::App app{"orvel-widgets: the widget host of the Orvel widgets"};
-  app.require_subcommand(1);
-  GlobalOptions options;
+  // Reads the arguments. Help, and arguments that do not read, end the run: the exit status.
+  [[nodiscard]] std::optional<int> parse(int argc, char** argv, std::ostream& out,
+                                         std::ostream& err);
+  [[nodiscard]] const GlobalOptions& options() const { return options_; }
+  // Runs the command the arguments named.
+  int run(const CommandContext& context);
+
+ private:
+  void addGlobalOptions();
+  // list, timeline, render and targets.
+  void addWidgetCommands();
+  // tap, perform and options.
+  void addActionCommands();
+
+  CLI::App app_{"orvel-widgets: the widget host of the Orvel widgets"};
+  GlobalOptions options_;
+
+  CLI::App* list_ = nullptr;
+
+  CLI::App* timeline_ = nullptr;
+  WidgetRequest timelineRequest_;
+  bool placeholder_ = false;
+  bool snapshot_ = false;
+
+  CLI::App* render_ = nullptr;
+  RenderRequest renderRequest_;
+  std::string renderOut_;
+
+  CLI::App* targets_ = nullptr;
+  WidgetRequest targetsRequest_;
+
+  CLI::App* tap_ = nullptr;
+  WidgetRequest tapRequest_;
+  double x_ = 0;
+  double y_ = 0;
+  bool noWait_ = false;
+
+  CLI::App* perform_ = nullptr;
+  std::string intentName_;
+  std::vector<std::string> assignments_;
+  bool performNoWait_ = false;
+
+  CLI::App* choices_ = nullptr;
+  std::string optionsKind_;
+  std::string optionsParameter_;
+  std::vector<std::string> optionsConfiguration_;
+  std::optional<std::string> search_;
+};
+
+void CommandLine::addGlobalOptions() {
   auto setting = [&](const char* flag, std::string_view name, const char* help) {
-    app.add_option_function<std::string>(
+    app_.add_option_function<std::string>(
         flag,
-        [&options, name](const std::string& value) { options.settings[std::string(name)] = value; },
+        [this, name](const std::string& value) { options_.settings[std::string(name)] = value; },
         help);
   };
   using platform::foundation::AppGroup;
@@ -266,113 +323,115 @@ int runCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
   setting("--group-id", AppGroup::kIdentifierSetting, "the app group identifier");
   setting("--defaults", AppGroup::kDefaultsFolderSetting, "the shared defaults folder");
   setting("--bundle", platform::foundation::Bundle::kFolderSetting, "the bundle folder");
-  app.add_option_function<std::string>(
-      "--at", [&options](const std::string& value) { options.at = value; },
+  app_.add_option_function<std::string>(
+      "--at", [this](const std::string& value) { options_.at = value; },
       "the ISO 8601 moment the clock starts at");
+}
 
-  CLI::App* list = app.add_subcommand("list", "the bundle's widgets");
+void CommandLine::addWidgetCommands() {
+  list_ = app_.add_subcommand("list", "the bundle's widgets");
 
-  WidgetRequest timelineRequest;
-  bool placeholder = false;
-  bool snapshot = false;
-  CLI::App* timeline = app.add_subcommand("timeline", "a widget's timeline");
-  addWidgetOptions(*timeline, timelineRequest, false);
-  auto* placeholderFlag = timeline->add_flag("--placeholder", placeholder, "the placeholder entry");
-  timeline->add_flag("--snapshot", snapshot, "the snapshot entry")->excludes(placeholderFlag);
+  timeline_ = app_.add_subcommand("timeline", "a widget's timeline");
+  addWidgetOptions(*timeline_, timelineRequest_, false);
+  auto* placeholderFlag =
+      timeline_->add_flag("--placeholder", placeholder_, "the placeholder entry");
+  timeline_->add_flag("--snapshot", snapshot_, "the snapshot entry")->excludes(placeholderFlag);
 
-  RenderRequest renderRequest;
-  std::string renderOut;
-  CLI::App* render = app.add_subcommand("render", "draws an entry to PNG");
-  addWidgetOptions(*render, renderRequest.widget, true);
-  render->add_option("--scheme", renderRequest.scheme, "light or dark");
-  render->add_option("--mode", renderRequest.mode, "full, accented or vibrant");
-  addNumberOption(*render, "--scale", renderRequest.scale, "pixels per point (default 2)");
-  render->add_option("--out", renderOut, "the PNG file")->required();
+  render_ = app_.add_subcommand("render", "draws an entry to PNG");
+  addWidgetOptions(*render_, renderRequest_.widget, true);
+  render_->add_option("--scheme", renderRequest_.scheme, "light or dark");
+  render_->add_option("--mode", renderRequest_.mode, "full, accented or vibrant");
+  addNumberOption(*render_, "--scale", renderRequest_.scale, "pixels per point (default 2)");
+  render_->add_option("--out", renderOut_, "the PNG file")->required();
 
-  WidgetRequest targetsRequest;
-  CLI::App* targets = app.add_subcommand("targets", "an entry's tap targets");
-  addWidgetOptions(*targets, targetsRequest, true);
+  targets_ = app_.add_subcommand("targets", "an entry's tap targets");
+  addWidgetOptions(*targets_, targetsRequest_, true);
+}
 
-  WidgetRequest tapRequest;
-  double x = 0;
-  double y = 0;
-  bool noWait = false;
-  CLI::App* tap = app.add_subcommand("tap", "performs what is under a point");
-  addWidgetOptions(*tap, tapRequest, true);
-  addNumberOption(*tap, "--x", x, "points from the left")->required();
-  addNumberOption(*tap, "--y", y, "points from the top")->required();
-  tap->add_flag("--no-wait", noWait, "do not wait for the delayed reload");
+void CommandLine::addActionCommands() {
+  tap_ = app_.add_subcommand("tap", "performs what is under a point");
+  addWidgetOptions(*tap_, tapRequest_, true);
+  addNumberOption(*tap_, "--x", x_, "points from the left")->required();
+  addNumberOption(*tap_, "--y", y_, "points from the top")->required();
+  tap_->add_flag("--no-wait", noWait_, "do not wait for the delayed reload");
 
-  std::string intentName;
-  std::vector<std::string> assignments;
-  bool performNoWait = false;
-  CLI::App* perform = app.add_subcommand("perform", "runs an action intent");
-  perform->add_option("intent", intentName, "e.g. ToggleWidgetTaskIntent")->required();
-  perform->add_option("assignments", assignments, "parameter values NAME=VALUE");
-  perform->add_flag("--no-wait", performNoWait, "do not wait for the delayed reload");
+  perform_ = app_.add_subcommand("perform", "runs an action intent");
+  perform_->add_option("intent", intentName_, "e.g. ToggleWidgetTaskIntent")->required();
+  perform_->add_option("assignments", assignments_, "parameter values NAME=VALUE");
+  perform_->add_flag("--no-wait", performNoWait_, "do not wait for the delayed reload");
 
-  std::string optionsKind;
-  std::string optionsParameter;
-  std::vector<std::string> optionsConfiguration;
-  std::optional<std::string> search;
-  CLI::App* choices = app.add_subcommand("options", "a configuration parameter's choices");
-  choices->add_option("kind", optionsKind, "the widget's kind")->required();
-  choices->add_option("parameter", optionsParameter, "the parameter's name")->required();
-  choices->add_option("--config", optionsConfiguration, "a parameter value NAME=VALUE")
+  choices_ = app_.add_subcommand("options", "a configuration parameter's choices");
+  choices_->add_option("kind", optionsKind_, "the widget's kind")->required();
+  choices_->add_option("parameter", optionsParameter_, "the parameter's name")->required();
+  choices_->add_option("--config", optionsConfiguration_, "a parameter value NAME=VALUE")
       ->allow_extra_args(false);
-  choices->add_option("--search", search, "text to search for");
+  choices_->add_option("--search", search_, "text to search for");
+}
 
+std::optional<int> CommandLine::parse(int argc, char** argv, std::ostream& out, std::ostream& err) {
   try {
-    app.parse(argc, argv);
+    app_.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
-    out << app.help();
+    out << app_.help();
     return kExitDone;
   } catch (const CLI::ParseError& e) {
     // A word in the command's place that names no command is named itself.
-    if (app.get_subcommands().empty() && !app.remaining().empty()) {
-      err << "orvel-widgets: no command " << quotedValue(app.remaining().front())
+    if (app_.get_subcommands().empty() && !app_.remaining().empty()) {
+      err << "orvel-widgets: no command " << quotedValue(app_.remaining().front())
           << " (list, timeline, render, targets, tap, perform or options)\n";
       return kExitCannotAnswer;
     }
     err << "orvel-widgets: " << platform::foundation::shownText(e.what()) << "\n";
     return kExitCannotAnswer;
   }
+  return std::nullopt;
+}
 
-  std::unique_ptr<platform::foundation::Clock> clock;
-  if (options.at) {
-    const auto start = platform::foundation::parseIso8601(*options.at);
-    if (!start) {
-      err << "orvel-widgets: --at " << quotedValue(*options.at)
-          << " is not an ISO 8601 moment with a zone, such as 2026-12-21T09:30:00+08:00\n";
-      return kExitCannotAnswer;
-    }
-    // Whole-second ticks: a run's own work happens exactly at `--at`, so a tap and a render
-    // at the same moment agree on it, and a delayed reload still comes due four seconds later.
-    clock = std::make_unique<platform::foundation::StartedClock>(*start, 1.0);
-  } else {
-    clock = std::make_unique<platform::foundation::SystemClock>();
+int CommandLine::run(const CommandContext& context) {
+  if (*list_) return listCommand(context);
+  if (*timeline_) {
+    const EntryRequest kind = placeholder_ ? EntryRequest::placeholder
+                              : snapshot_  ? EntryRequest::snapshot
+                                           : EntryRequest::timeline;
+    return timelineCommand(timelineRequest_, kind, context);
   }
-  HostWorld world(options, *clock);
+  if (*render_) {
+    renderRequest_.out = renderOut_;
+    return renderCommand(renderRequest_, context);
+  }
+  if (*targets_) return targetsCommand(targetsRequest_, context);
+  if (*tap_) return tapCommand(tapRequest_, x_, y_, !noWait_, context);
+  if (*perform_) return performCommand(intentName_, assignments_, !performNoWait_, context);
+  return optionsCommand(optionsKind_, optionsParameter_, optionsConfiguration_, search_, context);
+}
+
+// The clock the run starts with: at `--at` when given, else the system's. None, after the error
+// line, when `--at` is not a moment.
+std::unique_ptr<platform::foundation::Clock> startingClock(const GlobalOptions& options,
+                                                           std::ostream& err) {
+  if (!options.at) return std::make_unique<platform::foundation::SystemClock>();
+  const auto start = platform::foundation::parseIso8601(*options.at);
+  if (!start) {
+    err << "orvel-widgets: --at " << quotedValue(*options.at)
+        << " is not an ISO 8601 moment with a zone, such as 2026-12-21T09:30:00+08:00\n";
+    return nullptr;
+  }
+  // Whole-second ticks: a run's own work happens exactly at `--at`, so a tap and a render at the
+  // same moment agree on it, and a delayed reload still comes due four seconds later.
+  return std::make_unique<platform::foundation::StartedClock>(*start, 1.0);
+}
+
+}  // namespace
+
+int runCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) {
+  CommandLine commandLine;
+  if (const auto ended = commandLine.parse(argc, argv, out, err)) return *ended;
+  const auto clock = startingClock(commandLine.options(), err);
+  if (!clock) return kExitCannotAnswer;
+  HostWorld world(commandLine.options(), *clock);
   world.warnAboutSettings(err);
   const CommandContext context = world.context(out, err);
-
-  const int status = [&] {
-    if (*list) return listCommand(context);
-    if (*timeline) {
-      const EntryRequest kind = placeholder ? EntryRequest::placeholder
-                                : snapshot  ? EntryRequest::snapshot
-                                            : EntryRequest::timeline;
-      return timelineCommand(timelineRequest, kind, context);
-    }
-    if (*render) {
-      renderRequest.out = renderOut;
-      return renderCommand(renderRequest, context);
-    }
-    if (*targets) return targetsCommand(targetsRequest, context);
-    if (*tap) return tapCommand(tapRequest, x, y, !noWait, context);
-    if (*perform) return performCommand(intentName, assignments, !performNoWait, context);
-    return optionsCommand(optionsKind, optionsParameter, optionsConfiguration, search, context);
-  }();
+  const int status = commandLine.run(context);
   world.warnAboutSnapshot(err);
   world.warnAboutFailedWrites(err);
   return status;
