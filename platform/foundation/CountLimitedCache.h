@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace platform::foundation {
 
@@ -64,6 +65,15 @@ class CountLimitedCache {
     const std::lock_guard lock(mutex_);
     index_.clear();
     dropped.swap(entries_);
+  }
+
+  // Every value stored, the most recently used first.
+  [[nodiscard]] std::vector<std::shared_ptr<const T>> objects() const {
+    std::vector<std::shared_ptr<const T>> values;
+    const std::lock_guard lock(mutex_);
+    values.reserve(entries_.size());
+    for (const Entry& entry : entries_) values.push_back(entry.second);
+    return values;
   }
 
   [[nodiscard]] std::size_t countLimit() const { return countLimit_; }

@@ -1,6 +1,8 @@
 #include "platform/ui/HarfBuzzShaper.h"
 
 #include <algorithm>
+#include <cstring>
+#include <map>
 #include <span>
 #include <string_view>
 
@@ -17,6 +19,15 @@ namespace {
 
 constexpr std::size_t kSizedFontLimit = 512;
 constexpr std::size_t kItemizedTextLimit = 4096;
+
+// A face at a size, as one key: the face's address and the size. A sized font holds a reference
+// to its face, so no other face can take the address while the font is kept.
+std::string sizedFontKey(hb_face_t* face, int units) {
+  std::string key(sizeof face + sizeof units, '\0');
+  std::memcpy(key.data(), &face, sizeof face);
+  std::memcpy(key.data() + sizeof face, &units, sizeof units);
+  return key;
+}
 
 // Whether `chosen` (at the choosing size) is set up as the shaper sets up its sized fonts, and
 // has a glyph for every character of `text` but spaces (which HarfBuzz makes from the space) and
@@ -83,16 +94,19 @@ std::int64_t placeGlyphs(hb_buffer_t* buffer, std::vector<cairo_glyph_t>& glyphs
 }  // namespace
 
 HarfBuzzShaper::HarfBuzzShaper(PangoContext& context)
-    : context_(context), buffer_(hb_buffer_create()) {}
+    : context_(context),
+      buffer_(hb_buffer_create()),
+      sizedFonts_(kSizedFontLimit),
+      itemized_(kItemizedTextLimit) {}
 
-hb_font_t* HarfBuzzShaper::sizedFont(hb_face_t* face, int units) {
-  const auto key = std::make_pair(face, units);
-  if (auto it = sizedFonts_.find(key); it != sizedFonts_.end()) return it->second.get();
-  if (sizedFonts_.size() >= kSizedFontLimit) sizedFonts_.clear();
-  HbFont font(hb_font_create(face));
-  hb_font_set_scale(font.get(), units, units);
-  hb_font_set_ptem(font.get(), static_cast<float>(units) / PANGO_SCALE);
-  return sizedFonts_.emplace(key, std::move(font)).first->second.get();
+std::shared_ptr<const HarfBuzzShaper::SizedFont> HarfBuzzShaper::sizedFont(hb_face_t* face,
+                                                                           int units) {
+  return sizedFonts_.object(sizedFontKey(face, units), [&] {
+    HbFont font(hb_font_create(face));
+    hb_font_set_scale(font.get(), units, units);
+    hb_font_set_ptem(font.get(), static_cast<float>(units) / PANGO_SCALE);
+    return std::make_shared<const SizedFont>(SizedFont{.font = std::move(font)});
+  });
 }
 
 std::optional<hb_font_extents_t> HarfBuzzShaper::firstFaceExtents(const Font& font) {
@@ -100,17 +114,21 @@ std::optional<hb_font_extents_t> HarfBuzzShaper::firstFaceExtents(const Font& fo
       pango_font_map_load_font(pango_context_get_font_map(&context_), &context_,
                                describeAt(font, kChoosingSizeUnits).get()));
   if (!chosen || !reproducible(chosen.get(), {})) return std::nullopt;
-  hb_font_t* sized =
+  const std::shared_ptr<const SizedFont> sized =
       sizedFont(hb_font_get_face(pango_font_get_hb_font(chosen.get())), sizeUnits(font));
   hb_font_extents_t extents{};
-  hb_font_get_extents_for_direction(sized, HB_DIRECTION_LTR, &extents);
+  hb_font_get_extents_for_direction(sized->font.get(), HB_DIRECTION_LTR, &extents);
   return extents;
 }
 
-const HarfBuzzShaper::ItemizedText& HarfBuzzShaper::itemize(const std::string& text,
-                                                            const Font& font) {
-  std::string key = withText(faceKey(font), text);
-  if (auto it = itemized_.find(key); it != itemized_.end()) return it->second;
+std::shared_ptr<const HarfBuzzShaper::ItemizedText> HarfBuzzShaper::itemize(const std::string& text,
+                                                                            const Font& font) {
+  return itemized_.object(withText(faceKey(font), text), [&] {
+    return std::make_shared<const ItemizedText>(itemized(text, font));
+  });
+}
+
+HarfBuzzShaper::ItemizedText HarfBuzzShaper::itemized(const std::string& text, const Font& font) {
   ItemizedText out;
   const PangoAttributes attributes(pango_attr_list_new());
   pango_attr_list_insert(attributes.get(),
@@ -139,8 +157,7 @@ const HarfBuzzShaper::ItemizedText& HarfBuzzShaper::itemize(const std::string& t
         .language = hb_language_from_string(pango_language_to_string(item->analysis.language), -1),
         .features = featuresOf(chosen, *item)});
   }
-  if (itemized_.size() >= kItemizedTextLimit) itemized_.clear();
-  return itemized_.emplace(std::move(key), std::move(out)).first->second;
+  return out;
 }
 
 hb_buffer_t* HarfBuzzShaper::shapeRun(const std::string& text, const ItemizedText::Run& run,
@@ -162,12 +179,13 @@ hb_buffer_t* HarfBuzzShaper::shapeRun(const std::string& text, const ItemizedTex
 }
 
 std::optional<ShapedLine> HarfBuzzShaper::line(const std::string& text, const Font& font) {
-  const ItemizedText& itemized = itemize(text, font);
-  if (!itemized.shapeable) return std::nullopt;
+  const std::shared_ptr<const ItemizedText> itemized = itemize(text, font);
+  if (!itemized->shapeable) return std::nullopt;
   const int units = sizeUnits(font);
   ShapedLine line;
-  for (const ItemizedText::Run& run : itemized.runs) {
-    hb_font_t* sized = sizedFont(run.face, units);
+  for (const ItemizedText::Run& run : itemized->runs) {
+    const std::shared_ptr<const SizedFont> kept = sizedFont(run.face, units);
+    hb_font_t* sized = kept->font.get();
     hb_font_extents_t extents{};
     hb_font_get_extents_for_direction(sized, HB_DIRECTION_LTR, &extents);
     line.ascent = std::max(line.ascent, static_cast<int>(extents.ascender));
@@ -187,10 +205,12 @@ std::optional<ShapedLine> HarfBuzzShaper::line(const std::string& text, const Fo
 void HarfBuzzShaper::releaseFontPages() const {
   // One font of each face Pango chose: the faces of one file share their mappings.
   std::map<hb_face_t*, PangoFont*> fonts;
-  for (const auto& [key, text] : itemized_) {
-    for (const ItemizedText::Run& run : text.runs) fonts.emplace(run.face, run.chosen.get());
+  const auto texts = itemized_.objects();
+  const auto sizedFonts = sizedFonts_.objects();
+  for (const auto& text : texts) {
+    for (const ItemizedText::Run& run : text->runs) fonts.emplace(run.face, run.chosen.get());
   }
-  for (const auto& [key, sized] : sizedFonts_) fonts.emplace(key.first, nullptr);
+  for (const auto& sized : sizedFonts) fonts.emplace(hb_font_get_face(sized->font.get()), nullptr);
   for (const auto& [face, font] : fonts) {
     // HarfBuzz's mapping of the font file, and FreeType's, which cairo draws from.
     const HbBlob blob(hb_face_reference_blob(face));

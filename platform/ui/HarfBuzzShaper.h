@@ -1,17 +1,16 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include <cairo.h>
 #include <hb.h>
 #include <pango/pango.h>
 
+#include "platform/foundation/CountLimitedCache.h"
 #include "platform/ui/CairoHandles.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Point.h"
@@ -77,18 +76,24 @@ class HarfBuzzShaper {
     std::vector<Run> runs;
   };
 
-  const ItemizedText& itemize(const std::string& text, const Font& font);
+  // A face Pango chose at a size texts are set at.
+  struct SizedFont {
+    HbFont font;
+  };
+
+  // `text` as Pango itemizes it in `font`'s face, kept by face and text.
+  std::shared_ptr<const ItemizedText> itemize(const std::string& text, const Font& font);
+  ItemizedText itemized(const std::string& text, const Font& font);
   // `face` at `units`, set up as Pango sets up its own fonts.
-  hb_font_t* sizedFont(hb_face_t* face, int units);
-  // Shapes `run` of `text` at `units` into the shaper's buffer.
+  std::shared_ptr<const SizedFont> sizedFont(hb_face_t* face, int units);
+  // Shapes `run` of `text` in `sized` into the shaper's buffer.
   hb_buffer_t* shapeRun(const std::string& text, const ItemizedText::Run& run, hb_font_t* sized);
 
   PangoContext& context_;
   HbBuffer buffer_;
-  // HarfBuzz fonts of the faces Pango chose, each at a size texts are set at.
-  std::map<std::pair<hb_face_t*, int>, HbFont> sizedFonts_;
-  // Texts itemized, by face and text: a text shrunk to fit is set at a dozen sizes.
-  std::unordered_map<std::string, ItemizedText> itemized_;
+  foundation::CountLimitedCache<SizedFont> sizedFonts_;
+  // A text shrunk to fit is set at a dozen sizes, and itemized once.
+  foundation::CountLimitedCache<ItemizedText> itemized_;
 };
 
 // Takes cairo's font of each run's face, for drawing; false when a face has none, and the line

@@ -22,6 +22,8 @@ namespace platform::ui {
 namespace {
 
 constexpr std::size_t kWidthCacheLimit = 20000;
+// A font per face and size texts are set at, as the shaper keeps its sized fonts.
+constexpr std::size_t kMetricsCacheLimit = 512;
 
 // Pango takes UTF-8 only; anything else in a text becomes U+FFFD here, once.
 std::string validUtf8(std::string_view text) {
@@ -155,7 +157,8 @@ foundation::Result<std::unique_ptr<TextService>> TextService::load(
   return std::unique_ptr<TextService>(new TextService(std::move(handles)));
 }
 
-TextService::TextService(std::unique_ptr<Handles> handles) : handles_(std::move(handles)) {}
+TextService::TextService(std::unique_ptr<Handles> handles)
+    : handles_(std::move(handles)), widths_(kWidthCacheLimit), metrics_(kMetricsCacheLimit) {}
 
 TextService::~TextService() = default;
 
@@ -193,21 +196,18 @@ PangoLayout* TextService::layoutFor(const std::string& valid, const Font& font) 
 
 FontMetrics TextService::metrics(const Font& font) const {
   std::string key = fontKey(font);
-  if (auto it = metrics_.find(key); it != metrics_.end()) return it->second;
+  if (const std::shared_ptr<const FontMetrics> kept = metrics_.object(key)) return *kept;
   const std::optional<FontMetrics> result = faceMetrics(font);
   if (!result) return {};
-  metrics_.emplace(std::move(key), *result);
+  metrics_.setObject(std::move(key), std::make_shared<const FontMetrics>(*result));
   return *result;
 }
 
 double TextService::width(std::string_view text, const Font& font) const {
-  std::string key = withText(fontKey(font), text);
-  if (auto it = widths_.find(key); it != widths_.end()) return it->second;
-  const double result =
-      static_cast<double>(set(validUtf8(text), font, LineUse::Measured).width()) / PANGO_SCALE;
-  if (widths_.size() >= kWidthCacheLimit) widths_.clear();
-  widths_.emplace(std::move(key), result);
-  return result;
+  return *widths_.object(withText(fontKey(font), text), [&] {
+    const std::int64_t units = set(validUtf8(text), font, LineUse::Measured).width();
+    return std::make_shared<const double>(static_cast<double>(units) / PANGO_SCALE);
+  });
 }
 
 void TextService::drawLine(cairo_t* cairo, std::string_view text, const Font& font, Point origin,

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/foundation/CountLimitedCache.h"
 #include "platform/foundation/FileError.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Point.h"
@@ -100,8 +100,10 @@ class TextService final : public TextMeasurer {
   _PangoLayout* layoutFor(const std::string& valid, const Font& font) const;
 
   std::unique_ptr<Handles> handles_;
-  mutable std::unordered_map<std::string, double> widths_;
-  mutable std::unordered_map<std::string, FontMetrics> metrics_;
+  // Widths by font and text, and metrics by font. Every cache of the service keeps at most a
+  // count of values, dropping the least recently used first.
+  mutable foundation::CountLimitedCache<double> widths_;
+  mutable foundation::CountLimitedCache<FontMetrics> metrics_;
 };
 
 }  // namespace platform::ui

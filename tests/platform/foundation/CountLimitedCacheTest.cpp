@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,18 @@ TEST(CountLimitedCache, MakesAValueOnlyWhenItIsNotKept) {
   EXPECT_EQ(*cache.object("a", make("third a")), "third a");
   EXPECT_EQ(made, 4);
   EXPECT_EQ(cache.count(), 2u);
+}
+
+TEST(CountLimitedCache, ListsItsValuesTheMostRecentlyUsedFirst) {
+  CountLimitedCache<std::string> cache(3);
+  EXPECT_TRUE(cache.objects().empty());
+  for (const char* key : {"a", "b", "c", "d"}) {
+    cache.setObject(key, std::make_shared<const std::string>(key));
+  }
+  (void)cache.object("b");
+  std::vector<std::string> listed;
+  for (const auto& value : cache.objects()) listed.push_back(*value);
+  EXPECT_EQ(listed, (std::vector<std::string>{"b", "d", "c"}));
 }
 
 TEST(CountLimitedCache, KeysOfSeveralPartsNeverCollide) {

@@ -307,16 +307,19 @@ TEST(TextServiceTest, LinesDrawTheSamePixelsAsPangosOwnLayoutAtTheSize) {
   }
 }
 
+// The pixels of `row`'s line drawn by `text` between pixels, with room around it.
+std::vector<unsigned char> drawnRow(const TextService& text, const ReferenceRow& row) {
+  const Color ink{.red = 0.1, .green = 0.2, .blue = 0.3, .alpha = 0.9};
+  const int width = static_cast<int>(std::ceil(2 * (text.width(row.text, row.font) + 10)));
+  const int height = static_cast<int>(std::ceil(2 * (text.metrics(row.font).lineHeight() + 10)));
+  return linePixels(width, height, [&](cairo_t* cairo) {
+    text.drawLine(cairo, row.text, row.font, {3.3, 4.7}, ink);
+  });
+}
+
 TEST(TextServiceTest, TextsAreSetAndDrawnTheSameAfterTheFontPagesAreGivenBack) {
   const TextService& text = pinnedTextService();
-  const Color ink{.red = 0.1, .green = 0.2, .blue = 0.3, .alpha = 0.9};
-  const auto drawn = [&](const ReferenceRow& row) {
-    const int width = static_cast<int>(std::ceil(2 * (text.width(row.text, row.font) + 10)));
-    const int height = static_cast<int>(std::ceil(2 * (text.metrics(row.font).lineHeight() + 10)));
-    return linePixels(width, height, [&](cairo_t* cairo) {
-      text.drawLine(cairo, row.text, row.font, {3.3, 4.7}, ink);
-    });
-  };
+  const auto drawn = [&](const ReferenceRow& row) { return drawnRow(text, row); };
   std::vector<double> widths;
   std::vector<std::vector<unsigned char>> pictures;
   for (const ReferenceRow& row : referenceRows()) {
@@ -330,6 +333,35 @@ TEST(TextServiceTest, TextsAreSetAndDrawnTheSameAfterTheFontPagesAreGivenBack) {
     EXPECT_EQ(text.width(row.text, row.font), widths[k]);
     EXPECT_TRUE(drawn(row) == pictures[k]);
     ++k;
+  }
+}
+
+// The service keeps a bounded count of fonts, metrics, itemized texts and widths: a title shrunk
+// through more sizes than it keeps fonts for drops the oldest, and every text is then set, measured
+// and drawn as it was before.
+TEST(TextServiceTest, TextsAreSetAndDrawnTheSameAfterTheCachesDropTheirOldestFonts) {
+  const TextService& text = pinnedTextService();
+  const auto drawn = [&](const ReferenceRow& row) { return drawnRow(text, row); };
+  const std::vector<ReferenceRow> rows = referenceRows();
+  std::vector<double> widths;
+  std::vector<FontMetrics> metrics;
+  std::vector<std::vector<unsigned char>> pictures;
+  for (const ReferenceRow& row : rows) {
+    widths.push_back(text.width(row.text, row.font));
+    metrics.push_back(text.metrics(row.font));
+    pictures.push_back(drawn(row));
+  }
+  const Font title = Font::system(17, FontWeight::Semibold);
+  for (int step = 0; step < 1500; ++step) {
+    const Font shrunk = title.scaledBy(1 - step / 2000.0);
+    (void)text.metrics(shrunk);
+    (void)text.width("Morning run \U0001F3C3 \u519c\u5386", shrunk);
+  }
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    SCOPED_TRACE(rows[k].name);
+    EXPECT_EQ(text.width(rows[k].text, rows[k].font), widths[k]);
+    EXPECT_EQ(text.metrics(rows[k].font), metrics[k]);
+    EXPECT_TRUE(drawn(rows[k]) == pictures[k]);
   }
 }
 
