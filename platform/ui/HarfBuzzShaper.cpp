@@ -55,6 +55,34 @@ bool reproducible(PangoFont* chosen, std::string_view text) {
   return true;
 }
 
+// The order from left to right of runs at `levels` on one line (the bidirectional algorithm's
+// rule L2): from the highest level down to the lowest odd one, every stretch of runs at that
+// level or above is reversed.
+std::vector<std::size_t> visualOrder(const std::vector<int>& levels) {
+  std::vector<std::size_t> order(levels.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  if (levels.empty()) return order;
+  const int highest = *std::max_element(levels.begin(), levels.end());
+  int lowestOdd = highest + 1;
+  for (const int level : levels) {
+    if (level % 2 == 1) lowestOdd = std::min(lowestOdd, level);
+  }
+  for (int level = highest; level >= lowestOdd; --level) {
+    for (std::size_t start = 0; start < order.size();) {
+      if (levels[order[start]] < level) {
+        ++start;
+        continue;
+      }
+      std::size_t end = start;
+      while (end < order.size() && levels[order[end]] >= level) ++end;
+      std::reverse(order.begin() + static_cast<std::ptrdiff_t>(start),
+                   order.begin() + static_cast<std::ptrdiff_t>(end));
+      start = end;
+    }
+  }
+  return order;
+}
+
 // The font's own features, then those of `item`'s attributes, as Pango's shaper adds them.
 std::vector<hb_feature_t> featuresOf(PangoFont* chosen, const PangoItem& item) {
   hb_feature_t features[32];
@@ -140,10 +168,9 @@ HarfBuzzShaper::ItemizedText HarfBuzzShaper::itemized(const std::string& text, c
   for (GList* at = items.get(); out.shapeable && at; at = at->next) {
     const auto* item = static_cast<const PangoItem*>(at->data);
     PangoFont* chosen = item->analysis.font;
-    out.shapeable =
-        chosen && item->analysis.level % 2 == 0 &&
-        reproducible(chosen, std::string_view(text).substr(static_cast<std::size_t>(item->offset),
-                                                           static_cast<std::size_t>(item->length)));
+    out.shapeable = chosen && reproducible(chosen, std::string_view(text).substr(
+                                                       static_cast<std::size_t>(item->offset),
+                                                       static_cast<std::size_t>(item->length)));
     if (!out.shapeable) break;
     hb_face_t* face = hb_font_get_face(pango_font_get_hb_font(chosen));
     out.runs.push_back(ItemizedText::Run{
@@ -152,11 +179,15 @@ HarfBuzzShaper::ItemizedText HarfBuzzShaper::itemized(const std::string& text, c
         .chosen = PangoObject<PangoFont>(PANGO_FONT(g_object_ref(chosen))),
         .face = face,
         .color = hasColorGlyphs(chosen),
+        .level = item->analysis.level,
         .script = static_cast<hb_script_t>(
             g_unicode_script_to_iso15924(static_cast<GUnicodeScript>(item->analysis.script))),
         .language = hb_language_from_string(pango_language_to_string(item->analysis.language), -1),
         .features = featuresOf(chosen, *item)});
   }
+  std::vector<int> levels;
+  for (const ItemizedText::Run& run : out.runs) levels.push_back(run.level);
+  out.visualOrder = visualOrder(levels);
   return out;
 }
 
@@ -164,7 +195,8 @@ hb_buffer_t* HarfBuzzShaper::shapeRun(const std::string& text, const ItemizedTex
                                       hb_font_t* sized) {
   hb_buffer_t* buffer = buffer_.get();
   hb_buffer_clear_contents(buffer);
-  hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+  // A right-to-left run comes out of HarfBuzz in visual order too.
+  hb_buffer_set_direction(buffer, run.level % 2 == 1 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
   hb_buffer_set_script(buffer, run.script);
   hb_buffer_set_language(buffer, run.language);
   hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
@@ -183,7 +215,8 @@ std::optional<ShapedLine> HarfBuzzShaper::line(const std::string& text, const Fo
   if (!itemized->shapeable) return std::nullopt;
   const int units = sizeUnits(font);
   ShapedLine line;
-  for (const ItemizedText::Run& run : itemized->runs) {
+  for (const std::size_t index : itemized->visualOrder) {
+    const ItemizedText::Run& run = itemized->runs[index];
     const std::shared_ptr<const SizedFont> kept = sizedFont(run.face, units);
     hb_font_t* sized = kept->font.get();
     hb_font_extents_t extents{};

@@ -44,9 +44,10 @@ class HarfBuzzShaper {
   // Chooses faces in `context`, which must outlive the shaper.
   explicit HarfBuzzShaper(PangoContext& context);
 
-  // `text` (valid UTF-8) set in `font`; none when Pango must set it: right-to-left runs,
-  // characters no face has (Pango draws their codes in boxes, which only Pango sizes), or a face
-  // set up in a way not reproduced here (a font matrix, a synthetic slant, variation axes).
+  // `text` (valid UTF-8) set in `font`, right-to-left runs right to left and every run in the
+  // order the bidirectional algorithm gives it, as Pango's layout sets them; none when Pango must
+  // set it: characters no face has (Pango draws their codes in boxes, which only Pango sizes), or
+  // a face set up in a way not reproduced here (a font matrix, a synthetic slant, variation axes).
   [[nodiscard]] std::optional<ShapedLine> line(const std::string& text, const Font& font);
 
   // The extents of the first face of `font` at the font's size, as Pango's font metrics report
@@ -68,12 +69,14 @@ class HarfBuzzShaper {
       PangoObject<PangoFont> chosen;
       hb_face_t* face = nullptr;
       bool color = false;  // the face's glyphs are in colour
+      int level = 0;       // the bidirectional embedding level: odd runs are right to left
       hb_script_t script = HB_SCRIPT_INVALID;
       hb_language_t language = HB_LANGUAGE_INVALID;
       std::vector<hb_feature_t> features;
     };
-    bool shapeable = true;  // false when Pango must set the text itself
-    std::vector<Run> runs;
+    bool shapeable = true;                 // false when Pango must set the text itself
+    std::vector<Run> runs;                 // in the text's order
+    std::vector<std::size_t> visualOrder;  // the runs from left to right
   };
 
   // A face Pango chose at a size texts are set at.

@@ -37,8 +37,9 @@ enum class ColorGlyphs { Own, Tinted };
 // sets which characters) once per face at one size, each text is then shaped by HarfBuzz at its
 // own size exactly as Pango's layout would shape it, and drawn glyph by glyph where Pango's
 // renderer would draw it, so a new size costs no font match, font or glyph extents of Pango's
-// own. Texts the shaper does not reproduce (right-to-left runs, characters no face has) are set
-// and drawn by Pango's layout itself. Not thread-safe: one service per thread.
+// own; right-to-left runs are set right to left, in the order of the bidirectional algorithm.
+// Texts the shaper does not reproduce (characters no face has) are set and drawn by Pango's
+// layout itself. Not thread-safe: one service per thread.
 class TextService final : public TextMeasurer {
  public:
   // The service over the fonts of `fontConfigFile`; noSuchFile when it is missing, writeUnknown

@@ -246,6 +246,17 @@ std::vector<ReferenceRow> referenceRows() {
       {"a character no face has", "Clef \U0001D11E", body},
       {"right to left", "\u05e9\u05dc\u05d5\u05dd world", body},
       {"right to left with an emoji", "\u0645\u0631\u0627\u062c\u0639\u0629 \U0001F389", body},
+      {"right to left, digits and Latin inside",
+       "\u0645\u0631\u0627\u062c\u0639\u0629 report 2026 "
+       "\u0627\u0644\u062a\u0642\u0631\u064a\u0631",
+       Font::system(13, FontWeight::Semibold)},
+      {"left to right, right to left inside",
+       "Review \u0645\u0631\u0627\u062c\u0639\u0629 \u0627\u0644\u062a\u0642\u0631\u064a\u0631 "
+       "2026",
+       body},
+      {"right to left, mirrored brackets", "\u05e9\u05ea\u05d9\u05d9\u05ea (\u05de\u05d9\u05dd) 2",
+       Font::system(17, FontWeight::Medium, FontDesign::Rounded)},
+      {"right to left, cut", "\u0645\u0631\u0627\u062c\u0639\u0629\u2026", Font::system(9.151807)},
       {"Devanagari", "\u092f\u094b\u0917 \u0905\u092d\u094d\u092f\u093e\u0938",
        Font::system(13, FontWeight::Semibold)},
       {"Thai", "\u0e17\u0e33\u0e2d\u0e32\u0e2b\u0e32\u0e23", body},
