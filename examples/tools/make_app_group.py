@@ -287,12 +287,13 @@ AGENDA = [
     agenda_item("parents/2026-12-20", "给爸妈打电话", TODAY - DAY, (20, 0), 30, [LIFE], done=True),
     agenda_item("run/2026-12-21", "晨跑", TODAY, (6, 45), 30, [LIFE, HEALTH], done=True,
                 color=GREEN, series="run"),
-    agenda_item("landlord", "مراجعة التقرير", TODAY, (8, 30), None, [LIFE]),
+    agenda_item("landlord", "الرد على المالك", TODAY, (8, 30), None, [LIFE]),
     agenda_item(STANDUP_TODAY, "Stand-up", TODAY, (9, 0), 15, [WORK], series="standup"),
     agenda_item("power-bill", "交电费", TODAY, (0, 0), None, [LIFE], all_day=True, role="coral"),
-    agenda_item("code-freeze", "Code freeze for 2.4", TODAY, (0, 0), None, [WORK], all_day=True),
+    agenda_item("code-freeze", "Code freeze for 2.4 \u2744\uFE0F", TODAY, (0, 0), None, [WORK],
+                all_day=True),
     agenda_item("design-review", "设计评审", TODAY, (10, 30), 90, [WORK], color=PURPLE),
-    agenda_item("lunch", "Lunch with Mei \U0001F35C", TODAY, (12, 0), 60, [LIFE]),
+    agenda_item("lunch", "Lunch with Mei", TODAY, (12, 0), 60, [LIFE]),
     agenda_item("tangyuan", "Buy 汤圆 for 冬至", TODAY, (13, 30), 0, []),
     agenda_item("dentist", "Dentist", TODAY, (15, 0), 45, [LIFE], role="coral"),
     agenda_item("report/2026-12-21", "写周报", TODAY, (16, 30), 60, [WORK], series="report"),
@@ -318,14 +319,13 @@ AGENDA = [
 
 def timeline_agenda():
     """Timed to-dos for the timeline strip at the demo moment: with the morning's items they
-    need three lanes and still leave one without a lane; the moment's title has digits, another a
-    flag."""
+    need three lanes and still leave one without a lane; the moment's title has digits, another is
+    in Arabic."""
     return [
-        agenda_item("interview", "Interview: backend candidate", TODAY, (10, 0), 60, [WORK]),
+        agenda_item("interview", "مراجعة التقرير", TODAY, (10, 0), 60, [WORK]),
         agenda_item("sprint-planning", "Sprint planning", TODAY, (10, 45), 60, [WORK],
                     color=GREEN),
-        agenda_item("vendor-call", "Vendor call \U0001F1E9\U0001F1EA", TODAY, (10, 50), 30, [WORK],
-                    role="coral"),
+        agenda_item("vendor-call", "Vendor call", TODAY, (10, 50), 30, [WORK], role="coral"),
         agenda_item("bank-call", "Call 95588 about the card", TODAY, (14, 0), None, [LIFE]),
     ]
 

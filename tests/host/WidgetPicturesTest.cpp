@@ -125,10 +125,10 @@ TEST_P(WidgetPictures, DrawEveryLookWhole) {
 }
 
 // The agenda's overdue and pinned chips and its counts line share the date column; the long
-// task title shares its line with the completion mark.
-const std::vector<std::string> kAgendaCuts{"\u0645\u0631\u0627\u062c\u0639\u0629\u2026",
-                                           "Sta\u2026", "Complet\u2026",
-                                           "Interview: backend candi\u2026"};
+// task title shares its line with the completion mark. The overdue chip's Arabic title is cut
+// at its end, which its line draws on the left.
+const std::vector<std::string> kAgendaCuts{"\u0627\u0644\u0631\u062f \u0639\u0644\u0649\u2026",
+                                           "Sta\u2026", "Complet\u2026"};
 
 const PictureRow kRows[] = {
     {.kind = "orvel.quickRecordEntry", .family = "small"},
@@ -140,19 +140,10 @@ const PictureRow kRows[] = {
     {.kind = "orvel.stickerCalendar", .family = "large", .title = "\u270D\uFE0F"},
     {.kind = "orvel.agenda", .family = "small", .cut = {"Code freeze f\u2026"}},
     {.kind = "orvel.agenda", .family = "medium", .cut = kAgendaCuts},
-    {.kind = "orvel.agenda",
-     .family = "large",
-     .cut = kAgendaCuts,
-     .title = "\U0001F1E9\U0001F1EA"},
-    {.kind = "orvel.timeline", .family = "medium", .cut = {"Interview: back\u2026"}},
-    {.kind = "orvel.timeline",
-     .family = "large",
-     .cut = {"Interview: back\u2026"},
-     .title = "\u0645\u0631\u0627\u062c\u0639\u0629"},
-    {.kind = "orvel.timeline",
-     .family = "large",
-     .configuration = {"largeContent=list"},
-     .cut = {"Interview: back\u2026", "Lunch with Mei\u2026"}},
+    {.kind = "orvel.agenda", .family = "large", .cut = kAgendaCuts, .title = "\u2744\uFE0F"},
+    {.kind = "orvel.timeline", .family = "medium"},
+    {.kind = "orvel.timeline", .family = "large", .title = "\u0645\u0631\u0627\u062c\u0639\u0629"},
+    {.kind = "orvel.timeline", .family = "large", .configuration = {"largeContent=list"}},
     {.kind = "orvel.checklist",
      .family = "small",
      .cut = {"Prepa\u2026", "Review pu\u2026", "Run \U0001F3C3\u200D\u2640\uFE0F 5 k\u2026"}},
