@@ -120,8 +120,6 @@ int renderCommand(const RenderRequest& request, const CommandContext& context) {
   releaseFreedMemory();
   // Give back ICU's pages: nothing is formatted from here on.
   platform::foundation::releaseIcuDataPages();
-  // Give back the fonts' pages the layout read: the drawing reads again only what it draws with.
-  context.textService()->releaseFontPages();
   // The picture replaces a regular file at the path (or the one a link there leads to), never a
   // folder, FIFO or device; a path that cannot take it is refused before the drawing.
   const auto target = platform::foundation::regularFileTarget(request.out);
