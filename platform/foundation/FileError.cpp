@@ -37,6 +37,10 @@ std::string FileError::description() const {
         return "fileNoSuchFile";
       case Code::fileWriteUnknown:
         return "fileWriteUnknown";
+      case Code::fileReadCorruptFile:
+        return "fileReadCorruptFile";
+      case Code::fileReadUnknown:
+        return "fileReadUnknown";
       case Code::posix:
         return std::strerror(errno_);
     }

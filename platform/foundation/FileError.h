@@ -17,6 +17,12 @@ class FileError {
     fileNoSuchFile,
     // A write (or a lock) failed for a reason the platform does not name.
     fileWriteUnknown,
+    // A file was read but its content is not in the form its reader takes (a font
+    // configuration that does not parse).
+    fileReadCorruptFile,
+    // A read failed for a reason the platform does not name (the fonts a configuration names
+    // could not be set up).
+    fileReadUnknown,
     // The failing system call's own error, `errnoValue()`.
     posix,
   };
@@ -24,6 +30,8 @@ class FileError {
   FileError() = default;
   static FileError noSuchFile() { return FileError(Code::fileNoSuchFile, 0); }
   static FileError writeUnknown() { return FileError(Code::fileWriteUnknown, 0); }
+  static FileError readCorruptFile() { return FileError(Code::fileReadCorruptFile, 0); }
+  static FileError readUnknown() { return FileError(Code::fileReadUnknown, 0); }
   // The one place where errno values become file errors.
   static FileError fromErrno(int errnoValue);
   // The same error, said of `path`.
@@ -39,8 +47,9 @@ class FileError {
   [[nodiscard]] const std::filesystem::path& path() const { return path_; }
   // The reason given with `because`; empty when none is known.
   [[nodiscard]] const std::string& reason() const { return reason_; }
-  // The platform's name for the error ("fileNoSuchFile", "fileWriteUnknown" or the system's
-  // error text), then ": " and the path when there is one (cut to 200 characters).
+  // The platform's name for the error ("fileNoSuchFile", "fileWriteUnknown",
+  // "fileReadCorruptFile", "fileReadUnknown" or the system's error text), then ": " and the path
+  // when there is one (cut to 200 characters).
   [[nodiscard]] std::string description() const;
   // The description with the reason after it in parentheses, when there is one:
   // "fileWriteUnknown: /c/journal.lock (Is a directory)".

@@ -13,6 +13,7 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include "platform/foundation/FileSystem.h"
 #include "platform/ui/CairoHandles.h"
 #include "platform/ui/HarfBuzzShaper.h"
 #include "platform/ui/PangoFonts.h"
@@ -21,6 +22,8 @@
 namespace platform::ui {
 namespace {
 
+// A fontconfig file is a few kilobytes of rules; anything past this is no configuration.
+constexpr std::size_t kConfigFileLimit = 1 << 20;
 constexpr std::size_t kWidthCacheLimit = 20000;
 // A font per face and size texts are set at, as the shaper keeps its sized fonts.
 constexpr std::size_t kMetricsCacheLimit = 512;
@@ -40,6 +43,32 @@ void forEachLayoutRun(PangoLayout* layout, OnRun onRun) {
     PangoFont* font = run->item->analysis.font;
     onRun(*run->glyphs, font && hasColorGlyphs(font));
   }
+}
+
+// A configuration of the fonts of `files`, each of which must be a regular file that can be read
+// and that fontconfig parses, with their fonts set up.
+foundation::Result<FontConfig> loadConfiguration(const std::vector<std::filesystem::path>& files) {
+  std::vector<std::filesystem::path> absolute;
+  for (const auto& file : files) {
+    if (!foundation::isRegularFile(file)) return foundation::FileError::noSuchFile().at(file);
+    // fontconfig reads a relative name against its own configuration folder.
+    std::error_code error;
+    absolute.push_back(std::filesystem::absolute(file, error));
+    if (error) return foundation::FileError::fromErrno(error.value()).at(file);
+    if (auto read = foundation::readFile(absolute.back(), kConfigFileLimit); !read) {
+      return read.error().at(file);
+    }
+  }
+  FontConfig config(FcConfigCreate());
+  if (!config) return foundation::FileError::readUnknown();
+  for (const auto& file : absolute) {
+    if (!FcConfigParseAndLoad(config.get(), reinterpret_cast<const FcChar8*>(file.c_str()),
+                              FcTrue)) {
+      return foundation::FileError::readCorruptFile().at(file);
+    }
+  }
+  if (!FcConfigBuildFonts(config.get())) return foundation::FileError::readUnknown();
+  return config;
 }
 
 // A font's metrics from its face's extents, as Pango's font metrics report them.
@@ -121,25 +150,15 @@ foundation::Result<std::unique_ptr<TextService>> TextService::load(
     const std::vector<std::filesystem::path>& moreConfigFiles) {
   std::vector<std::filesystem::path> files{fontConfigFile};
   files.insert(files.end(), moreConfigFiles.begin(), moreConfigFiles.end());
-  for (const auto& file : files) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return foundation::FileError::noSuchFile();
-  }
+  foundation::Result<FontConfig> config = loadConfiguration(files);
+  if (!config) return config.error();
   auto handles = std::make_unique<Handles>();
-  handles->config.reset(FcConfigCreate());
-  if (!handles->config) return foundation::FileError::writeUnknown();
-  for (const auto& file : files) {
-    if (!FcConfigParseAndLoad(handles->config.get(), reinterpret_cast<const FcChar8*>(file.c_str()),
-                              FcTrue)) {
-      return foundation::FileError::writeUnknown();
-    }
-  }
-  if (!FcConfigBuildFonts(handles->config.get())) return foundation::FileError::writeUnknown();
+  handles->config = std::move(config).value();
   // Made current before the font map exists, so that fontconfig never loads the machine's own
   // configuration behind our back (and every font lookup in the process sees the pinned fonts).
   FcConfigSetCurrent(handles->config.get());
   handles->fontMap.reset(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));
-  if (!handles->fontMap) return foundation::FileError::writeUnknown();
+  if (!handles->fontMap) return foundation::FileError::readUnknown();
   pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(handles->fontMap.get()), handles->config.get());
   handles->context.reset(pango_font_map_create_context(handles->fontMap.get()));
   PangoContext* context = handles->context.get();

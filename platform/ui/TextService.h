@@ -42,8 +42,10 @@ enum class ColorGlyphs { Own, Tinted };
 // layout itself. Not thread-safe: one service per thread.
 class TextService final : public TextMeasurer {
  public:
-  // The service over the fonts of `fontConfigFile`; noSuchFile when it is missing, writeUnknown
-  // when fontconfig cannot load it.
+  // The service over the fonts of `fontConfigFile` (a relative path is read against the working
+  // folder). noSuchFile when it is missing or not a regular file, the system's error when it
+  // cannot be read, readCorruptFile when fontconfig cannot parse it, readUnknown when the fonts
+  // it names cannot be set up.
   [[nodiscard]] static foundation::Result<std::unique_ptr<TextService>> load(
       const std::filesystem::path& fontConfigFile);
   // The same, with more configuration files loaded after the first (the bundle's

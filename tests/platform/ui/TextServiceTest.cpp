@@ -1,5 +1,7 @@
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <vector>
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
@@ -12,6 +14,7 @@
 #include "platform/ui/CairoHandles.h"
 #include "platform/ui/RenderingMode.h"
 #include "platform/ui/TextBlock.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace platform::ui {
 namespace {
@@ -24,6 +27,59 @@ TEST(TextServiceTest, LoadingAMissingConfigurationSaysNoSuchFile) {
   const auto loaded = TextService::load("/nonexistent/fonts.conf");
   ASSERT_FALSE(loaded);
   EXPECT_EQ(loaded.error(), foundation::FileError::noSuchFile());
+}
+
+// Each file that cannot serve says why: missing, a folder, or not a configuration fontconfig
+// parses, whether it is the first file or one loaded after it.
+TEST(TextServiceTest, LoadingAConfigurationThatCannotServeSaysWhy) {
+  const orvel::test_support::TemporaryFolder folder;
+  folder.writeFile("broken.conf",
+                   "<?xml version=\"1.0\"?>\n<fontconfig><dir>unclosed</fontconfig>\n");
+  folder.writeFile("folder/inside.conf", "");
+  const std::filesystem::path fonts =
+      std::filesystem::path(ORVEL_SOURCE_DIR) / "resources/fonts/fonts.conf";
+  const struct {
+    const char* name;
+    std::filesystem::path first;
+    std::vector<std::filesystem::path> more;
+    foundation::FileError error;
+  } rows[] = {
+      {"missing", folder.path() / "none.conf", {}, foundation::FileError::noSuchFile()},
+      {"a folder", folder.path() / "folder", {}, foundation::FileError::noSuchFile()},
+      {"not parsed", folder.path() / "broken.conf", {}, foundation::FileError::readCorruptFile()},
+      {"a later one missing",
+       fonts,
+       {folder.path() / "none.conf"},
+       foundation::FileError::noSuchFile()},
+      {"a later one not parsed",
+       fonts,
+       {folder.path() / "broken.conf"},
+       foundation::FileError::readCorruptFile()},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto loaded = TextService::load(row.first, row.more);
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.error(), row.error);
+    EXPECT_EQ(loaded.error().path(), row.more.empty() ? row.first : row.more.front());
+  }
+}
+
+// fontconfig itself would read a relative name against its own configuration folder.
+TEST(TextServiceTest, ARelativeConfigurationIsReadAgainstTheWorkingFolder) {
+  const std::filesystem::path root(ORVEL_SOURCE_DIR);
+  const auto relative = [&](const std::filesystem::path& file) {
+    return std::filesystem::relative(file, std::filesystem::current_path());
+  };
+  const std::filesystem::path icons =
+      std::filesystem::path(ORVEL_BUNDLE_OUTPUT_DIR) / "MingcuteFonts/fonts.conf";
+  ASSERT_TRUE(relative(root / "resources/fonts/fonts.conf").is_relative());
+  const auto loaded =
+      TextService::load(relative(root / "resources/fonts/fonts.conf"), {relative(icons)});
+  ASSERT_TRUE(loaded) << loaded.error().description();
+  EXPECT_EQ(loaded.value()->resolvedFamily(Font::system(13)), "Inter 400");
+  EXPECT_EQ(loaded.value()->width("Hello", Font::system(13)),
+            pinnedTextService().width("Hello", Font::system(13)));
 }
 
 // The numbers below are Inter's and Quicksand's own unhinted metrics at 72 points per inch; they
