@@ -7,6 +7,8 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -33,43 +35,54 @@ std::string procFile(const char* path) {
   return out;
 }
 
-// Whether every byte from `from` to `to` lies in mappings of files that the process may read
-// and not write, as /proc/self/maps lists them (in the order of their addresses).
-bool inReadOnlyFileMappings(std::uintptr_t from, std::uintptr_t to) {
+// One line of /proc/self/maps: an address range and whether it maps a file for reading only.
+struct Mapping {
+  std::uintptr_t start = 0;
+  std::uintptr_t end = 0;
+  bool readOnlyFile = false;
+};
+
+// The process's mappings in the order of their addresses; empty when they cannot be read.
+std::vector<Mapping> readMappings() {
   const std::string maps = procFile("/proc/self/maps");
-  std::uintptr_t covered = from;
+  std::vector<Mapping> mappings;
   std::string line;  // one line at a time, for sscanf, which reads to the string's end
-  for (std::size_t at = 0; at < maps.size() && covered < to;) {
+  for (std::size_t at = 0; at < maps.size();) {
     const std::size_t next = std::min(maps.find('\n', at), maps.size());
     line.assign(maps, at, next - at);
     at = next + 1;
-    std::uintptr_t start = 0, end = 0;
+    Mapping mapping;
     char permissions[5] = {};
     unsigned long long inode = 0;
-    if (std::sscanf(line.c_str(), "%" SCNxPTR "-%" SCNxPTR " %4s %*s %*s %llu", &start, &end,
-                    permissions, &inode) != 4) {
-      return false;
+    if (std::sscanf(line.c_str(), "%" SCNxPTR "-%" SCNxPTR " %4s %*s %*s %llu", &mapping.start,
+                    &mapping.end, permissions, &inode) != 4) {
+      return {};  // a line that does not read: nothing can be told
     }
-    if (end <= covered) continue;
-    if (start > covered) return false;  // a gap: not mapped at all
     const std::string_view allowed(permissions);
-    if (allowed.size() < 2 || allowed[0] != 'r' || allowed[1] != '-' || inode == 0) return false;
-    covered = end;
+    mapping.readOnlyFile =
+        allowed.size() >= 2 && allowed[0] == 'r' && allowed[1] == '-' && inode != 0;
+    mappings.push_back(mapping);
   }
-  return covered >= to;
+  return mappings;
 }
 
-}  // namespace
+// Whether every byte from `from` to `to` lies in mappings of files that the process may read
+// and not write.
+bool inReadOnlyFileMappings(const std::vector<Mapping>& mappings, std::uintptr_t from,
+                            std::uintptr_t to) {
+  auto it = std::upper_bound(mappings.begin(), mappings.end(), from,
+                             [](std::uintptr_t at, const Mapping& m) { return at < m.end; });
+  for (std::uintptr_t covered = from; covered < to; ++it) {
+    if (it == mappings.end() || it->start > covered || !it->readOnlyFile) return false;
+    covered = it->end;
+  }
+  return true;
+}
 
-std::size_t releaseMappedFilePages(std::span<const std::byte> bytes) {
-  const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-  // Whole pages only: the pages the range merely touches may hold other data.
-  const auto begin = (reinterpret_cast<std::uintptr_t>(bytes.data()) + pageSize - 1) / pageSize;
-  const auto end = (reinterpret_cast<std::uintptr_t>(bytes.data()) + bytes.size()) / pageSize;
-  if (bytes.empty() || end <= begin) return 0;
-  if (!inReadOnlyFileMappings(begin * pageSize, end * pageSize)) return 0;
-  const int pagemap = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
-  if (pagemap < 0) return 0;
+// Gives back the file's own pages among the whole pages `begin` to `end`, reading which they are
+// from `pagemap`; returns the bytes given back.
+std::size_t releasePages(int pagemap, std::uintptr_t begin, std::uintptr_t end,
+                         std::uintptr_t pageSize) {
   std::size_t released = 0;
   // Runs of the file's own pages, resident or not, are advised away; a page the process copied
   // (anonymous) or that went to swap ends a run and is kept.
@@ -87,8 +100,7 @@ std::size_t releaseMappedFilePages(std::span<const std::byte> bytes) {
     if (::pread(pagemap, words, static_cast<std::size_t>(wanted),
                 static_cast<off_t>(page * sizeof words[0])) != wanted) {
       advise(page);
-      runBegin = end;  // what cannot be told is kept
-      break;
+      return released;  // what cannot be told is kept
     }
     for (std::size_t k = 0; k < count; ++k, ++page) {
       const std::uint64_t word = words[k];
@@ -102,6 +114,39 @@ std::size_t releaseMappedFilePages(std::span<const std::byte> bytes) {
     }
   }
   advise(end);
+  return released;
+}
+
+}  // namespace
+
+std::size_t releaseMappedFilePages(std::span<const std::byte> bytes) {
+  return releaseMappedFileRanges(std::span(&bytes, 1));
+}
+
+std::size_t releaseMappedFileRanges(std::span<const std::span<const std::byte>> ranges) {
+  const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto wholePages = [&](std::span<const std::byte> bytes) {
+    // Whole pages only: the pages the range merely touches may hold other data.
+    const auto from = reinterpret_cast<std::uintptr_t>(bytes.data());
+    return std::pair((from + pageSize - 1) / pageSize, (from + bytes.size()) / pageSize);
+  };
+  if (std::none_of(ranges.begin(), ranges.end(), [&](std::span<const std::byte> bytes) {
+        const auto [begin, end] = wholePages(bytes);
+        return !bytes.empty() && end > begin;
+      })) {
+    return 0;
+  }
+  const std::vector<Mapping> mappings = readMappings();
+  if (mappings.empty()) return 0;
+  const int pagemap = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+  if (pagemap < 0) return 0;
+  std::size_t released = 0;
+  for (const std::span<const std::byte> bytes : ranges) {
+    const auto [begin, end] = wholePages(bytes);
+    if (bytes.empty() || end <= begin) continue;
+    if (!inReadOnlyFileMappings(mappings, begin * pageSize, end * pageSize)) continue;
+    released += releasePages(pagemap, begin, end, pageSize);
+  }
   ::close(pagemap);
   return released;
 }

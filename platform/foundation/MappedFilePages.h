@@ -22,4 +22,9 @@ namespace platform::foundation {
 // otherwise stay resident through the next phase.
 std::size_t releaseMappedFilePages(std::span<const std::byte> bytes);
 
+// The same for several ranges, each checked and given back on its own, with the process's
+// mappings read once for all of them: the kernel writes out every mapping each time
+// /proc/self/maps is read, which costs more than the release of a few font files.
+std::size_t releaseMappedFileRanges(std::span<const std::span<const std::byte>> ranges);
+
 }  // namespace platform::foundation

@@ -152,6 +152,26 @@ TEST_F(MappedFilePagesTest, ARangeNotWhollyInReadOnlyFileMappingsIsGivenNothingB
   EXPECT_EQ(halves[kPages * kPageSize], '?');
 }
 
+// Several ranges at once are each judged on their own: the read-only mappings among them give
+// their pages back, the writable one and the heap keep theirs.
+TEST_F(MappedFilePagesTest, SeveralRangesAreEachGivenBackOrKeptOnTheirOwn) {
+  const char* first = map(PROT_READ);
+  const char* second = map(PROT_READ);
+  char* writable = map(PROT_READ | PROT_WRITE);
+  writable[0] = '?';
+  std::vector<char> heap(4 * kPageSize, 'h');
+  for (const char* mapping : {first, second, static_cast<const char*>(writable)}) touch(mapping);
+  const std::vector<std::span<const std::byte>> ranges = {
+      whole(first), whole(writable), std::as_bytes(std::span(heap)), {}, whole(second)};
+  EXPECT_EQ(releaseMappedFileRanges(ranges), 2 * kPages * kPageSize);
+  EXPECT_EQ(releaseMappedFilePages(whole(first)), 0u) << "already given back";
+  EXPECT_EQ(std::string(first, bytes_.size()), bytes_);
+  EXPECT_EQ(std::string(second, bytes_.size()), bytes_);
+  EXPECT_EQ(writable[0], '?');
+  EXPECT_EQ(std::string(heap.begin(), heap.end()), std::string(4 * kPageSize, 'h'));
+  EXPECT_EQ(releaseMappedFileRanges({}), 0u);
+}
+
 TEST_F(MappedFilePagesTest, TheProcesssOwnMemoryIsKept) {
   std::vector<char> heap(8 * kPageSize, 'h');
   const int local = 42;
