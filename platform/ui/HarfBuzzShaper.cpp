@@ -56,34 +56,6 @@ bool reproducible(PangoFont* chosen, std::string_view text) {
   return true;
 }
 
-// The order from left to right of runs at `levels` on one line (the bidirectional algorithm's
-// rule L2): from the highest level down to the lowest odd one, every stretch of runs at that
-// level or above is reversed.
-std::vector<std::size_t> visualOrder(const std::vector<int>& levels) {
-  std::vector<std::size_t> order(levels.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  if (levels.empty()) return order;
-  const int highest = *std::max_element(levels.begin(), levels.end());
-  int lowestOdd = highest + 1;
-  for (const int level : levels) {
-    if (level % 2 == 1) lowestOdd = std::min(lowestOdd, level);
-  }
-  for (int level = highest; level >= lowestOdd; --level) {
-    for (std::size_t start = 0; start < order.size();) {
-      if (levels[order[start]] < level) {
-        ++start;
-        continue;
-      }
-      std::size_t end = start;
-      while (end < order.size() && levels[order[end]] >= level) ++end;
-      std::reverse(order.begin() + static_cast<std::ptrdiff_t>(start),
-                   order.begin() + static_cast<std::ptrdiff_t>(end));
-      start = end;
-    }
-  }
-  return order;
-}
-
 // The font's own features, then those of `item`'s attributes, as Pango's shaper adds them.
 std::vector<hb_feature_t> featuresOf(PangoFont* chosen, const PangoItem& item) {
   hb_feature_t features[32];
@@ -186,9 +158,13 @@ HarfBuzzShaper::ItemizedText HarfBuzzShaper::itemized(const std::string& text, c
         .language = hb_language_from_string(pango_language_to_string(item->analysis.language), -1),
         .features = featuresOf(chosen, *item)});
   }
-  std::vector<int> levels;
-  for (const ItemizedText::Run& run : out.runs) levels.push_back(run.level);
-  out.visualOrder = visualOrder(levels);
+  if (!out.shapeable) return out;
+  // Pango's own reordering of the items by their levels (the bidirectional algorithm's rule L2),
+  // as the runs' indices: the runs are the items in their order.
+  const BorrowingList visual(pango_reorder_items(items.get()));
+  for (GList* at = visual.get(); at; at = at->next) {
+    out.visualOrder.push_back(static_cast<std::size_t>(g_list_index(items.get(), at->data)));
+  }
   return out;
 }
 

@@ -35,6 +35,10 @@ struct PangoItemsRelease {
     g_list_free_full(items, reinterpret_cast<GDestroyNotify>(pango_item_free));
   }
 };
+// A list that holds items it does not own, as `pango_reorder_items` hands it out.
+struct GListRelease {
+  void operator()(GList* list) const { g_list_free(list); }
+};
 struct HbBufferRelease {
   void operator()(hb_buffer_t* buffer) const { hb_buffer_destroy(buffer); }
 };
@@ -52,6 +56,7 @@ using GlibText = std::unique_ptr<gchar, GlibTextRelease>;
 using PangoDescription = std::unique_ptr<PangoFontDescription, PangoDescriptionRelease>;
 using PangoAttributes = std::unique_ptr<PangoAttrList, PangoAttributesRelease>;
 using PangoItems = std::unique_ptr<GList, PangoItemsRelease>;
+using BorrowingList = std::unique_ptr<GList, GListRelease>;
 using HbBuffer = std::unique_ptr<hb_buffer_t, HbBufferRelease>;
 using HbFont = std::unique_ptr<hb_font_t, HbFontRelease>;
 using HbBlob = std::unique_ptr<hb_blob_t, HbBlobRelease>;
