@@ -4,6 +4,7 @@
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -95,6 +96,20 @@ int drawAndReportAgainstTimeline(const HostDrawing& drawing, double ratio) {
   char limitName[64];
   std::snprintf(limitName, sizeof limitName, "%g times the timeline's peak,", ratio);
   return report(*peaks, static_cast<long>(ratio * static_cast<double>(peaks->served)), limitName);
+}
+
+bool copyExampleContainer(const std::filesystem::path& folder) {
+  const std::filesystem::path example =
+      std::filesystem::path(ORVEL_SOURCE_DIR) / "examples/app-group";
+  std::error_code error;
+  std::filesystem::copy(
+      example, folder,
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
+      error);
+  if (error) {
+    std::fprintf(stderr, "cannot copy %s: %s\n", example.c_str(), error.message().c_str());
+  }
+  return !error;
 }
 
 std::vector<std::string> environmentInZone(const std::string& zone) {

@@ -3,6 +3,7 @@
 // What the peak-memory programs that measure a host process share: running the host's own
 // command line (`timeline`, then `render`) in the measured child and printing its peaks.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct HostDrawing {
 // The same, held to at most `ratio` times the peak after the timeline instead of the budget: for
 // a snapshot far larger than a real one, whose timeline alone is over the budget.
 [[nodiscard]] int drawAndReportAgainstTimeline(const HostDrawing& drawing, double ratio);
+
+// Copies the example container (examples/app-group) into `folder`, for a program that changes
+// the copy; prints why and gives false when it cannot.
+[[nodiscard]] bool copyExampleContainer(const std::filesystem::path& folder);
 
 // This process's environment with TZ set to `zone`, for the measured child only.
 [[nodiscard]] std::vector<std::string> environmentInZone(const std::string& zone);

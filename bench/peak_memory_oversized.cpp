@@ -49,14 +49,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   orvel::bench::BenchContainer container;
-  const fs::path example = fs::path(ORVEL_SOURCE_DIR) / "examples/app-group";
-  std::error_code error;
-  fs::copy(example, container.path(),
-           fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
-  if (error) {
-    std::fprintf(stderr, "cannot copy %s: %s\n", example.c_str(), error.message().c_str());
-    return 2;
-  }
+  if (!orvel::bench::copyExampleContainer(container.path())) return 2;
   const fs::path defaults = container.path() / "Library/Preferences/group.orvel.widgets";
   constexpr std::uintmax_t kGiB = std::uintmax_t{1} << 30;
   if (!writeSparse(container.path() / "QuickTimerInbox/sparse.json", 2 * kGiB) ||
