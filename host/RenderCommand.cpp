@@ -132,10 +132,11 @@ int renderCommand(const RenderRequest& request, const CommandContext& context) {
   // Encode, and let the canvas go.
   const std::string png = platform::ui::encodePng(image.get());
   image.reset();
-  // Write.
+  // Write. The picture can be drawn again, so the run does not wait for the disk to have it.
   const auto written =
       png.empty() ? platform::foundation::Status(platform::foundation::FileError::writeUnknown())
-                  : platform::foundation::writeFileAtomically(*target, png);
+                  : platform::foundation::writeFileAtomically(
+                        *target, png, platform::foundation::WriteDurability::cached);
   if (!written) return cannotWrite(request, written.error(), context);
   writeJson(context.out, {{"file", request.out.string()},
                           {"width", renderer.pixelSize().width},

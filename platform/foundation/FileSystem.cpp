@@ -179,7 +179,8 @@ Result<std::size_t> Folder::readFileInto(const char* name, std::string& buffer, 
   return platform::foundation::readFileInto(::dirfd(dir_.get()), name, buffer, padding, maxBytes);
 }
 
-Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                           WriteDurability durability) {
   const std::filesystem::path temporary = temporarySibling(path);
   Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
   if (fd.get() < 0) return FileError::fromErrno(errno).at(path);
@@ -192,9 +193,11 @@ Status writeFileAtomically(const std::filesystem::path& path, std::string_view b
     ::unlink(temporary.c_str());
     return status.error().at(path);
   }
-  if (::fsync(fd.get()) != 0) return fail(errno);
+  const bool flushed = durability == WriteDurability::flushed;
+  if (flushed && ::fsync(fd.get()) != 0) return fail(errno);
   if (fd.close() != 0) return fail(errno);
   if (::rename(temporary.c_str(), path.c_str()) != 0) return fail(errno);
+  if (!flushed) return ok();
 
   // Make the rename itself durable. The new file is in place already, so a folder that cannot
   // be flushed is not reported as a failed write.

@@ -62,11 +62,20 @@ class Folder {
     const std::filesystem::path& path,
     std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
+// How far an atomic write carries its bytes before it returns: flushed to the disk, file and
+// folder, so that the new file survives a crash (a request the host app has yet to read); or left
+// to the system to write back, for a file that can be made again (a drawn picture), which then
+// costs no wait for the disk.
+enum class WriteDurability { flushed, cached };
+
 // Replaces `path` with `bytes` in one step: the bytes go to a new hidden file in the same folder
-// whose name does not end in ".json", are flushed to disk, and the file is renamed over `path`.
-// A failure at any point leaves any earlier file of that name whole and removes the hidden file;
-// a crash leaves the earlier file whole too, but may leave the hidden one, empty or incomplete.
-[[nodiscard]] Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// whose name does not end in ".json", are flushed to disk (unless `durability` is cached), and
+// the file is renamed over `path`. A reader sees the earlier file or the new one, each whole. A
+// failure at any point leaves any earlier file of that name whole and removes the hidden file; a
+// crash leaves the earlier file whole too, but may leave the hidden one, empty or incomplete (and,
+// when the write was cached, may find the new file empty).
+[[nodiscard]] Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                         WriteDurability durability = WriteDurability::flushed);
 
 // Where a write meant to change what `path` names must land so that the path keeps being what it
 // is: `path` itself when nothing is there or it is a regular file; when it is a symbolic link,

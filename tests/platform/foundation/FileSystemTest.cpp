@@ -134,25 +134,30 @@ TEST(FileSystem, FolderReadsItsFilesByNameIntoOneReusedBuffer) {
 }
 
 TEST(FileSystem, AtomicWriteReplacesWholeAndLeavesNoTemporaryFile) {
-  TemporaryFolder tmp;
-  const auto target = tmp.path() / "A.json";
-  ASSERT_TRUE(writeFileAtomically(target, "first"));
-  ASSERT_TRUE(writeFileAtomically(target, "second"));
-  EXPECT_EQ(tmp.readFile("A.json"), "second");
-  const auto names = listDirectory(tmp.path());
-  ASSERT_TRUE(names);
-  EXPECT_EQ(*names, std::vector<std::string>{"A.json"});
+  for (const WriteDurability durability : {WriteDurability::flushed, WriteDurability::cached}) {
+    SCOPED_TRACE(durability == WriteDurability::flushed ? "flushed" : "cached");
+    TemporaryFolder tmp;
+    const auto target = tmp.path() / "A.json";
+    ASSERT_TRUE(writeFileAtomically(target, "first", durability));
+    ASSERT_TRUE(writeFileAtomically(target, "second", durability));
+    EXPECT_EQ(tmp.readFile("A.json"), "second");
+    const auto names = listDirectory(tmp.path());
+    ASSERT_TRUE(names);
+    EXPECT_EQ(*names, std::vector<std::string>{"A.json"});
+  }
 }
 
 TEST(FileSystem, FailedAtomicWriteKeepsTheEarlierFile) {
   TemporaryFolder tmp;
   // A folder in the target's place: the rename fails after the bytes were written.
   std::filesystem::create_directories(tmp.path() / "A.json" / "inside");
-  const auto overFolder = writeFileAtomically(tmp.path() / "A.json", "new");
-  ASSERT_FALSE(overFolder);
-  EXPECT_EQ(overFolder.error(), FileError::fromErrno(EISDIR));
-  EXPECT_TRUE(std::filesystem::is_directory(tmp.path() / "A.json" / "inside"));
-  EXPECT_EQ(listDirectory(tmp.path())->size(), 1u);
+  for (const WriteDurability durability : {WriteDurability::flushed, WriteDurability::cached}) {
+    const auto overFolder = writeFileAtomically(tmp.path() / "A.json", "new", durability);
+    ASSERT_FALSE(overFolder);
+    EXPECT_EQ(overFolder.error(), FileError::fromErrno(EISDIR));
+    EXPECT_TRUE(std::filesystem::is_directory(tmp.path() / "A.json" / "inside"));
+    EXPECT_EQ(listDirectory(tmp.path())->size(), 1u);
+  }
 
   const auto noFolder = writeFileAtomically(tmp.path() / "missing" / "B.json", "new");
   ASSERT_FALSE(noFolder);
