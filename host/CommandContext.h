@@ -22,17 +22,14 @@ inline constexpr int kExitCannotAnswer = 2;
 
 // What every command works with: the services, the widget center they reload through (which
 // remembers the kinds), a way to wait for the delayed work of a tap, the text service (loaded
-// when first asked for; null when the fonts cannot be loaded), the families' sizes, the user's
-// languages, where
-// the answer and the error line go, and the widgets it answers for (the bundle's).
+// when first asked for, unless the command lays out an entry and it was started ahead; null when
+// the fonts cannot be loaded), the families' sizes, the user's languages, where the answer and
+// the error line go, and the widgets it answers for (the bundle's).
 struct CommandContext {
   const Services& services;
   const platform::widgetkit::RecordingWidgetCenter& reloads;
   std::function<void()> waitForDelayedWork;
   std::function<const platform::ui::TextService*()> textService;
-  // Starts loading the text service on a thread of its own, for a command that will draw: the
-  // fonts' set-up then overlaps the command's timeline. Optional.
-  std::function<void()> prepareTextService{};
   // The icon catalog of the host's bundle, built when first asked for; without one the views
   // draw with the catalog of the process's own bundle.
   std::function<std::shared_ptr<const MingcuteCatalog>()> iconCatalog{};

@@ -99,15 +99,28 @@ std::string failedWriteText(const FailedWrite& failed) {
   return text.append(" could not be written (").append(reason).append(")");
 }
 
+// When the text service of a run is loaded: on first use, or ahead, for a command that lays out
+// an entry, on a thread of its own that starts with the run, so that the fonts' set-up overlaps
+// the setting up of the run's world and the command's timeline.
+enum class TextLoading { onFirstUse, ahead };
+
 // The text service of the bundle's fonts configuration, else of the source tree's; loaded once:
 // on first use, or ahead on a thread of its own (which also sets up the system font, the one every
-// widget draws with) once a command that draws asks for it.
+// widget draws with).
 class TextServiceLoader {
  public:
-  explicit TextServiceLoader(platform::foundation::Bundle bundle) : bundle_(std::move(bundle)) {}
+  TextServiceLoader(platform::foundation::Bundle bundle, TextLoading loading)
+      : bundle_(std::move(bundle)) {
+    if (loading == TextLoading::ahead) prepare();
+  }
 
+  const platform::ui::TextService* get() {
+    if (!loaded_) loaded_ = loading_.valid() ? loading_.get() : load();
+    return loaded_->get();
+  }
+
+ private:
   void prepare() {
-    if (loaded_ || loading_.valid()) return;
     try {
       loading_ = std::async(std::launch::async, [this] {
         auto service = load();
@@ -119,12 +132,6 @@ class TextServiceLoader {
     }
   }
 
-  const platform::ui::TextService* get() {
-    if (!loaded_) loaded_ = loading_.valid() ? loading_.get() : load();
-    return loaded_->get();
-  }
-
- private:
   std::unique_ptr<platform::ui::TextService> load() const {
     const fs::path file =
         bundle_.urlForResource("fonts", "conf")
@@ -157,8 +164,11 @@ std::function<std::shared_ptr<const MingcuteCatalog>()> iconCatalogLoader(
 // tap's delayed reload waits in.
 class HostWorld {
  public:
-  HostWorld(const GlobalOptions& options, const platform::foundation::Clock& clock)
+  HostWorld(const GlobalOptions& options, const platform::foundation::Clock& clock,
+            TextLoading textLoading)
       : lookup_(settingsLookup(options)),
+        bundle_(platform::foundation::Bundle::fromEnvironment(lookup_, "/proc/self/exe")),
+        textService_(bundle_, textLoading),
         appGroup_(platform::foundation::AppGroup::fromEnvironment(lookup_).notingWritesIn(
             std::make_shared<platform::foundation::WrittenFiles>())),
         notifier_(appGroup_),
@@ -170,9 +180,7 @@ class HostWorld {
                   .widgetCenter = widgetCenter_,
                   .scheduler = scheduler_,
                   .snapshotDiagnostics = &snapshotDiagnostics_,
-                  .writeDiagnostics = &writeDiagnostics_},
-        bundle_(platform::foundation::Bundle::fromEnvironment(lookup_, "/proc/self/exe")),
-        textService_(bundle_) {}
+                  .writeDiagnostics = &writeDiagnostics_} {}
 
   void warnAboutSettings(std::ostream& err) const { host::warnAboutSettings(lookup_, err); }
   // Once, after the command: every load of a run meets the same published snapshot.
@@ -197,7 +205,6 @@ class HostWorld {
                           .reloads = widgetCenter_,
                           .waitForDelayedWork = [this] { scheduler_.runUntilIdle(); },
                           .textService = [this] { return textService_.get(); },
-                          .prepareTextService = [this] { textService_.prepare(); },
                           .iconCatalog = iconCatalogLoader(bundle_),
                           .sizes = {},
                           .languages = LanguagePreferences::current(lookup_),
@@ -207,6 +214,9 @@ class HostWorld {
 
  private:
   EnvironmentLookup lookup_;
+  // First after the settings: the fonts may start loading before the rest of the world is set up.
+  platform::foundation::Bundle bundle_;
+  TextServiceLoader textService_;
   platform::foundation::AppGroup appGroup_;
   platform::darwin::ContainerNotifier notifier_;
   platform::widgetkit::RecordingWidgetCenter widgetCenter_;
@@ -214,8 +224,6 @@ class HostWorld {
   SnapshotDiagnostics snapshotDiagnostics_;
   WriteDiagnostics writeDiagnostics_;
   Services services_;
-  platform::foundation::Bundle bundle_;
-  TextServiceLoader textService_;
 };
 
 // A number option read into `value` from its decimal text: a whole number in digits with an
@@ -266,6 +274,8 @@ class CommandLine {
   [[nodiscard]] std::optional<int> parse(int argc, char** argv, std::ostream& out,
                                          std::ostream& err);
   [[nodiscard]] const GlobalOptions& options() const { return options_; }
+  // Whether the command lays out an entry, and so sets texts.
+  [[nodiscard]] bool laysOut() const { return *render_ || *targets_; }
   // Runs the command the arguments named.
   int run(const CommandContext& context);
 
@@ -428,7 +438,8 @@ int runCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
   if (const auto ended = commandLine.parse(argc, argv, out, err)) return *ended;
   const auto clock = startingClock(commandLine.options(), err);
   if (!clock) return kExitCannotAnswer;
-  HostWorld world(commandLine.options(), *clock);
+  HostWorld world(commandLine.options(), *clock,
+                  commandLine.laysOut() ? TextLoading::ahead : TextLoading::onFirstUse);
   world.warnAboutSettings(err);
   const CommandContext context = world.context(out, err);
   const int status = commandLine.run(context);

@@ -107,7 +107,6 @@ int renderCommand(const RenderRequest& request, const CommandContext& context) {
     return cannotAnswer({"the scale must be a number above 0 and at most 8"}, context);
   }
   if (request.out.empty()) return cannotAnswer({"no output file (--out)"}, context);
-  if (context.prepareTextService) context.prepareTextService();
 
   // Lay out, keeping only the draw list.
   PaintedEntry painted;
@@ -145,7 +144,6 @@ int renderCommand(const RenderRequest& request, const CommandContext& context) {
 }
 
 int targetsCommand(const WidgetRequest& request, const CommandContext& context) {
-  if (context.prepareTextService) context.prepareTextService();
   const auto laidOut = laidOutEntry(request, DrawingEnvironment{}, context);
   if (!laidOut) return cannotAnswer(laidOut.error(), context);
   nlohmann::ordered_json targets = nlohmann::ordered_json::array();
