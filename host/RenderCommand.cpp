@@ -1,4 +1,7 @@
 #include <cmath>
+#include <functional>
+#include <future>
+#include <system_error>
 
 #include "host/Commands.h"
 #include "host/ProcessMemory.h"
@@ -96,6 +99,17 @@ int cannotWrite(const RenderRequest& request, const platform::foundation::FileEr
   return kExitIntentFailed;
 }
 
+// Runs `work` on a thread of its own, beside the caller's next phase; here, at once, when no
+// thread can be started. The future waits for it.
+std::future<void> besideNextPhase(std::function<void()> work) {
+  try {
+    return std::async(std::launch::async, std::move(work));
+  } catch (const std::system_error&) {
+    work();
+    return {};
+  }
+}
+
 }  // namespace
 
 // The render's phases, in order. Each lets go of what the next does not need, or gives its pages
@@ -117,17 +131,21 @@ int renderCommand(const RenderRequest& request, const CommandContext& context) {
   }  // Let the tree go, and with it the entry and the snapshot its views hold.
   // Trim: the freed blocks' pages go back to the system before the canvas is made.
   releaseFreedMemory();
-  // Give back ICU's pages: nothing is formatted from here on.
-  platform::foundation::releaseIcuDataPages();
+  // Give back ICU's pages while the drawing starts: nothing is formatted from here on. A page
+  // read again (a property of a character) comes back from the program's file.
+  const std::future<void> icuReleased =
+      besideNextPhase([] { platform::foundation::releaseIcuDataPages(); });
   // The picture replaces a regular file at the path (or the one a link there leads to), never a
   // folder, FIFO or device; a path that cannot take it is refused before the drawing.
   const auto target = platform::foundation::regularFileTarget(request.out);
   if (!target) return cannotWrite(request, target.error(), context);
   // Draw.
-  const platform::ui::Renderer renderer(*context.textService(), painted.size, request.scale);
+  const platform::ui::TextService& text = *context.textService();
+  const platform::ui::Renderer renderer(text, painted.size, request.scale);
   platform::ui::CairoSurface image = renderer.image(painted.drawList, painted.layers);
-  // Give back the fonts' pages: no text is set or drawn from here on.
-  context.textService()->releaseFontPages();
+  // Give back the fonts' pages while the picture is encoded: no text is set or drawn from here on,
+  // and the encoding does not touch the text service.
+  const std::future<void> fontsReleased = besideNextPhase([&text] { text.releaseFontPages(); });
   // Encode, and let the canvas go.
   const std::string png = platform::ui::encodePng(image.get());
   image.reset();
