@@ -19,6 +19,8 @@ namespace platform::ui {
 namespace {
 
 constexpr std::size_t kSizedFontLimit = 512;
+// A family, weight and design each: a handful per widget.
+constexpr std::size_t kFirstFaceLimit = 64;
 constexpr std::size_t kItemizedTextLimit = 4096;
 
 // A face at a size, as one key: the face's address and the size. A sized font holds a reference
@@ -98,6 +100,7 @@ HarfBuzzShaper::HarfBuzzShaper(PangoContext& context)
     : context_(context),
       buffer_(hb_buffer_create()),
       sizedFonts_(kSizedFontLimit),
+      firstFaces_(kFirstFaceLimit),
       itemized_(kItemizedTextLimit) {}
 
 std::shared_ptr<const HarfBuzzShaper::SizedFont> HarfBuzzShaper::sizedFont(hb_face_t* face,
@@ -110,13 +113,21 @@ std::shared_ptr<const HarfBuzzShaper::SizedFont> HarfBuzzShaper::sizedFont(hb_fa
   });
 }
 
+std::shared_ptr<const HarfBuzzShaper::FirstFace> HarfBuzzShaper::firstFace(const Font& font) {
+  return firstFaces_.object(faceKey(font), [&] {
+    PangoObject<PangoFont> chosen(
+        pango_font_map_load_font(pango_context_get_font_map(&context_), &context_,
+                                 describeAt(font, kChoosingSizeUnits).get()));
+    if (chosen && !reproducible(chosen.get(), {})) chosen.reset();
+    return std::make_shared<const FirstFace>(FirstFace{.chosen = std::move(chosen)});
+  });
+}
+
 std::optional<hb_font_extents_t> HarfBuzzShaper::firstFaceExtents(const Font& font) {
-  const PangoObject<PangoFont> chosen(
-      pango_font_map_load_font(pango_context_get_font_map(&context_), &context_,
-                               describeAt(font, kChoosingSizeUnits).get()));
-  if (!chosen || !reproducible(chosen.get(), {})) return std::nullopt;
+  const std::shared_ptr<const FirstFace> first = firstFace(font);
+  if (!first->chosen) return std::nullopt;
   const std::shared_ptr<const SizedFont> sized =
-      sizedFont(hb_font_get_face(pango_font_get_hb_font(chosen.get())), sizeUnits(font));
+      sizedFont(hb_font_get_face(pango_font_get_hb_font(first->chosen.get())), sizeUnits(font));
   hb_font_extents_t extents{};
   hb_font_get_extents_for_direction(sized->font.get(), HB_DIRECTION_LTR, &extents);
   return extents;
@@ -216,9 +227,15 @@ void HarfBuzzShaper::releaseFontPages() const {
   // One font of each face Pango chose: the faces of one file share their mappings.
   std::map<hb_face_t*, PangoFont*> fonts;
   const auto texts = itemized_.objects();
+  const auto firstFaces = firstFaces_.objects();
   const auto sizedFonts = sizedFonts_.objects();
   for (const auto& text : texts) {
     for (const ItemizedText::Run& run : text->runs) fonts.emplace(run.face, run.chosen.get());
+  }
+  for (const auto& first : firstFaces) {
+    if (PangoFont* chosen = first->chosen.get()) {
+      fonts.emplace(hb_font_get_face(pango_font_get_hb_font(chosen)), chosen);
+    }
   }
   for (const auto& sized : sizedFonts) fonts.emplace(hb_font_get_face(sized->font.get()), nullptr);
   // The blobs stay referenced until their pages are given back, all at once, since each look at

@@ -84,17 +84,26 @@ class HarfBuzzShaper {
     HbFont font;
   };
 
+  // The first face of a font's family, weight and design, as Pango chooses it at the choosing
+  // size; none when it is not set up as the shaper sets up its fonts.
+  struct FirstFace {
+    PangoObject<PangoFont> chosen;
+  };
+
   // `text` as Pango itemizes it in `font`'s face, kept by face and text.
   std::shared_ptr<const ItemizedText> itemize(const std::string& text, const Font& font);
   ItemizedText itemized(const std::string& text, const Font& font);
   // `face` at `units`, set up as Pango sets up its own fonts.
   std::shared_ptr<const SizedFont> sizedFont(hb_face_t* face, int units);
+  // `font`'s first face, kept by face key: a font at a new size asks Pango for nothing.
+  std::shared_ptr<const FirstFace> firstFace(const Font& font);
   // Shapes `run` of `text` in `sized` into the shaper's buffer.
   hb_buffer_t* shapeRun(const std::string& text, const ItemizedText::Run& run, hb_font_t* sized);
 
   PangoContext& context_;
   HbBuffer buffer_;
   foundation::CountLimitedCache<SizedFont> sizedFonts_;
+  foundation::CountLimitedCache<FirstFace> firstFaces_;
   // A text shrunk to fit is set at a dozen sizes, and itemized once.
   foundation::CountLimitedCache<ItemizedText> itemized_;
 };
