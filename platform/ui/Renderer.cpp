@@ -10,6 +10,7 @@
 #include "platform/foundation/Fatal.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/ui/CairoHandles.h"
+#include "platform/ui/CanvasSurface.h"
 #include "platform/ui/GaussianBlur.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/PngEncoder.h"
@@ -508,8 +509,7 @@ Renderer::PixelSize Renderer::pixelSize() const {
 CairoSurface Renderer::image(const DrawList& list, Layers layers) const {
   if (!canvasIsDrawable()) return nullptr;
   const PixelSize pixels = pixelSize();
-  CairoSurface surface(
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels.width, pixels.height));
+  CairoSurface surface = makeCanvas(pixels.width, pixels.height);
   {
     const CairoContext cr(cairo_create(surface.get()));
     cairo_scale(cr.get(), scale_, scale_);
