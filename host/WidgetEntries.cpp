@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 
+#include "platform/foundation/DateFormatter.h"
 #include "platform/foundation/RawEnum.h"
 #include "platform/foundation/Utf8.h"
 #include "platform/ui/EnvironmentKeys.h"
@@ -110,6 +111,8 @@ OrError<LaidOutEntry> laidOutEntry(const WidgetRequest& request, const DrawingEn
     return WidgetRequestError{"no entry " + std::to_string(request.entry) + ": the timeline has " +
                               std::to_string(entries.size())};
   }
+  // While the fonts may still be loading, ICU builds what the views' dates are written with.
+  platform::foundation::DateFormatter::prepareSkeletons(context.services.calendar);
   const platform::ui::TextService* text = context.textService ? context.textService() : nullptr;
   if (text == nullptr) return WidgetRequestError{"the fonts cannot be loaded"};
 

@@ -127,6 +127,10 @@ DateFormatter DateFormatter::withSkeleton(std::string_view skeleton, const Calen
   return make(bestPattern(skeleton, calendar.localeId()), calendar, calendar.localeId());
 }
 
+void DateFormatter::prepareSkeletons(const Calendar& calendar) {
+  (void)patternGenerator(calendar.localeId());
+}
+
 DateFormatter DateFormatter::shortTime(const Calendar& calendar) {
   return make(shortTimePattern(calendar.localeId()), calendar, calendar.localeId());
 }

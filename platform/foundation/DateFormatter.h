@@ -21,6 +21,10 @@ class DateFormatter {
   // "yMMM": the fields are fixed, their order, words and punctuation are the locale's.
   [[nodiscard]] static DateFormatter withSkeleton(std::string_view skeleton,
                                                   const Calendar& calendar);
+  // Builds what the skeletons of the calendar's locale are resolved with (about a millisecond of
+  // ICU's work, otherwise done for the first skeleton), for a caller with time to spare before
+  // it formats.
+  static void prepareSkeletons(const Calendar& calendar);
   // The locale's short time (in English "9:41 AM").
   [[nodiscard]] static DateFormatter shortTime(const Calendar& calendar);
   // "yyyy-MM-dd" by POSIX rules (locale en_US_POSIX) in the calendar's time zone, the same text
