@@ -131,10 +131,9 @@ int renderCommand(const RenderRequest& request, const CommandContext& context) {
   }  // Let the tree go, and with it the entry and the snapshot its views hold.
   // Trim: the freed blocks' pages go back to the system before the canvas is made.
   releaseFreedMemory();
-  // Give back ICU's pages while the drawing starts: nothing is formatted from here on. A page
-  // read again (a property of a character) comes back from the program's file.
-  const std::future<void> icuReleased =
-      besideNextPhase([] { platform::foundation::releaseIcuDataPages(); });
+  // Give back ICU's pages: nothing is formatted from here on. Given back before the canvas is
+  // made, since a canvas drawn whole is resident whole from its first pixel.
+  platform::foundation::releaseIcuDataPages();
   // The picture replaces a regular file at the path (or the one a link there leads to), never a
   // folder, FIFO or device; a path that cannot take it is refused before the drawing.
   const auto target = platform::foundation::regularFileTarget(request.out);

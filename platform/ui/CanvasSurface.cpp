@@ -49,9 +49,9 @@ CairoSurface mappedCanvas(int width, int height, int stride, std::size_t bytes) 
 
 }  // namespace
 
-CairoSurface makeCanvas(int width, int height) {
+CairoSurface makeCanvas(int width, int height, CanvasCoverage coverage) {
   const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
-  if (stride > 0 && height > 0) {
+  if (coverage == CanvasCoverage::whole && stride > 0 && height > 0) {
     const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
     if (bytes >= kHugePage) {
       if (CairoSurface mapped = mappedCanvas(width, height, stride, bytes)) return mapped;

@@ -285,6 +285,23 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
   return CAIRO_STATUS_SUCCESS;
 }
 
+// Whether one of `ops` fills the whole of a canvas of `size` points: a shape other than a path
+// whose frame holds the canvas, in a colour that is not clear or in a gradient. Every pixel row
+// of such a canvas is written.
+bool fillsWhole(const std::vector<DrawOp>& ops, Size size) {
+  return std::any_of(ops.begin(), ops.end(), [&](const DrawOp& op) {
+    const auto* fill = std::get_if<FillShapeOp>(&op.op);
+    if (fill == nullptr || fill->shape.kind == Shape::Kind::Path) return false;
+    const Rect& frame = fill->rect;
+    if (frame.minX() > 0 || frame.minY() > 0 || frame.maxX() < size.width ||
+        frame.maxY() < size.height) {
+      return false;
+    }
+    const auto* color = std::get_if<Color>(&fill->style.fill);
+    return color == nullptr || color->alpha > 0;
+  });
+}
+
 // `r` grown by `reach` on every side.
 Rect spreadBy(const Rect& r, double reach) {
   return {{r.minX() - reach, r.minY() - reach}, {r.width() + 2 * reach, r.height() + 2 * reach}};
@@ -509,7 +526,11 @@ Renderer::PixelSize Renderer::pixelSize() const {
 CairoSurface Renderer::image(const DrawList& list, Layers layers) const {
   if (!canvasIsDrawable()) return nullptr;
   const PixelSize pixels = pixelSize();
-  CairoSurface surface = makeCanvas(pixels.width, pixels.height);
+  const bool filledWhole =
+      (layers == Layers::BackgroundAndContent && fillsWhole(list.background, size_)) ||
+      fillsWhole(list.content, size_);
+  CairoSurface surface = makeCanvas(pixels.width, pixels.height,
+                                    filledWhole ? CanvasCoverage::whole : CanvasCoverage::partial);
   {
     const CairoContext cr(cairo_create(surface.get()));
     cairo_scale(cr.get(), scale_, scale_);

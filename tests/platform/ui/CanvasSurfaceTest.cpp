@@ -29,23 +29,26 @@ std::uint32_t pixelAt(cairo_surface_t* surface, int x, int y) {
   return reinterpret_cast<const std::uint32_t*>(row)[x];
 }
 
-// Small canvases come from cairo itself, those of a huge page or more from a mapping of their
-// own; either way the surface is what cairo's own would be, and sizes cairo refuses are refused.
+// Small canvases and those drawn in parts come from cairo itself, those of a huge page or more
+// drawn whole from a mapping of their own; either way the surface is what cairo's own would be,
+// and sizes cairo refuses are refused.
 TEST(CanvasSurface, IsTheSurfaceCairoWouldMakeClearedAndDrawable) {
   struct Case {
     std::string name;
     int width;
     int height;
+    CanvasCoverage coverage;
   };
   const Case cases[] = {
-      {"small", 37, 11},
-      {"one huge page exactly", 512, 1024},
-      {"the large widget at scale 2", 728, 764},
-      {"several huge pages", 2000, 1500},
+      {"small", 37, 11, CanvasCoverage::whole},
+      {"one huge page exactly", 512, 1024, CanvasCoverage::whole},
+      {"the large widget at scale 2", 728, 764, CanvasCoverage::whole},
+      {"the large widget, drawn in parts", 728, 764, CanvasCoverage::partial},
+      {"several huge pages", 2000, 1500, CanvasCoverage::whole},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const CairoSurface canvas = makeCanvas(c.width, c.height);
+    const CairoSurface canvas = makeCanvas(c.width, c.height, c.coverage);
     const CairoSurface cairos(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.width, c.height));
     ASSERT_EQ(cairo_surface_status(canvas.get()), CAIRO_STATUS_SUCCESS);
     EXPECT_EQ(cairo_image_surface_get_format(canvas.get()), CAIRO_FORMAT_ARGB32);
@@ -72,7 +75,7 @@ TEST(CanvasSurface, RefusesWhatCairoRefuses) {
   for (const auto& [width, height] :
        {std::pair{0, 10}, std::pair{-5, 10}, std::pair{40000, 100}, std::pair{100, 40000}}) {
     SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
-    const CairoSurface canvas = makeCanvas(width, height);
+    const CairoSurface canvas = makeCanvas(width, height, CanvasCoverage::whole);
     const CairoSurface cairos(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
     EXPECT_EQ(cairo_surface_status(canvas.get()), cairo_surface_status(cairos.get()));
   }
