@@ -30,6 +30,9 @@ struct CommandContext {
   const platform::widgetkit::RecordingWidgetCenter& reloads;
   std::function<void()> waitForDelayedWork;
   std::function<const platform::ui::TextService*()> textService;
+  // Hands the text service over, for a command done with text that lets it go on a thread of its
+  // own; the context then has none. Optional: without it the service goes with the context.
+  std::function<std::unique_ptr<platform::ui::TextService>()> takeTextService{};
   // The icon catalog of the host's bundle, built when first asked for; without one the views
   // draw with the catalog of the process's own bundle.
   std::function<std::shared_ptr<const MingcuteCatalog>()> iconCatalog{};

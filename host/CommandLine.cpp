@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -119,6 +120,12 @@ class TextServiceLoader {
     return loaded_->get();
   }
 
+  // The service, handed over: the loader has none afterwards.
+  std::unique_ptr<platform::ui::TextService> take() {
+    (void)get();
+    return std::exchange(*loaded_, nullptr);
+  }
+
  private:
   void prepare() {
     try {
@@ -205,6 +212,7 @@ class HostWorld {
                           .reloads = widgetCenter_,
                           .waitForDelayedWork = [this] { scheduler_.runUntilIdle(); },
                           .textService = [this] { return textService_.get(); },
+                          .takeTextService = [this] { return textService_.take(); },
                           .iconCatalog = iconCatalogLoader(bundle_),
                           .sizes = {},
                           .languages = LanguagePreferences::current(lookup_),

@@ -142,9 +142,16 @@ int renderCommand(const RenderRequest& request, const CommandContext& context) {
   const platform::ui::TextService& text = *context.textService();
   const platform::ui::Renderer renderer(text, painted.size, request.scale);
   platform::ui::CairoSurface image = renderer.image(painted.drawList, painted.layers);
-  // Give back the fonts' pages while the picture is encoded: no text is set or drawn from here on,
-  // and the encoding does not touch the text service.
-  const std::future<void> fontsReleased = besideNextPhase([&text] { text.releaseFontPages(); });
+  // Give back the fonts' pages while the picture is encoded, and let the text service go there
+  // too when the command may take it: no text is set or drawn from here on, and the encoding does
+  // not touch it.
+  std::shared_ptr<const platform::ui::TextService> taken =
+      context.takeTextService ? context.takeTextService() : nullptr;
+  const std::future<void> fontsReleased =
+      besideNextPhase([&text, taken = std::move(taken)]() mutable {
+        text.releaseFontPages();
+        taken.reset();
+      });
   // Encode, and let the canvas go.
   const std::string png = platform::ui::encodePng(image.get());
   image.reset();
