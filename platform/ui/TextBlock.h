@@ -38,13 +38,19 @@ struct TextBlock {
   bool operator==(const TextBlock&) const = default;
 };
 
+// How a text that does not fit is set: cut, its last line kept ending in "…"; or only said to be
+// truncated, its lines and size left unset, for a caller that only asks whether it fits (which
+// then measures nothing to cut it).
+enum class Truncation { cut, flagged };
+
 // Breaks `text` into lines no wider than `maxWidth` (none: only at line breaks), at spaces, between
 // ideographs, and inside a word only when the word alone is too wide. With a line limit, the last
 // line kept ends in "…" when text was left out; a line break in a one-line text ends the line the
 // same way, so such a text never grows a second line.
 [[nodiscard]] TextBlock layoutText(const TextMeasurer& measurer, std::string_view text,
                                    const Font& font, std::optional<double> maxWidth,
-                                   std::optional<std::int64_t> lineLimit);
+                                   std::optional<std::int64_t> lineLimit,
+                                   Truncation truncation = Truncation::cut);
 
 // The size of `text` wrapped for `width`, as a bounding rectangle: every line counts
 // ascender minus descender plus leading.

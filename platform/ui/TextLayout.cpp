@@ -23,19 +23,23 @@ std::optional<std::int64_t> linesForHeight(std::optional<double> height, double 
 
 // Shrink first: the largest scale of `font` down to the environment's minimum scale factor at
 // which nothing is cut (found by halving); only at the minimum scale is the text cut. `setIn`
-// sets the text in a font.
+// sets the text in a font, cut where it does not fit or only flagged as truncated: a size that
+// cuts the text is never shown, so it is not cut.
 template <class SetIn>
 auto shrunkToFit(const Font& font, const EnvironmentValues& env, SetIn setIn) {
   const double minimumScale = std::clamp(env.get<MinimumScaleFactorKey>(), 0.01, 1.0);
-  const auto setAt = [&](double scale) { return setIn(scale == 1 ? font : font.scaledBy(scale)); };
-  auto block = setAt(1.0);
-  if (!block.truncated || minimumScale >= 1) return block;
-  auto smallest = setAt(minimumScale);
+  const auto setAt = [&](double scale, Truncation truncation) {
+    return setIn(scale == 1 ? font : font.scaledBy(scale), truncation);
+  };
+  const bool shrinks = minimumScale < 1;
+  auto block = setAt(1.0, shrinks ? Truncation::flagged : Truncation::cut);
+  if (!block.truncated || !shrinks) return block;
+  auto smallest = setAt(minimumScale, Truncation::cut);
   if (smallest.truncated) return smallest;
   double fits = minimumScale, cuts = 1;
   for (int step = 0; step < 12; ++step) {
     const double middle = (fits + cuts) / 2;
-    auto candidate = setAt(middle);
+    auto candidate = setAt(middle, Truncation::flagged);
     if (candidate.truncated) {
       cuts = middle;
     } else {
@@ -80,7 +84,7 @@ std::string cutToFit(const TextMeasurer& measurer, std::string_view text, const 
 
 LayoutEngine::FittedRuns setRunsOnOneLine(const TextMeasurer& measurer,
                                           const std::vector<TextRun>& runs, const Font& font,
-                                          std::optional<double> maxWidth) {
+                                          std::optional<double> maxWidth, Truncation truncation) {
   LayoutEngine::FittedRuns out;
   out.block.font = font;
   out.block.metrics = measurer.metrics(font);
@@ -99,6 +103,10 @@ LayoutEngine::FittedRuns setRunsOnOneLine(const TextMeasurer& measurer,
     // The run that overflows ends in "…"; with no room even for that, the runs before it give
     // up their ends instead.
     out.truncated = true;
+    if (truncation == Truncation::flagged) {
+      out.block.truncated = true;
+      return out;
+    }
     PlacedTextRun cut{std::move(text), runFont, run.style, x, 0};
     while (true) {
       cut.text = cutToFit(measurer, cut.text, cut.font, *maxWidth - cut.x);
@@ -133,8 +141,8 @@ std::optional<double> lineWidth(ProposedSize p) {
 LayoutEngine::FittedRuns LayoutEngine::fitRuns(const TextRunsNode& node, ProposedSize p,
                                                const EnvironmentValues& env) {
   const std::optional<double> width = lineWidth(p);
-  return shrunkToFit(environmentFont(env), env, [&](const Font& font) {
-    return setRunsOnOneLine(measurer_, node.runs, font, width);
+  return shrunkToFit(environmentFont(env), env, [&](const Font& font, Truncation truncation) {
+    return setRunsOnOneLine(measurer_, node.runs, font, width, truncation);
   });
 }
 
@@ -142,9 +150,9 @@ TextBlock LayoutEngine::fitText(const TextNode& node, ProposedSize p,
                                 const EnvironmentValues& env) {
   const std::optional<double> width = lineWidth(p);
   const auto lineLimit = env.get<LineLimitKey>();
-  return shrunkToFit(environmentFont(env), env, [&](const Font& font) {
+  return shrunkToFit(environmentFont(env), env, [&](const Font& font, Truncation truncation) {
     const auto limit = linesForHeight(p.height, measurer_.metrics(font).lineHeight(), lineLimit);
-    return layoutText(measurer_, node.content, font, width, limit);
+    return layoutText(measurer_, node.content, font, width, limit, truncation);
   });
 }
 

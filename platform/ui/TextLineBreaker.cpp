@@ -156,7 +156,8 @@ std::optional<double> TextBlock::lastBaseline() const {
 }
 
 TextBlock layoutText(const TextMeasurer& measurer, std::string_view text, const Font& font,
-                     std::optional<double> maxWidth, std::optional<std::int64_t> lineLimit) {
+                     std::optional<double> maxWidth, std::optional<std::int64_t> lineLimit,
+                     Truncation truncation) {
   TextBlock block;
   block.font = font;
   block.metrics = measurer.metrics(font);
@@ -174,6 +175,10 @@ TextBlock layoutText(const TextMeasurer& measurer, std::string_view text, const 
       const auto [end, overflow] = breaker.lineEnd(rest);
       const bool moreFollows = end < rest.size() || p + 1 < parts.size();
       if (lastAllowed && moreFollows) {
+        if (truncation == Truncation::flagged) {
+          block.truncated = true;
+          return block;
+        }
         // What can show before the "…" never reaches past the first word that did not fit.
         const std::size_t window =
             end < rest.size() ? std::max(end, advance(rest, overflow, 1)) : end;
