@@ -23,6 +23,30 @@ constexpr std::size_t kSizedFontLimit = 512;
 constexpr std::size_t kFirstFaceLimit = 64;
 constexpr std::size_t kItemizedTextLimit = 4096;
 
+// Whether Pango sets `character` in the Latin script's run wherever the first face of a font has
+// it: letters of Latin-1, ASCII's digits, punctuation and space, and the typographic marks of
+// titles (dashes, quotes, the bullet and the ellipsis). None of them is right to left, takes part
+// in an emoji sequence or combines with what precedes it, and each is of the Latin script or of
+// the common one, which joins the run around it.
+bool setInLatinRun(gunichar character) {
+  if (character >= 0x20 && character <= 0x7E) return true;
+  if (character >= 0xC0 && character <= 0xFF) return character != 0xD7 && character != 0xF7;
+  switch (character) {
+    case 0xB7:    // middle dot
+    case 0x2013:  // en dash
+    case 0x2014:  // em dash
+    case 0x2018:  // quotation marks
+    case 0x2019:
+    case 0x201C:
+    case 0x201D:
+    case 0x2022:  // bullet
+    case 0x2026:  // ellipsis
+      return true;
+    default:
+      return false;
+  }
+}
+
 // A face at a size, as one key: the face's address and the size. A sized font holds a reference
 // to its face, so no other face can take the address while the font is kept.
 std::string sizedFontKey(hb_face_t* face, int units) {
@@ -101,6 +125,7 @@ HarfBuzzShaper::HarfBuzzShaper(PangoContext& context)
       buffer_(hb_buffer_create()),
       sizedFonts_(kSizedFontLimit),
       firstFaces_(kFirstFaceLimit),
+      latinRuns_(kFirstFaceLimit),
       itemized_(kItemizedTextLimit) {}
 
 std::shared_ptr<const HarfBuzzShaper::SizedFont> HarfBuzzShaper::sizedFont(hb_face_t* face,
@@ -136,8 +161,63 @@ std::optional<hb_font_extents_t> HarfBuzzShaper::firstFaceExtents(const Font& fo
 std::shared_ptr<const HarfBuzzShaper::ItemizedText> HarfBuzzShaper::itemize(const std::string& text,
                                                                             const Font& font) {
   return itemized_.object(withText(faceKey(font), text), [&] {
-    return std::make_shared<const ItemizedText>(itemized(text, font));
+    if (std::optional<ItemizedText> latin = itemizedInLatinFace(text, font)) {
+      return std::make_shared<const ItemizedText>(*std::move(latin));
+    }
+    ItemizedText out = itemized(text, font);
+    // A text Pango set as one left-to-right Latin run in the font's first face teaches the face,
+    // language and features such texts take.
+    if (out.shapeable && out.runs.size() == 1 && out.runs[0].level == 0 &&
+        out.runs[0].script == HB_SCRIPT_LATIN && !latinRuns_.object(faceKey(font))) {
+      const std::shared_ptr<const FirstFace> first = firstFace(font);
+      if (first->chosen && out.runs[0].chosen.get() == first->chosen.get()) {
+        const ItemizedText::Run& run = out.runs[0];
+        latinRuns_.setObject(
+            faceKey(font),
+            std::make_shared<const ItemizedText::Run>(ItemizedText::Run{
+                .offset = 0,
+                .length = 0,
+                .chosen = PangoObject<PangoFont>(PANGO_FONT(g_object_ref(run.chosen.get()))),
+                .face = run.face,
+                .color = run.color,
+                .level = 0,
+                .script = run.script,
+                .language = run.language,
+                .features = run.features}));
+      }
+    }
+    return std::make_shared<const ItemizedText>(std::move(out));
   });
+}
+
+std::optional<HarfBuzzShaper::ItemizedText> HarfBuzzShaper::itemizedInLatinFace(
+    const std::string& text, const Font& font) {
+  const std::shared_ptr<const ItemizedText::Run> latin = latinRuns_.object(faceKey(font));
+  if (!latin || text.empty()) return std::nullopt;
+  bool hasLetter = false, hasMark = false;
+  for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+    const gunichar character = g_utf8_get_char(at);
+    if (!setInLatinRun(character)) return std::nullopt;
+    hasMark = hasMark || character != ' ';
+    hasLetter = hasLetter || g_unichar_get_script(character) == G_UNICODE_SCRIPT_LATIN;
+  }
+  // A text of spaces alone is left to Pango, which chooses their face apart.
+  if (!hasMark || !reproducible(latin->chosen.get(), text)) return std::nullopt;
+  // Pango's run is in the Latin script when a letter is; of common characters alone, the
+  // common script's.
+  ItemizedText out;
+  out.runs.push_back(ItemizedText::Run{
+      .offset = 0,
+      .length = static_cast<int>(text.size()),
+      .chosen = PangoObject<PangoFont>(PANGO_FONT(g_object_ref(latin->chosen.get()))),
+      .face = latin->face,
+      .color = latin->color,
+      .level = 0,
+      .script = hasLetter ? HB_SCRIPT_LATIN : HB_SCRIPT_COMMON,
+      .language = latin->language,
+      .features = latin->features});
+  out.visualOrder = {0};
+  return out;
 }
 
 HarfBuzzShaper::ItemizedText HarfBuzzShaper::itemized(const std::string& text, const Font& font) {

@@ -93,6 +93,9 @@ class HarfBuzzShaper {
   // `text` as Pango itemizes it in `font`'s face, kept by face and text.
   std::shared_ptr<const ItemizedText> itemize(const std::string& text, const Font& font);
   ItemizedText itemized(const std::string& text, const Font& font);
+  // `text` as one left-to-right run in the face of the font's Latin texts, when it has only
+  // characters Pango would set there in one run: none when Pango is to itemize it.
+  std::optional<ItemizedText> itemizedInLatinFace(const std::string& text, const Font& font);
   // `face` at `units`, set up as Pango sets up its own fonts.
   std::shared_ptr<const SizedFont> sizedFont(hb_face_t* face, int units);
   // `font`'s first face, kept by face key: a font at a new size asks Pango for nothing.
@@ -104,6 +107,9 @@ class HarfBuzzShaper {
   HbBuffer buffer_;
   foundation::CountLimitedCache<SizedFont> sizedFonts_;
   foundation::CountLimitedCache<FirstFace> firstFaces_;
+  // By face key, the run Pango made of a Latin text set whole in the font's first face (its face,
+  // language and features), which texts of the same characters take without asking Pango again.
+  foundation::CountLimitedCache<ItemizedText::Run> latinRuns_;
   // A text shrunk to fit is set at a dozen sizes, and itemized once.
   foundation::CountLimitedCache<ItemizedText> itemized_;
 };

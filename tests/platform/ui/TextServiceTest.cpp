@@ -280,6 +280,18 @@ std::vector<ReferenceRow> referenceRows() {
       {"ligatures", "office fjord ffl", Font::system(17, FontWeight::Bold)},
       {"tabular digits, shrunk", "09:41 - 10:30", Font::system(9.151807).withMonospacedDigits()},
       {"proportional digits", "1111 0000 2026", Font::system(11, FontWeight::Light)},
+      // Once a font has set a Latin text, texts of Latin and common characters alone take its run
+      // without Pango: these must come out as Pango's own.
+      {"common characters alone", "10:00\u201311:00 \u00b7 12/22\u2026", body},
+      {"Latin-1 letters and typographic marks",
+       "Cr\u00e8me br\u00fbl\u00e9e \u201c\u00e0 la\u201d \u2022 \u2018No\u00ebl\u2019 "
+       "\u2014 done\u2026",
+       body},
+      {"spaces around", "  Stand-up  ", body},
+      {"an ellipsis alone", "\u2026", body},
+      {"tabular digits with letters", "Overdue 10", Font::system(9.151807).withMonospacedDigits()},
+      {"tabular digits alone, after letters", "23:30\u201312/22 01:30",
+       Font::system(9.151807).withMonospacedDigits()},
       {"narrow no-break space", "9:41\u202fAM", Font::system(11, FontWeight::Medium)},
       {"Chinese falls back", "\u519c\u5386 \u521d\u4e94", body},
       {"mixed scripts", "Lunar \u519c\u5386 12", Font::system(12.5, FontWeight::Semibold)},
