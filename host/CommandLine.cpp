@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
-#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,6 +28,7 @@
 #include "platform/foundation/Iso8601.h"
 #include "platform/foundation/Scheduler.h"
 #include "platform/foundation/Utf8.h"
+#include "platform/foundation/WorkerThread.h"
 #include "platform/ui/TextService.h"
 #include "platform/widgetkit/WidgetCenter.h"
 
@@ -116,7 +116,7 @@ class TextServiceLoader {
   }
 
   const platform::ui::TextService* get() {
-    if (!loaded_) loaded_ = loading_.valid() ? loading_.get() : load();
+    if (!loaded_) loaded_ = loading_ ? loading_->get() : load();
     return loaded_->get();
   }
 
@@ -129,7 +129,7 @@ class TextServiceLoader {
  private:
   void prepare() {
     try {
-      loading_ = std::async(std::launch::async, [this] {
+      loading_.emplace([this] {
         auto service = load();
         if (service) (void)service->metrics(platform::ui::Font::system(13));
         return service;
@@ -152,7 +152,8 @@ class TextServiceLoader {
   }
 
   platform::foundation::Bundle bundle_;
-  std::future<std::unique_ptr<platform::ui::TextService>> loading_;
+  std::optional<platform::foundation::BackgroundWork<std::unique_ptr<platform::ui::TextService>>>
+      loading_;
   std::optional<std::unique_ptr<platform::ui::TextService>> loaded_;
 };
 

@@ -1,6 +1,6 @@
 #include <cmath>
 #include <functional>
-#include <future>
+#include <optional>
 #include <system_error>
 
 #include "host/Commands.h"
@@ -9,6 +9,7 @@
 #include "host/WidgetEntries.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/IcuData.h"
+#include "platform/foundation/WorkerThread.h"
 #include "platform/ui/Painter.h"
 #include "platform/ui/PngEncoder.h"
 #include "platform/ui/Renderer.h"
@@ -100,13 +101,13 @@ int cannotWrite(const RenderRequest& request, const platform::foundation::FileEr
 }
 
 // Runs `work` on a thread of its own, beside the caller's next phase; here, at once, when no
-// thread can be started. The future waits for it.
-std::future<void> besideNextPhase(std::function<void()> work) {
+// thread can be started. The thread is joined when the value goes.
+std::optional<platform::foundation::WorkerThread> besideNextPhase(std::function<void()> work) {
   try {
-    return std::async(std::launch::async, std::move(work));
+    return platform::foundation::WorkerThread(work);
   } catch (const std::system_error&) {
     work();
-    return {};
+    return std::nullopt;
   }
 }
 
@@ -147,11 +148,10 @@ int renderCommand(const RenderRequest& request, const CommandContext& context) {
   // not touch it.
   std::shared_ptr<const platform::ui::TextService> taken =
       context.takeTextService ? context.takeTextService() : nullptr;
-  const std::future<void> fontsReleased =
-      besideNextPhase([&text, taken = std::move(taken)]() mutable {
-        text.releaseFontPages();
-        taken.reset();
-      });
+  const auto fontsReleased = besideNextPhase([&text, taken = std::move(taken)]() mutable {
+    text.releaseFontPages();
+    taken.reset();
+  });
   // Encode, and let the canvas go.
   const std::string png = platform::ui::encodePng(image.get());
   image.reset();
