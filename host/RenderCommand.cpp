@@ -125,16 +125,20 @@ int renderCommand(const RenderRequest& request, const CommandContext& context) {
 
   // Lay out, keeping only the draw list.
   PaintedEntry painted;
+  std::optional<platform::foundation::WorkerThread> icuReleased;
   {
     const auto laidOut = laidOutEntry(request.widget, *drawing, context);
     if (!laidOut) return cannotAnswer(laidOut.error(), context);
+    // Give back ICU's pages while the draw list is made and the tree let go: nothing is formatted
+    // from here on.
+    icuReleased = besideNextPhase([] { platform::foundation::releaseIcuDataPages(); });
     painted = paintedEntry(*laidOut, *drawing);
   }  // Let the tree go, and with it the entry and the snapshot its views hold.
   // Trim: the freed blocks' pages go back to the system before the canvas is made.
   releaseFreedMemory();
-  // Give back ICU's pages: nothing is formatted from here on. Given back before the canvas is
-  // made, since a canvas drawn whole is resident whole from its first pixel.
-  platform::foundation::releaseIcuDataPages();
+  // ICU's pages are gone before the canvas is made, since a canvas drawn whole is resident whole
+  // from its first pixel.
+  if (icuReleased) icuReleased->join();
   // The picture replaces a regular file at the path (or the one a link there leads to), never a
   // folder, FIFO or device; a path that cannot take it is refused before the drawing.
   const auto target = platform::foundation::regularFileTarget(request.out);

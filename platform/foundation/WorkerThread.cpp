@@ -47,6 +47,14 @@ WorkerThread::WorkerThread(std::function<void()> work) : state_(std::make_unique
 
 WorkerThread::WorkerThread(WorkerThread&& other) noexcept = default;
 
+WorkerThread& WorkerThread::operator=(WorkerThread&& other) noexcept {
+  if (this != &other) {
+    join();
+    state_ = std::move(other.state_);
+  }
+  return *this;
+}
+
 WorkerThread::~WorkerThread() { join(); }
 
 void WorkerThread::join() {

@@ -18,7 +18,8 @@ class WorkerThread {
   // the process, as it would from a std::thread.
   explicit WorkerThread(std::function<void()> work);
   WorkerThread(WorkerThread&& other) noexcept;
-  WorkerThread& operator=(WorkerThread&&) = delete;
+  // Joins this one's thread first.
+  WorkerThread& operator=(WorkerThread&& other) noexcept;
   WorkerThread(const WorkerThread&) = delete;
   WorkerThread& operator=(const WorkerThread&) = delete;
   ~WorkerThread();

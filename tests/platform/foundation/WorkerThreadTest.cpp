@@ -23,6 +23,17 @@ TEST(WorkerThread, RunsItsWorkAndIsJoinedWhenItGoes) {
   joined.join();
   EXPECT_EQ(done, 5);
   joined.join();  // a second join waits for nothing
+
+  // A worker given another's thread waits for its own first.
+  std::atomic<bool> release = false;
+  WorkerThread replaced([&] {
+    while (!release) {
+    }
+    ++done;
+  });
+  WorkerThread replacing([&] { release = true; });
+  replaced = std::move(replacing);
+  EXPECT_EQ(done, 6);
 }
 
 // The worker starts away from its creator's processor, but then may run wherever its creator
