@@ -10,7 +10,7 @@ namespace orvel::host {
 
 void configureProcessMemory() {
 #if defined(__GLIBC__)
-  ::mallopt(M_ARENA_MAX, 2);
+  ::mallopt(M_ARENA_MAX, 8);
   ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
 }

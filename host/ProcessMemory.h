@@ -8,12 +8,12 @@ namespace orvel::host {
 // inbox's reading) must not stay resident while the drawing makes its own large blocks (the
 // layout, the canvas). glibc's defaults suit a long-running process that allocates again what it
 // frees; for this one they keep freed pages resident:
-// - Two heaps: the main thread's, and one that every other thread shares. glibc would give each
-//   thread that allocates a heap of its own (the inbox folders are read on five threads of their
-//   own, Pango matches fonts on threads too), and the pages those heaps touched stay resident
-//   after the threads end; most threads' allocations are short, so they gain little from heaps
-//   of their own. But a render loads its fonts on a thread beside the timeline, both allocating
-//   all the while, and with one heap for both they take turns at its lock.
+// - At most eight heaps, as many as the threads a render compresses its picture on. glibc would
+//   give each thread that allocates a heap of its own, up to eight for each processor (the inbox
+//   folders are read on five threads of their own, Pango matches fonts on threads too), and the
+//   pages those heaps touched stay resident after the threads end. But threads that share a heap
+//   take turns at its lock: with one heap, the thread that loads the fonts beside the timeline
+//   and the compression's threads spent much of their time waiting for one another.
 // - Blocks of 1 MiB and more (the snapshot's bytes and its parser's index, the canvas) are mapped
 //   apart and go back to the system as soon as they are freed. glibc's own threshold starts at
 //   128 KiB and rises to the size of the largest mapped block freed, so after the first load of
