@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -151,20 +152,30 @@ foundation::Result<std::unique_ptr<TextService>> TextService::load(
   std::vector<std::filesystem::path> files{fontConfigFile};
   files.insert(files.end(), moreConfigFiles.begin(), moreConfigFiles.end());
   auto handles = std::make_unique<Handles>();
-  // Pango's font map starts fontconfig's initialization on a thread of its own as it is made, and
-  // waits for it once it is given the pinned configuration; made first, it has that thread run
-  // while the pinned configuration is read. An empty configuration is current by then, so that
-  // the initialization loads none of the machine's own.
-  if (const FontConfig empty(FcConfigCreate()); !empty || !FcConfigSetCurrent(empty.get())) {
-    return foundation::FileError::readUnknown();
-  }
-  handles->fontMap.reset(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));
-  if (!handles->fontMap) return foundation::FileError::readUnknown();
+  // The process's first Pango font map starts fontconfig's initialization on a thread of its own
+  // as it is made, and waits for it once it is given the pinned configuration; made first, it has
+  // that thread run while the pinned configuration is read. An empty configuration is current by
+  // then, so that the initialization loads none of the machine's own. Later loads make their
+  // configuration current only once it has loaded, so that one that fails changes nothing.
+  static std::once_flag firstFontMap;
+  bool madeFirst = false;
+  std::call_once(firstFontMap, [&] {
+    if (const FontConfig empty(FcConfigCreate()); empty && FcConfigSetCurrent(empty.get())) {
+      handles->fontMap.reset(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));
+      madeFirst = true;
+    }
+  });
+  if (madeFirst && !handles->fontMap) return foundation::FileError::readUnknown();
   foundation::Result<FontConfig> config = loadConfiguration(files);
   if (!config) return config.error();
   handles->config = std::move(config).value();
-  // Every font lookup in the process sees the pinned fonts.
+  // Made current before any other font map exists, so that fontconfig never loads the machine's
+  // own configuration behind our back (and every font lookup in the process sees the pinned fonts).
   FcConfigSetCurrent(handles->config.get());
+  if (!madeFirst) {
+    handles->fontMap.reset(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));
+    if (!handles->fontMap) return foundation::FileError::readUnknown();
+  }
   pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(handles->fontMap.get()), handles->config.get());
   handles->context.reset(pango_font_map_create_context(handles->fontMap.get()));
   PangoContext* context = handles->context.get();

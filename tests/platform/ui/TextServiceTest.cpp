@@ -56,12 +56,16 @@ TEST(TextServiceTest, LoadingAConfigurationThatCannotServeSaysWhy) {
        {folder.path() / "broken.conf"},
        foundation::FileError::readCorruptFile()},
   };
+  // A load that fails leaves the process's current configuration (the pinned one) as it was.
+  (void)pinnedTextService();
+  FcConfig* const current = FcConfigGetCurrent();
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     const auto loaded = TextService::load(row.first, row.more);
     ASSERT_FALSE(loaded);
     EXPECT_EQ(loaded.error(), row.error);
     EXPECT_EQ(loaded.error().path(), row.more.empty() ? row.first : row.more.front());
+    EXPECT_EQ(FcConfigGetCurrent(), current);
   }
 }
 
