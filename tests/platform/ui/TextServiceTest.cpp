@@ -121,6 +121,35 @@ TEST(TextServiceTest, MetricsOfThePinnedFonts) {
   }
 }
 
+// The files of the faces a fonts configuration admits, in the order of its font set (which breaks
+// ties between faces that match a font equally well).
+std::vector<std::filesystem::path> admittedFaces(const std::filesystem::path& file) {
+  FcConfig* config = FcConfigCreate();
+  std::vector<std::filesystem::path> faces;
+  if (FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(file.c_str()), FcTrue) &&
+      FcConfigBuildFonts(config)) {
+    const FcFontSet* set = FcConfigGetFonts(config, FcSetSystem);
+    for (int i = 0; set && i < set->nfont; ++i) {
+      FcChar8* path = nullptr;
+      if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &path) == FcResultMatch) {
+        faces.push_back(std::filesystem::canonical(reinterpret_cast<const char*>(path)));
+      }
+    }
+  }
+  FcConfigDestroy(config);
+  return faces;
+}
+
+// The bundle's configuration reads the faces through folders of links to them: the same faces as
+// the source's, in the same order.
+TEST(TextServiceTest, TheBundlesConfigurationAdmitsTheSourcesFacesInTheirOrder) {
+  const auto source =
+      admittedFaces(std::filesystem::path(ORVEL_SOURCE_DIR) / "resources/fonts/fonts.conf");
+  const auto bundle = admittedFaces(std::filesystem::path(ORVEL_BUNDLE_OUTPUT_DIR) / "fonts.conf");
+  EXPECT_GT(source.size(), 80u);
+  EXPECT_EQ(bundle, source);
+}
+
 TEST(TextServiceTest, FontConfigurationPicksTheFaces) {
   const TextService& text = pinnedTextService();
   struct Row {
