@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <link.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -79,6 +81,35 @@ bool inReadOnlyFileMappings(const std::vector<Mapping>& mappings, std::uintptr_t
   return true;
 }
 
+// Whether every byte from `from` to `to` lies in one segment that the loader mapped from a
+// program's or library's file for reading only (a loadable segment without the write flag; the
+// parts made read-only after relocation belong to writable ones). Such a segment stays a
+// read-only mapping of its file while its object is loaded, so no look at /proc/self/maps is
+// needed for it (ICU's data, in the program's read-only data).
+bool inReadOnlyLoadedSegment(std::uintptr_t from, std::uintptr_t to) {
+  struct Query {
+    std::uintptr_t from;
+    std::uintptr_t to;
+    bool found = false;
+  } query{from, to};
+  ::dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void* data) {
+        auto* query = static_cast<Query*>(data);
+        for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i) {
+          const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+          if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W) != 0) continue;
+          const std::uintptr_t start = info->dlpi_addr + segment.p_vaddr;
+          if (query->from >= start && query->to <= start + segment.p_filesz) {
+            query->found = true;
+            return 1;
+          }
+        }
+        return 0;
+      },
+      &query);
+  return query.found;
+}
+
 // Gives back the file's own pages among the whole pages `begin` to `end`, reading which they are
 // from `pagemap`; returns the bytes given back.
 std::size_t releasePages(int pagemap, std::uintptr_t begin, std::uintptr_t end,
@@ -136,15 +167,18 @@ std::size_t releaseMappedFileRanges(std::span<const std::span<const std::byte>> 
       })) {
     return 0;
   }
-  const std::vector<Mapping> mappings = readMappings();
-  if (mappings.empty()) return 0;
   const int pagemap = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
   if (pagemap < 0) return 0;
+  // The process's mappings, read when a range first needs them.
+  std::optional<std::vector<Mapping>> mappings;
   std::size_t released = 0;
   for (const std::span<const std::byte> bytes : ranges) {
     const auto [begin, end] = wholePages(bytes);
     if (bytes.empty() || end <= begin) continue;
-    if (!inReadOnlyFileMappings(mappings, begin * pageSize, end * pageSize)) continue;
+    if (!inReadOnlyLoadedSegment(begin * pageSize, end * pageSize)) {
+      if (!mappings) mappings = readMappings();
+      if (!inReadOnlyFileMappings(*mappings, begin * pageSize, end * pageSize)) continue;
+    }
     released += releasePages(pagemap, begin, end, pageSize);
   }
   ::close(pagemap);

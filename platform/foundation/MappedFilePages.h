@@ -11,8 +11,10 @@ namespace platform::foundation {
 // `bytes` must lie in read-only mappings of files (a font file mapped for reading, the program's
 // read-only data), which no thread of the process can write while the pages are given back: a
 // page of a writable mapping could be written between the check of the page and its release,
-// and the write would be lost. That is checked against /proc/self/maps: a range any part of
-// which is writable or not a file's is given nothing back. Within the mappings, pages the process
+// and the write would be lost. That is checked against the loaded program's and libraries'
+// read-only segments, else against /proc/self/maps (which the kernel writes out whole at each
+// look, about half a millisecond): a range any part of which is writable or not a file's is
+// given nothing back. Within the mappings, pages the process
 // has a copy of its own of (written before the mapping was made read-only, as the loader does
 // with relocated data) and pages in swap are kept. Returns the bytes given back; 0 where /proc
 // cannot tell which pages are the file's.

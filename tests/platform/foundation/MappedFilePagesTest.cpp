@@ -1,3 +1,4 @@
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -180,6 +181,33 @@ TEST_F(MappedFilePagesTest, TheProcesssOwnMemoryIsKept) {
   EXPECT_EQ(releaseMappedFilePages({}), 0u);
   EXPECT_EQ(std::string(heap.begin(), heap.end()), std::string(8 * kPageSize, 'h'));
   EXPECT_EQ(local, 42);
+}
+
+// The program's own read-only data lies in a segment the loader mapped from the program's file:
+// its pages are given back and read again; its writable data keeps them.
+alignas(4096) constexpr std::array<unsigned char, 16 * 4096> kProgramData = [] {
+  std::array<unsigned char, 16 * 4096> data{};
+  for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<unsigned char>(i * 7 + 1);
+  return data;
+}();
+alignas(4096) std::array<unsigned char, 16 * 4096> programState{};
+
+TEST(ProgramDataPages, ReadOnlyDataGivesItsPagesBackAndWritableDataKeepsThem) {
+  if (!pagemapReadable()) GTEST_SKIP() << "/proc/self/pagemap cannot be read here";
+  // Read through a volatile view, so that the reads are made (and the pages resident).
+  const auto sum = [] {
+    const volatile unsigned char* data = kProgramData.data();
+    unsigned total = 0;
+    for (std::size_t i = 0; i < kProgramData.size(); ++i) total += data[i];
+    return total;
+  };
+  const unsigned before = sum();
+  EXPECT_GT(releaseMappedFilePages(std::as_bytes(std::span(kProgramData))), 0u);
+  EXPECT_EQ(sum(), before);
+
+  programState.fill('s');
+  EXPECT_EQ(releaseMappedFilePages(std::as_bytes(std::span(programState))), 0u);
+  EXPECT_EQ(programState[4096], 's');
 }
 
 TEST(IcuDataPages, FormattingAfterTheDataIsGivenBackReadsItAgain) {
