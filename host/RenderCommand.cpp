@@ -145,8 +145,13 @@ int renderCommand(const RenderRequest& request, const CommandContext& context) {
   if (!target) return cannotWrite(request, target.error(), context);
   // Draw.
   const platform::ui::TextService& text = *context.textService();
-  const platform::ui::Renderer renderer(text, painted.size, request.scale);
-  platform::ui::CairoSurface image = renderer.image(painted.drawList, painted.layers);
+  platform::ui::CairoSurface image;
+  platform::ui::Renderer::PixelSize pixels;
+  {
+    const platform::ui::Renderer renderer(text, painted.size, request.scale);
+    image = renderer.image(painted.drawList, painted.layers);
+    pixels = renderer.pixelSize();
+  }  // The renderer refers to the text service, which may go while the picture is encoded.
   // Give back the fonts' pages while the picture is encoded, and let the text service go there
   // too when the command may take it: no text is set or drawn from here on, and the encoding does
   // not touch it.
@@ -165,9 +170,8 @@ int renderCommand(const RenderRequest& request, const CommandContext& context) {
                   : platform::foundation::writeFileAtomically(
                         *target, png, platform::foundation::WriteDurability::cached);
   if (!written) return cannotWrite(request, written.error(), context);
-  writeJson(context.out, {{"file", request.out.string()},
-                          {"width", renderer.pixelSize().width},
-                          {"height", renderer.pixelSize().height}});
+  writeJson(context.out,
+            {{"file", request.out.string()}, {"width", pixels.width}, {"height", pixels.height}});
   return kExitDone;
 }
 

@@ -14,10 +14,10 @@ namespace platform::foundation {
 // and the write would be lost. That is checked against the loaded program's and libraries'
 // read-only segments, else against /proc/self/maps (which the kernel writes out whole at each
 // look, about half a millisecond): a range any part of which is writable or not a file's is
-// given nothing back. Within the mappings, pages the process
-// has a copy of its own of (written before the mapping was made read-only, as the loader does
-// with relocated data) and pages in swap are kept. Returns the bytes given back; 0 where /proc
-// cannot tell which pages are the file's.
+// given nothing back. Within the mappings, pages the process has a copy of its own of (written
+// before the mapping was made read-only, as the loader does with relocated data) and pages in
+// swap are kept. Returns the bytes given back; 0 where /proc cannot tell which pages are the
+// file's.
 //
 // For a process held to a resident-memory budget: data read from a large mapped file during one
 // phase of its work (ICU's data while texts are formatted, fonts while they are drawn) would

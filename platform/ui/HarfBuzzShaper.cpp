@@ -160,40 +160,44 @@ std::optional<hb_font_extents_t> HarfBuzzShaper::firstFaceExtents(const Font& fo
 
 std::shared_ptr<const HarfBuzzShaper::ItemizedText> HarfBuzzShaper::itemize(const std::string& text,
                                                                             const Font& font) {
-  return itemized_.object(withText(faceKey(font), text), [&] {
-    if (std::optional<ItemizedText> latin = itemizedInLatinFace(text, font)) {
-      return std::make_shared<const ItemizedText>(*std::move(latin));
+  const std::string key = faceKey(font);
+  return itemized_.object(withText(key, text), [&] {
+    const std::shared_ptr<const ItemizedText::Run> latin = latinRuns_.object(key);
+    if (latin) {
+      if (std::optional<ItemizedText> simple = itemizedInLatinRun(text, *latin)) {
+        return std::make_shared<const ItemizedText>(*std::move(simple));
+      }
     }
     ItemizedText out = itemized(text, font);
     // A text Pango set as one left-to-right Latin run in the font's first face teaches the face,
     // language and features such texts take.
-    if (out.shapeable && out.runs.size() == 1 && out.runs[0].level == 0 &&
-        out.runs[0].script == HB_SCRIPT_LATIN && !latinRuns_.object(faceKey(font))) {
-      const std::shared_ptr<const FirstFace> first = firstFace(font);
-      if (first->chosen && out.runs[0].chosen.get() == first->chosen.get()) {
-        const ItemizedText::Run& run = out.runs[0];
-        latinRuns_.setObject(
-            faceKey(font),
-            std::make_shared<const ItemizedText::Run>(ItemizedText::Run{
-                .offset = 0,
-                .length = 0,
-                .chosen = PangoObject<PangoFont>(PANGO_FONT(g_object_ref(run.chosen.get()))),
-                .face = run.face,
-                .color = run.color,
-                .level = 0,
-                .script = run.script,
-                .language = run.language,
-                .features = run.features}));
-      }
+    if (!latin && out.shapeable && out.runs.size() == 1 && out.runs[0].level == 0 &&
+        out.runs[0].script == HB_SCRIPT_LATIN &&
+        out.runs[0].chosen.get() == firstFace(font)->chosen.get()) {
+      latinRuns_.setObject(
+          key, std::make_shared<const ItemizedText::Run>(runOver(out.runs[0], 0, HB_SCRIPT_LATIN)));
     }
     return std::make_shared<const ItemizedText>(std::move(out));
   });
 }
 
-std::optional<HarfBuzzShaper::ItemizedText> HarfBuzzShaper::itemizedInLatinFace(
-    const std::string& text, const Font& font) {
-  const std::shared_ptr<const ItemizedText::Run> latin = latinRuns_.object(faceKey(font));
-  if (!latin || text.empty()) return std::nullopt;
+HarfBuzzShaper::ItemizedText::Run HarfBuzzShaper::runOver(const ItemizedText::Run& run, int length,
+                                                          hb_script_t script) {
+  return ItemizedText::Run{
+      .offset = 0,
+      .length = length,
+      .chosen = PangoObject<PangoFont>(PANGO_FONT(g_object_ref(run.chosen.get()))),
+      .face = run.face,
+      .color = run.color,
+      .level = 0,
+      .script = script,
+      .language = run.language,
+      .features = run.features};
+}
+
+std::optional<HarfBuzzShaper::ItemizedText> HarfBuzzShaper::itemizedInLatinRun(
+    const std::string& text, const ItemizedText::Run& latin) {
+  if (text.empty()) return std::nullopt;
   bool hasLetter = false, hasMark = false;
   for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
     const gunichar character = g_utf8_get_char(at);
@@ -202,20 +206,12 @@ std::optional<HarfBuzzShaper::ItemizedText> HarfBuzzShaper::itemizedInLatinFace(
     hasLetter = hasLetter || g_unichar_get_script(character) == G_UNICODE_SCRIPT_LATIN;
   }
   // A text of spaces alone is left to Pango, which chooses their face apart.
-  if (!hasMark || !reproducible(latin->chosen.get(), text)) return std::nullopt;
+  if (!hasMark || !reproducible(latin.chosen.get(), text)) return std::nullopt;
   // Pango's run is in the Latin script when a letter is; of common characters alone, the
   // common script's.
   ItemizedText out;
-  out.runs.push_back(ItemizedText::Run{
-      .offset = 0,
-      .length = static_cast<int>(text.size()),
-      .chosen = PangoObject<PangoFont>(PANGO_FONT(g_object_ref(latin->chosen.get()))),
-      .face = latin->face,
-      .color = latin->color,
-      .level = 0,
-      .script = hasLetter ? HB_SCRIPT_LATIN : HB_SCRIPT_COMMON,
-      .language = latin->language,
-      .features = latin->features});
+  out.runs.push_back(runOver(latin, static_cast<int>(text.size()),
+                             hasLetter ? HB_SCRIPT_LATIN : HB_SCRIPT_COMMON));
   out.visualOrder = {0};
   return out;
 }

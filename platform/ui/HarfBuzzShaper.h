@@ -93,9 +93,13 @@ class HarfBuzzShaper {
   // `text` as Pango itemizes it in `font`'s face, kept by face and text.
   std::shared_ptr<const ItemizedText> itemize(const std::string& text, const Font& font);
   ItemizedText itemized(const std::string& text, const Font& font);
-  // `text` as one left-to-right run in the face of the font's Latin texts, when it has only
+  // `text` as one left-to-right run like `latin` (the font's Latin texts' run), when it has only
   // characters Pango would set there in one run: none when Pango is to itemize it.
-  std::optional<ItemizedText> itemizedInLatinFace(const std::string& text, const Font& font);
+  static std::optional<ItemizedText> itemizedInLatinRun(const std::string& text,
+                                                        const ItemizedText::Run& latin);
+  // A run in `run`'s face, language and features over the first `length` bytes of a text, left
+  // to right, in `script`.
+  static ItemizedText::Run runOver(const ItemizedText::Run& run, int length, hb_script_t script);
   // `face` at `units`, set up as Pango sets up its own fonts.
   std::shared_ptr<const SizedFont> sizedFont(hb_face_t* face, int units);
   // `font`'s first face, kept by face key: a font at a new size asks Pango for nothing.

@@ -13,20 +13,17 @@
 
 file(READ "${ORVEL_FONTS_CONF}" conf)
 
-# The globs that admit faces; each folder a <rejectfont> glob closes is admitted through them only.
+# The globs that admit faces, and the folders whose faces only they admit: a folder's rejecting
+# glob is the folder followed by "/*"; every other glob admits.
 set(accepted "")
 set(rejected_folders "")
 string(REGEX MATCHALL "<selectfont>.*</selectfont>" selects "${conf}")
 string(REGEX MATCHALL "<glob>[^<]*</glob>" all_globs "${selects}")
-string(REGEX MATCHALL "<rejectfont>[ \t\r\n]*<glob>[^<]*</glob>[ \t\r\n]*</rejectfont>" rejects "${selects}")
-foreach(reject IN LISTS rejects)
-  string(REGEX REPLACE ".*<glob>([^<]*)/\\*</glob>.*" "\\1" folder "${reject}")
-  list(APPEND rejected_folders "${folder}")
-endforeach()
 foreach(glob IN LISTS all_globs)
   string(REGEX REPLACE "<glob>([^<]*)</glob>" "\\1" pattern "${glob}")
-  # A rejecting glob ends in "/*"; every other glob admits.
-  if(NOT pattern MATCHES "/\\*$")
+  if(pattern MATCHES "^(.*)/\\*$")
+    list(APPEND rejected_folders "${CMAKE_MATCH_1}")
+  else()
     list(APPEND accepted "${pattern}")
   endif()
 endforeach()
