@@ -11,8 +11,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 #include "bench/HostPeakMemory.h"
 #include "bench/PeakMemory.h"
@@ -30,17 +28,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   orvel::bench::BenchContainer container;
-  const std::filesystem::path example =
-      std::filesystem::path(ORVEL_SOURCE_DIR) / "examples/app-group";
-  std::error_code error;
-  std::filesystem::copy(
-      example, container.path(),
-      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
-      error);
-  if (error) {
-    std::fprintf(stderr, "cannot copy %s: %s\n", example.c_str(), error.message().c_str());
-    return 2;
-  }
+  if (!orvel::bench::copyExampleContainer(container.path())) return 2;
   std::printf("example container copied to %s\n", container.path().c_str());
   std::fflush(stdout);
   return orvel::bench::runMeasuredChild(argv[0], "--serve", container.path().string(),
