@@ -32,6 +32,22 @@ std::optional<double> inset(std::optional<double> offered, double by) {
   return std::max(0.0, *offered - by);
 }
 
+// Placed children as a list, moved in: a braced list would copy each child's whole subtree, at
+// every wrapper above it.
+std::vector<LayoutNode> placedList(LayoutNode only) {
+  std::vector<LayoutNode> out;
+  out.push_back(std::move(only));
+  return out;
+}
+
+std::vector<LayoutNode> placedList(LayoutNode first, LayoutNode second) {
+  std::vector<LayoutNode> out;
+  out.reserve(2);
+  out.push_back(std::move(first));
+  out.push_back(std::move(second));
+  return out;
+}
+
 }  // namespace
 
 // A fixed frame offers its own width and height where it sets them, the offer it got elsewhere.
@@ -81,7 +97,7 @@ std::vector<LayoutNode> LayoutEngine::placeOverlaid(const View& content, const V
                                                     const EnvironmentValues& env) {
   LayoutNode placed = place(content, p, frame.origin, env);
   LayoutNode over = placeAligned(overlay, ProposedSize::of(frame.size), frame, alignment, env);
-  return {std::move(placed), std::move(over)};
+  return placedList(std::move(placed), std::move(over));
 }
 
 std::vector<LayoutNode> LayoutEngine::placeChildren(const View& view, ProposedSize p, Rect frame,
@@ -91,20 +107,22 @@ std::vector<LayoutNode> LayoutEngine::placeChildren(const View& view, ProposedSi
   return std::visit(
       Overloaded{
           [&](const FrameNode& f) -> std::vector<LayoutNode> {
-            return {placeAligned(f.child, childProposal(f, p), frame, f.alignment, env)};
+            return placedList(placeAligned(f.child, childProposal(f, p), frame, f.alignment, env));
           },
           [&](const FlexFrameNode& f) -> std::vector<LayoutNode> {
-            return {placeAligned(f.child, childProposal(f, p), frame, f.frame.alignment, env)};
+            return placedList(
+                placeAligned(f.child, childProposal(f, p), frame, f.frame.alignment, env));
           },
           [&](const PaddingNode& pad) -> std::vector<LayoutNode> {
             const Point origin = frame.origin.offsetBy(pad.insets.leading, pad.insets.top);
-            return {place(pad.child, childProposal(pad, p), origin, env)};
+            return placedList(place(pad.child, childProposal(pad, p), origin, env));
           },
           [&](const FixedSizeNode& fixed) -> std::vector<LayoutNode> {
-            return {place(fixed.child, childProposal(fixed, p), frame.origin, env)};
+            return placedList(place(fixed.child, childProposal(fixed, p), frame.origin, env));
           },
           [&](const OffsetNode& offset) -> std::vector<LayoutNode> {
-            return {place(offset.child, p, frame.origin.offsetBy(offset.x, offset.y), env)};
+            return placedList(
+                place(offset.child, p, frame.origin.offsetBy(offset.x, offset.y), env));
           },
           [&](const DecorationNode& d) {
             return placeOverlaid(d.base, d.decoration, d.alignment, p, frame, env);
@@ -113,22 +131,23 @@ std::vector<LayoutNode> LayoutEngine::placeChildren(const View& view, ProposedSi
             LayoutNode content = place(c.child, p, frame.origin, env);
             LayoutNode background = placeAligned(c.background, ProposedSize::of(canvas_.size),
                                                  canvas_, c.alignment, env);
-            return {std::move(content), std::move(background)};
+            return placedList(std::move(content), std::move(background));
           },
           [&](const GeometryReaderNode& reader) -> std::vector<LayoutNode> {
-            return {
-                place(reader.content(frame.size), ProposedSize::of(frame.size), frame.origin, env)};
+            return placedList(
+                place(reader.content(frame.size), ProposedSize::of(frame.size), frame.origin, env));
           },
           [&](const MaskNode& m) {
             return placeOverlaid(m.child, m.mask, m.alignment, p, frame, env);
           },
           [&](const AspectRatioNode& aspect) -> std::vector<LayoutNode> {
-            return {place(aspect.child, childProposal(aspect, p, env), frame.origin, env)};
+            return placedList(
+                place(aspect.child, childProposal(aspect, p, env), frame.origin, env));
           },
           [&](const ViewThatFitsNode& fits) -> std::vector<LayoutNode> {
             const View* chosen = chooseFit(fits, p, env);
             if (!chosen) return {};
-            return {place(*chosen, p, frame.origin, env)};
+            return placedList(place(*chosen, p, frame.origin, env));
           },
           [&](const GridNode& grid) { return placeGrid(grid, p, frame, env); },
           [&](const StackNode& stack) { return placeStack(stack, p, frame, env); },
@@ -137,7 +156,7 @@ std::vector<LayoutNode> LayoutEngine::placeChildren(const View& view, ProposedSi
           // sets; leaves have no children.
           [&](const auto&) -> std::vector<LayoutNode> {
             if (const View* child = wrappedChild(node))
-              return {place(*child, p, frame.origin, environmentBelow(view, env), axis)};
+              return placedList(place(*child, p, frame.origin, environmentBelow(view, env), axis));
             return {};
           },
       },
