@@ -78,9 +78,6 @@ int main(int argc, char** argv) {
     const DrawList list = paint(layout(grid(symbols), size, EnvironmentValues(), **text));
     const Renderer renderer(**text, size, 2);
     const CairoSurface image = renderer.image(list, Layers::BackgroundAndContent);
-    // As the host's render does: the font files' pages need not stay resident beside the
-    // compression's.
-    (*text)->releaseFontPages();
     const std::string png = encodePng(image.get());
     if (png.empty() || !platform::foundation::writeFileAtomically(out, png)) {
       std::fprintf(stderr, "cannot write %s\n", out.c_str());

@@ -152,15 +152,14 @@ int renderCommand(const RenderRequest& request, const CommandContext& context) {
     image = renderer.image(painted.drawList, painted.layers);
     pixels = renderer.pixelSize();
   }  // The renderer refers to the text service, which may go while the picture is encoded.
-  // Give back the fonts' pages while the picture is encoded, and let the text service go there
-  // too when the command may take it: no text is set or drawn from here on, and the encoding does
-  // not touch it.
+  // Let the text service go while the picture is encoded, when the command may take it: no text
+  // is set or drawn from here on, and the encoding does not touch it. The fonts' pages stay: the
+  // process's peak is behind it, and giving them back only cost the encoding's threads time.
   std::shared_ptr<const platform::ui::TextService> taken =
       context.takeTextService ? context.takeTextService() : nullptr;
-  const auto fontsReleased = besideNextPhase([&text, taken = std::move(taken)]() mutable {
-    text.releaseFontPages();
-    taken.reset();
-  });
+  const auto textServiceReleased =
+      taken ? besideNextPhase([taken = std::move(taken)]() mutable { taken.reset(); })
+            : std::nullopt;
   // Encode, and let the canvas go.
   const std::string png = platform::ui::encodePng(image.get());
   image.reset();

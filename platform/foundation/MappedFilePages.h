@@ -20,13 +20,13 @@ namespace platform::foundation {
 // file's.
 //
 // For a process held to a resident-memory budget: data read from a large mapped file during one
-// phase of its work (ICU's data while texts are formatted, fonts while they are drawn) would
+// phase of its work (ICU's data while texts are formatted) would
 // otherwise stay resident through the next phase.
 std::size_t releaseMappedFilePages(std::span<const std::byte> bytes);
 
 // The same for several ranges, each checked and given back on its own, with the process's
 // mappings read once for all of them: the kernel writes out every mapping each time
-// /proc/self/maps is read, which costs more than the release of a few font files.
+// /proc/self/maps is read, which costs more than the release of a few files' pages.
 std::size_t releaseMappedFileRanges(std::span<const std::span<const std::byte>> ranges);
 
 }  // namespace platform::foundation

@@ -2,17 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
-#include <span>
 #include <string_view>
 #include <vector>
 
-#include <cairo-ft.h>
 #include <hb-ot.h>
 #include <pango/pangocairo.h>
 #include <unicode/uchar.h>
 
-#include "platform/foundation/MappedFilePages.h"
 #include "platform/ui/PangoFonts.h"
 
 namespace platform::ui {
@@ -297,46 +293,6 @@ std::optional<ShapedLine> HarfBuzzShaper::line(const std::string& text, const Fo
     line.runs.push_back(std::move(placed));
   }
   return line;
-}
-
-void HarfBuzzShaper::releaseFontPages() const {
-  // One font of each face Pango chose: the faces of one file share their mappings.
-  std::map<hb_face_t*, PangoFont*> fonts;
-  const auto texts = itemized_.objects();
-  const auto firstFaces = firstFaces_.objects();
-  const auto sizedFonts = sizedFonts_.objects();
-  for (const auto& text : texts) {
-    for (const ItemizedText::Run& run : text->runs) fonts.emplace(run.face, run.chosen.get());
-  }
-  for (const auto& first : firstFaces) {
-    if (PangoFont* chosen = first->chosen.get()) {
-      fonts.emplace(hb_font_get_face(pango_font_get_hb_font(chosen)), chosen);
-    }
-  }
-  for (const auto& sized : sizedFonts) fonts.emplace(hb_font_get_face(sized->font.get()), nullptr);
-  // The blobs stay referenced until their pages are given back, all at once, since each look at
-  // the process's mappings costs more than the release itself.
-  std::vector<HbBlob> blobs;
-  std::vector<std::span<const std::byte>> ranges;
-  for (const auto& [face, font] : fonts) {
-    // HarfBuzz's mapping of the font file, and FreeType's, which cairo draws from.
-    const HbBlob& blob = blobs.emplace_back(hb_face_reference_blob(face));
-    unsigned length = 0;
-    const char* data = hb_blob_get_data(blob.get(), &length);
-    ranges.push_back(std::as_bytes(std::span(data, data ? length : 0)));
-    if (!font) continue;
-    cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
-    if (!scaled || cairo_scaled_font_get_type(scaled) != CAIRO_FONT_TYPE_FT) continue;
-    if (FT_Face ft = cairo_ft_scaled_font_lock_face(scaled)) {
-      // Should cairo close the face before the release, the mappings are read after it: a range
-      // no longer in a read-only file mapping is left alone.
-      if (ft->stream && ft->stream->base) {
-        ranges.push_back(std::as_bytes(std::span(ft->stream->base, ft->stream->size)));
-      }
-      cairo_ft_scaled_font_unlock_face(scaled);
-    }
-  }
-  foundation::releaseMappedFileRanges(ranges);
 }
 
 bool takeCairoFaces(ShapedLine& line) {

@@ -55,10 +55,6 @@ class HarfBuzzShaper {
   // shaper sets up its fonts.
   [[nodiscard]] std::optional<hb_font_extents_t> firstFaceExtents(const Font& font);
 
-  // Gives back the resident pages of the font files of the faces the shaper has set texts in
-  // (HarfBuzz's mapping of each, and FreeType's, which cairo draws from).
-  void releaseFontPages() const;
-
  private:
   // A text as Pango itemizes it in one face: its runs, each with the face chosen for it and how
   // it is shaped. None of it depends on the size the text is set at.

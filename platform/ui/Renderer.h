@@ -41,7 +41,7 @@ class Renderer {
   // The picture drawn onto a new ARGB32 image of pixelSize() (transparent where nothing is
   // drawn); none when the canvas gives no picture or cairo cannot draw it. Encoding it is a step
   // of its own (encodePng in PngEncoder.h), so that a caller may do other work between the two,
-  // such as giving back the pages of the font files (TextService::releaseFontPages).
+  // such as letting the text service go.
   [[nodiscard]] CairoSurface image(const DrawList& list, Layers layers) const;
   // The picture as PNG bytes: the image, encoded.
   [[nodiscard]] std::string png(const DrawList& list, Layers layers) const;

@@ -288,8 +288,6 @@ TextService::GlyphCount TextService::glyphCount(std::string_view text, const Fon
   return count;
 }
 
-void TextService::releaseFontPages() const { handles_->shaper->releaseFontPages(); }
-
 std::string TextService::resolvedFamily(const Font& font) const {
   const PangoObject<PangoFont> loaded(pango_font_map_load_font(
       handles_->fontMap.get(), handles_->context.get(), describe(font).get()));

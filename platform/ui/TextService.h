@@ -76,12 +76,6 @@ class TextService final : public TextMeasurer {
   };
   [[nodiscard]] GlyphCount glyphCount(std::string_view text, const Font& font) const;
 
-  // Gives back the resident pages of the font files the service has set texts in (HarfBuzz's
-  // mapping of each, and FreeType's, which cairo draws from), for a process done with text for
-  // now, such as one about to compress a drawn picture. They are read from the files again when
-  // a text is set or drawn.
-  void releaseFontPages() const;
-
   // The family fontconfig resolves `font` to (for tests of the configuration).
   [[nodiscard]] std::string resolvedFamily(const Font& font) const;
 

@@ -429,25 +429,6 @@ std::vector<unsigned char> drawnRow(const TextService& text, const ReferenceRow&
   });
 }
 
-TEST(TextServiceTest, TextsAreSetAndDrawnTheSameAfterTheFontPagesAreGivenBack) {
-  const TextService& text = pinnedTextService();
-  const auto drawn = [&](const ReferenceRow& row) { return drawnRow(text, row); };
-  std::vector<double> widths;
-  std::vector<std::vector<unsigned char>> pictures;
-  for (const ReferenceRow& row : referenceRows()) {
-    widths.push_back(text.width(row.text, row.font));
-    pictures.push_back(drawn(row));
-  }
-  text.releaseFontPages();
-  std::size_t k = 0;
-  for (const ReferenceRow& row : referenceRows()) {
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(text.width(row.text, row.font), widths[k]);
-    EXPECT_TRUE(drawn(row) == pictures[k]);
-    ++k;
-  }
-}
-
 // The service keeps a bounded count of fonts, metrics, itemized texts and widths: a title shrunk
 // through more sizes than it keeps fonts for drops the oldest, and every text is then set, measured
 // and drawn as it was before.
