@@ -29,6 +29,7 @@
 #include "platform/foundation/Scheduler.h"
 #include "platform/foundation/Utf8.h"
 #include "platform/foundation/WorkerThread.h"
+#include "platform/ui/SystemSymbol.h"
 #include "platform/ui/TextService.h"
 #include "platform/widgetkit/WidgetCenter.h"
 
@@ -105,6 +106,17 @@ std::string failedWriteText(const FailedWrite& failed) {
 // the setting up of the run's world and the command's timeline.
 enum class TextLoading { onFirstUse, ahead };
 
+// The fonts the widgets set most texts in: the system font at the weights their views take, and
+// the font system symbols are drawn with. A service loaded ahead has Pango start choosing their
+// faces at once, so that the layout's first texts in each do not wait for the choice.
+std::vector<platform::ui::Font> fontsChosenAhead() {
+  using platform::ui::Font;
+  using platform::ui::FontWeight;
+  return {Font::system(13), Font::system(13, FontWeight::Medium),
+          Font::system(13, FontWeight::Semibold),
+          Font::custom(std::string(platform::ui::kSymbolFontFamily), 13)};
+}
+
 // The text service of the bundle's fonts configuration, else of the source tree's; loaded once:
 // on first use, or ahead on a thread of its own (which also sets up the system font, the one every
 // widget draws with).
@@ -131,7 +143,10 @@ class TextServiceLoader {
     try {
       loading_.emplace([this] {
         auto service = load();
-        if (service) (void)service->metrics(platform::ui::Font::system(13));
+        if (service) {
+          service->chooseFacesAhead(fontsChosenAhead());
+          (void)service->metrics(platform::ui::Font::system(13));
+        }
         return service;
       });
     } catch (const std::system_error&) {

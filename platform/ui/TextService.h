@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,13 @@ class TextService final : public TextMeasurer {
 
   [[nodiscard]] FontMetrics metrics(const Font& font) const override;
   [[nodiscard]] double width(std::string_view text, const Font& font) const override;
+
+  // Has Pango start choosing the faces of each of `fonts` for texts in the service's language,
+  // without waiting for the choice: Pango matches and sorts the font set on threads of its own,
+  // and the first text set in such a font then finds its faces chosen instead of waiting for
+  // them. A font's faces are chosen once for all its sizes. For a service about to be used, with
+  // the fonts its texts are likely to be set in.
+  void chooseFacesAhead(std::span<const Font> fonts) const;
 
   // Draws one line of text whose top-leading corner is `origin` (the baseline lies the font's
   // ascender below it), in `color`, with the cairo context's current transform. Colour glyphs

@@ -429,6 +429,26 @@ std::vector<unsigned char> drawnRow(const TextService& text, const ReferenceRow&
   });
 }
 
+// Faces chosen ahead are the ones texts take: a service that had Pango choose the faces of its
+// likely fonts before any text sets and draws every row as one that did not.
+TEST(TextServiceTest, TextsAreSetAndDrawnTheSameWhenTheirFacesWereChosenAhead) {
+  const auto loaded = TextService::load(
+      std::filesystem::path(ORVEL_SOURCE_DIR) / "resources/fonts/fonts.conf",
+      {std::filesystem::path(ORVEL_BUNDLE_OUTPUT_DIR) / "MingcuteFonts/fonts.conf"});
+  ASSERT_TRUE(loaded) << loaded.error().description();
+  const TextService& ahead = *loaded.value();
+  const std::vector<Font> likely{Font::system(13), Font::system(13, FontWeight::Semibold),
+                                 Font::system(13, FontWeight::Light, FontDesign::Rounded),
+                                 Font::custom("MingcuteCoreRegular", 13)};
+  ahead.chooseFacesAhead(likely);
+  const TextService& text = pinnedTextService();
+  for (const ReferenceRow& row : referenceRows()) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(ahead.width(row.text, row.font), text.width(row.text, row.font));
+    EXPECT_TRUE(drawnRow(ahead, row) == drawnRow(text, row));
+  }
+}
+
 // The service keeps a bounded count of fonts, metrics, itemized texts and widths: a title shrunk
 // through more sizes than it keeps fonts for drops the oldest, and every text is then set, measured
 // and drawn as it was before.
