@@ -11,6 +11,8 @@
 #include <png.h>
 #include <zlib.h>
 
+#include "platform/foundation/WorkerThread.h"
+
 namespace platform::ui {
 namespace {
 
@@ -143,7 +145,9 @@ std::string compressedRows(const std::uint8_t* pixels, int width, int height, in
   };
   const int workers =
       std::min(bandCount, static_cast<int>(std::max(1U, std::thread::hardware_concurrency())));
-  std::vector<std::thread> threads;
+  // Worker threads start on another processor than this one's: a thread queued here would wait
+  // behind this one's own band, or take the processor from it.
+  std::vector<foundation::WorkerThread> threads;
   for (int k = 1; k < workers; ++k) {
     try {
       threads.emplace_back(compressBands);
@@ -152,7 +156,7 @@ std::string compressedRows(const std::uint8_t* pixels, int width, int height, in
     }
   }
   compressBands();
-  for (std::thread& thread : threads) thread.join();
+  for (foundation::WorkerThread& thread : threads) thread.join();
 
   // The zlib header (deflate with the bands' window, the fastest level, and the check bits that
   // make the two bytes a multiple of 31), the bands, and the combined check, most significant
