@@ -144,6 +144,28 @@ std::shared_ptr<const HarfBuzzShaper::FirstFace> HarfBuzzShaper::firstFace(const
   });
 }
 
+void HarfBuzzShaper::chooseAheadIn(PangoLanguage* language, const Font& font) {
+  const auto sameFamily = [&](const Font& other) {
+    return other.customFamily == font.customFamily && other.design == font.design;
+  };
+  for (const auto& [chosenIn, family] : languagesAhead_) {
+    if (chosenIn == language && sameFamily(family)) return;
+  }
+  languagesAhead_.emplace_back(language, font);
+  for (const Font& ahead : fontsAhead_) {
+    if (!sameFamily(ahead)) continue;
+    // Kept in the font map, which has the set's faces chosen on threads of Pango's own.
+    const PangoObject<PangoFontset> chosen(
+        pango_font_map_load_fontset(pango_context_get_font_map(&context_), &context_,
+                                    describeAt(ahead, kChoosingSizeUnits).get(), language));
+  }
+}
+
+void HarfBuzzShaper::chooseFacesAhead(std::span<const Font> fonts) {
+  fontsAhead_.insert(fontsAhead_.end(), fonts.begin(), fonts.end());
+  for (const Font& font : fonts) chooseAheadIn(pango_context_get_language(&context_), font);
+}
+
 std::optional<hb_font_extents_t> HarfBuzzShaper::firstFaceExtents(const Font& font) {
   const std::shared_ptr<const FirstFace> first = firstFace(font);
   if (!first->chosen) return std::nullopt;
@@ -223,6 +245,9 @@ HarfBuzzShaper::ItemizedText HarfBuzzShaper::itemized(const std::string& text, c
                                        attributes.get(), nullptr));
   for (GList* at = items.get(); out.shapeable && at; at = at->next) {
     const auto* item = static_cast<const PangoItem*>(at->data);
+    // A text in a new language (another script's fallback faces) is likely set in the family's
+    // other weights too.
+    if (!fontsAhead_.empty()) chooseAheadIn(item->analysis.language, font);
     PangoFont* chosen = item->analysis.font;
     out.shapeable = chosen && reproducible(chosen, std::string_view(text).substr(
                                                        static_cast<std::size_t>(item->offset),

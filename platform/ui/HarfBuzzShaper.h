@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,11 @@ class HarfBuzzShaper {
   // set it: characters no face has (Pango draws their codes in boxes, which only Pango sizes), or
   // a face set up in a way not reproduced here (a font matrix, a synthetic slant, variation axes).
   [[nodiscard]] std::optional<ShapedLine> line(const std::string& text, const Font& font);
+
+  // Has Pango start choosing the faces of `fonts` in the context's language, without waiting for
+  // the choice, and in each language a text of their family is itemized in later: a script met in
+  // one weight is likely met in the family's others.
+  void chooseFacesAhead(std::span<const Font> fonts);
 
   // The extents of the first face of `font` at the font's size, as Pango's font metrics report
   // them (in Pango units, unhinted, no font matrix); none when that face is not set up as the
@@ -103,8 +109,16 @@ class HarfBuzzShaper {
   // Shapes `run` of `text` in `sized` into the shaper's buffer.
   hb_buffer_t* shapeRun(const std::string& text, const ItemizedText::Run& run, hb_font_t* sized);
 
+  // Has Pango start choosing the faces of those of the fonts chosen ahead that are of `font`'s
+  // family, in `language`, unless it has.
+  void chooseAheadIn(PangoLanguage* language, const Font& font);
+
   PangoContext& context_;
   HbBuffer buffer_;
+  // The fonts whose faces are chosen ahead, and the languages and families they have been chosen
+  // in (a family by one of its fonts).
+  std::vector<Font> fontsAhead_;
+  std::vector<std::pair<PangoLanguage*, Font>> languagesAhead_;
   foundation::CountLimitedCache<SizedFont> sizedFonts_;
   foundation::CountLimitedCache<FirstFace> firstFaces_;
   // By face key, the run Pango made of a Latin text set whole in the font's first face (its face,

@@ -231,14 +231,7 @@ PangoLayout* TextService::layoutFor(const std::string& valid, const Font& font) 
 }
 
 void TextService::chooseFacesAhead(std::span<const Font> fonts) const {
-  PangoContext* context = handles_->context.get();
-  for (const Font& font : fonts) {
-    // The font set Pango chooses a text's faces from, as the shaper asks for it at the choosing
-    // size; it is kept in the font map, its faces chosen as it is made.
-    const PangoObject<PangoFontset> chosen(pango_font_map_load_fontset(
-        handles_->fontMap.get(), context, describeAt(font, kChoosingSizeUnits).get(),
-        pango_context_get_language(context)));
-  }
+  handles_->shaper->chooseFacesAhead(fonts);
 }
 
 FontMetrics TextService::metrics(const Font& font) const {

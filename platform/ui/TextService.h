@@ -65,8 +65,10 @@ class TextService final : public TextMeasurer {
   // Has Pango start choosing the faces of each of `fonts` for texts in the service's language,
   // without waiting for the choice: Pango matches and sorts the font set on threads of its own,
   // and the first text set in such a font then finds its faces chosen instead of waiting for
-  // them. A font's faces are chosen once for all its sizes. For a service about to be used, with
-  // the fonts its texts are likely to be set in.
+  // them. A font's faces are chosen once for all its sizes. Once a text of one of their families
+  // is set in another language (another script's), the family's fonts have their faces chosen
+  // in that language too. For a service about to be used, with the fonts its texts are likely to
+  // be set in.
   void chooseFacesAhead(std::span<const Font> fonts) const;
 
   // Draws one line of text whose top-leading corner is `origin` (the baseline lies the font's
