@@ -1,7 +1,9 @@
 #include "platform/ui/PangoFonts.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 #include <hb-ot.h>
 
@@ -26,9 +28,15 @@ PangoWeight pangoWeight(FontWeight weight) {
   foundation::fatal("pangoWeight: a font weight outside its cases");
 }
 
-std::string familyOf(const Font& font) {
+std::string_view familyOf(const Font& font) {
   if (font.customFamily) return *font.customFamily;
   return font.design == FontDesign::Rounded ? "Orvel Rounded" : "Orvel System";
+}
+
+void appendNumber(std::string& text, int number) {
+  char digits[16];
+  const auto written = std::to_chars(std::begin(digits), std::end(digits), number);
+  text.append(digits, written.ptr);
 }
 
 }  // namespace
@@ -40,7 +48,7 @@ int sizeUnits(const Font& font) {
 
 PangoDescription describeAt(const Font& font, int units) {
   PangoDescription description(pango_font_description_new());
-  pango_font_description_set_family(description.get(), familyOf(font).c_str());
+  pango_font_description_set_family(description.get(), std::string(familyOf(font)).c_str());
   pango_font_description_set_weight(description.get(), pangoWeight(font.weight));
   pango_font_description_set_absolute_size(description.get(), units);
   return description;
@@ -48,15 +56,29 @@ PangoDescription describeAt(const Font& font, int units) {
 
 PangoDescription describe(const Font& font) { return describeAt(font, sizeUnits(font)); }
 
-std::string faceKey(const Font& font) {
-  std::string key = familyOf(font);
+void appendFaceKey(std::string& key, const Font& font) {
+  key += familyOf(font);
   key += '\x1f';
-  key += (font.monospacedDigits ? "t" : "p") + std::to_string(static_cast<int>(font.weight));
+  key += font.monospacedDigits ? 't' : 'p';
+  appendNumber(key, static_cast<int>(font.weight));
+}
+
+void appendFontKey(std::string& key, const Font& font) {
+  appendFaceKey(key, font);
+  key += '\x1f';
+  appendNumber(key, sizeUnits(font));
+}
+
+std::string faceKey(const Font& font) {
+  std::string key;
+  appendFaceKey(key, font);
   return key;
 }
 
 std::string fontKey(const Font& font) {
-  return faceKey(font) + '\x1f' + std::to_string(sizeUnits(font));
+  std::string key;
+  appendFontKey(key, font);
+  return key;
 }
 
 std::string withText(std::string prefix, std::string_view text) {

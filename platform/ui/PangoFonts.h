@@ -29,6 +29,9 @@ constexpr int kChoosingSizeUnits = 16 * PANGO_SCALE;
 [[nodiscard]] std::string faceKey(const Font& font);
 // What tells fonts apart: the face and the size Pango sets it at.
 [[nodiscard]] std::string fontKey(const Font& font);
+// The same keys, appended to `key` (a caller building a key in a buffer of its own).
+void appendFaceKey(std::string& key, const Font& font);
+void appendFontKey(std::string& key, const Font& font);
 // `prefix` (a face's or a font's key) and a text, as one key.
 [[nodiscard]] std::string withText(std::string prefix, std::string_view text);
 

@@ -235,16 +235,25 @@ void TextService::chooseFacesAhead(std::span<const Font> fonts) const {
 }
 
 FontMetrics TextService::metrics(const Font& font) const {
-  std::string key = fontKey(font);
+  std::string& key = metricsKey_;
+  key.clear();
+  appendFontKey(key, font);
   if (const std::shared_ptr<const FontMetrics> kept = metrics_.object(key)) return *kept;
   const std::optional<FontMetrics> result = faceMetrics(font);
   if (!result) return {};
-  metrics_.setObject(std::move(key), std::make_shared<const FontMetrics>(*result));
+  metrics_.setObject(fontKey(font), std::make_shared<const FontMetrics>(*result));
   return *result;
 }
 
 double TextService::width(std::string_view text, const Font& font) const {
-  return *widths_.object(withText(fontKey(font), text), [&] {
+  // The same key as withText(fontKey(font), text), built in the service's own buffer: a width is
+  // asked for far more often than it is set.
+  std::string& key = widthKey_;
+  key.clear();
+  appendFontKey(key, font);
+  key += '\x1f';
+  key.append(text);
+  return *widths_.object(key, [&] {
     const std::int64_t units = set(validUtf8(text), font, LineUse::Measured).width();
     return std::make_shared<const double>(static_cast<double>(units) / PANGO_SCALE);
   });

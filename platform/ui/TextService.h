@@ -111,6 +111,9 @@ class TextService final : public TextMeasurer {
   // count of values, dropping the least recently used first.
   mutable foundation::CountLimitedCache<double> widths_;
   mutable foundation::CountLimitedCache<FontMetrics> metrics_;
+  // The keys of the width and metrics being looked up (neither lookup asks for the other).
+  mutable std::string widthKey_;
+  mutable std::string metricsKey_;
 };
 
 }  // namespace platform::ui
