@@ -88,8 +88,7 @@ Color renderingModeColor(Color color, bool accentable, WidgetRenderingMode mode,
   foundation::fatal("renderingModeColor: a rendering mode outside its cases");
 }
 
-DrawList renderedForMode(const DrawList& list, WidgetRenderingMode mode,
-                         const RenderingTint& tint) {
+DrawList renderedForMode(DrawList list, WidgetRenderingMode mode, const RenderingTint& tint) {
   if (mode == WidgetRenderingMode::fullColor) return list;
   return DrawList{.background = {}, .content = recolouredOps(list.content, mode, tint)};
 }

@@ -32,8 +32,9 @@ struct RenderingTint {
 // (widgetAccentedRenderingMode FullColor), and as white of their luminance in the vibrant mode;
 // masks, and what a DestinationOut blend erases with, keep their alpha, so a cut-out stays cut.
 // In both tinting modes the host removes the widget's container background: the result has none,
-// and the host draws its own backdrop behind the content.
-[[nodiscard]] DrawList renderedForMode(const DrawList& list, widgetkit::WidgetRenderingMode mode,
+// and the host draws its own backdrop behind the content. Taken by value: a full-colour list
+// passes through without a copy when the caller hands it over.
+[[nodiscard]] DrawList renderedForMode(DrawList list, widgetkit::WidgetRenderingMode mode,
                                        const RenderingTint& tint = {});
 
 // The layers a host in `mode` asks the renderer for: the container background only in full colour.
