@@ -4,6 +4,7 @@
 #include <atomic>
 #include <csetjmp>
 #include <cstring>
+#include <latch>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -125,22 +126,42 @@ void compressBand(const std::uint8_t* pixels, int width, int stride, bool opaque
   deflateEnd(&stream);
 }
 
-// The zlib stream of the picture's filtered rows; empty when zlib fails.
-std::string compressedRows(const std::uint8_t* pixels, int width, int height, int stride,
-                           bool opaque) {
+// The zlib stream of the picture's filtered rows (empty when zlib fails), and whether every pixel
+// is opaque (the rows then hold RGB, else RGBA).
+struct CompressedRows {
+  std::string stream;
+  bool opaque = false;
+};
+
+CompressedRows compressedRows(const std::uint8_t* pixels, int width, int height, int stride) {
   const int bandCount = std::clamp(height / kFewestRowsInABand, 1, kMostBands);
-  const std::size_t rowBytes = 1 + static_cast<std::size_t>(width) * (opaque ? 3 : 4);
   std::vector<Band> bands(static_cast<std::size_t>(bandCount));
   for (int k = 0; k < bandCount; ++k) {
     bands[k].firstRow = height * k / bandCount;
     bands[k].rowCount = height * (k + 1) / bandCount - bands[k].firstRow;
   }
-  // Each worker takes the next band not yet taken; the calling thread is one of them, so every
-  // band is compressed even when no thread can be started.
+  // Each worker takes the next band not yet taken, first to look for a pixel that is not opaque,
+  // then, once every band has been looked at, to compress it. The calling thread is one of them,
+  // so every band is checked and compressed even when no thread can be started.
+  std::atomic<int> nextCheck = 0;
   std::atomic<int> nextBand = 0;
-  const auto compressBands = [&] {
+  std::atomic<bool> opaque = true;
+  std::latch checked(bandCount);
+  const auto checkAndCompressBands = [&] {
+    for (int k; (k = nextCheck.fetch_add(1)) < bandCount;) {
+      const Band& band = bands[k];
+      if (opaque.load(std::memory_order_relaxed) &&
+          !everyPixelOpaque(pixels + static_cast<std::size_t>(band.firstRow) * stride, width,
+                            band.rowCount, stride)) {
+        opaque.store(false, std::memory_order_relaxed);
+      }
+      checked.count_down();
+    }
+    checked.wait();
+    const bool allOpaque = opaque.load(std::memory_order_relaxed);
+    const std::size_t rowBytes = 1 + static_cast<std::size_t>(width) * (allOpaque ? 3 : 4);
     for (int k; (k = nextBand.fetch_add(1)) < bandCount;) {
-      compressBand(pixels, width, stride, opaque, rowBytes, k + 1 == bandCount, bands[k]);
+      compressBand(pixels, width, stride, allOpaque, rowBytes, k + 1 == bandCount, bands[k]);
     }
   };
   const int workers =
@@ -150,27 +171,32 @@ std::string compressedRows(const std::uint8_t* pixels, int width, int height, in
   std::vector<foundation::WorkerThread> threads;
   for (int k = 1; k < workers; ++k) {
     try {
-      threads.emplace_back(compressBands);
+      threads.emplace_back(checkAndCompressBands);
     } catch (const std::system_error&) {
       break;  // no more threads to be had: the ones started and this one take the rest
     }
   }
-  compressBands();
+  checkAndCompressBands();
   for (foundation::WorkerThread& thread : threads) thread.join();
+  CompressedRows out{.stream = {}, .opaque = opaque.load()};
+  const std::size_t rowBytes = 1 + static_cast<std::size_t>(width) * (out.opaque ? 3 : 4);
 
   // The zlib header (deflate with the bands' window, the fastest level, and the check bits that
   // make the two bytes a multiple of 31), the bands, and the combined check, most significant
   // byte first.
   constexpr unsigned kMethodAndWindow = (kWindowBits - 8) << 4 | Z_DEFLATED;
   constexpr unsigned kLevelAndCheck = (31 - kMethodAndWindow * 256 % 31) % 31;
-  std::string out{static_cast<char>(kMethodAndWindow), static_cast<char>(kLevelAndCheck)};
+  std::string& stream = out.stream;
+  stream = {static_cast<char>(kMethodAndWindow), static_cast<char>(kLevelAndCheck)};
   uLong adler = adler32(0, nullptr, 0);
   for (const Band& band : bands) {
     if (!band.compressed) return {};
-    out += band.deflated;
+    stream += band.deflated;
     adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(rowBytes) * band.rowCount);
   }
-  for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((adler >> shift) & 0xFF);
+  for (int shift = 24; shift >= 0; shift -= 8) {
+    stream += static_cast<char>((adler >> shift) & 0xFF);
+  }
   return out;
 }
 
@@ -205,17 +231,16 @@ bool writeChunks(std::string& out, png_structp png, png_infop info, int width, i
 
 std::string encodePng(const std::uint8_t* pixels, int width, int height, int stride) {
   if (pixels == nullptr || width <= 0 || height <= 0 || stride < 4 * width) return {};
-  const bool opaque = everyPixelOpaque(pixels, width, height, stride);
-  const std::string rows = compressedRows(pixels, width, height, stride, opaque);
-  if (rows.empty()) return {};
+  const CompressedRows rows = compressedRows(pixels, width, height, stride);
+  if (rows.stream.empty()) return {};
   WriteState state;
   state.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
   if (!state.png) return {};
   state.info = png_create_info_struct(state.png);
   if (!state.info) return {};
   std::string out;
-  out.reserve(rows.size() + 1024);
-  if (!writeChunks(out, state.png, state.info, width, height, opaque, rows)) return {};
+  out.reserve(rows.stream.size() + 1024);
+  if (!writeChunks(out, state.png, state.info, width, height, rows.opaque, rows.stream)) return {};
   return out;
 }
 

@@ -103,6 +103,28 @@ TEST(PngEncoderTest, DecodesToTheSamePixelsAsCairosOwnWriter) {
   }
 }
 
+// One pixel that is not opaque, in any of the bands the rows are compressed in, keeps the whole
+// picture's alpha: each band is checked on its own before any is compressed.
+TEST(PngEncoderTest, OneTranslucentPixelInAnyBandKeepsThePicturesAlpha) {
+  constexpr int kWidth = 7, kHeight = 600;  // eight bands of 75 rows
+  for (const int y : {0, 74, 75, 299, 524, 525, kHeight - 1}) {
+    SCOPED_TRACE(testing::Message() << "the translucent pixel in row " << y);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 0.2, 0.4, 0.6);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, 0.8, 0.1, 0.1, 0.5);
+    cairo_rectangle(cr, kWidth - 1, y, 1, 1);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    const Decoded picture = decoded(encoded(surface));
+    EXPECT_TRUE(picture == decoded(cairosOwnPng(surface)));
+    EXPECT_EQ(picture.rgba[static_cast<std::size_t>((y * kWidth + kWidth - 1) * 4 + 3)], 128);
+    cairo_surface_destroy(surface);
+  }
+}
+
 TEST(PngEncoderTest, AFullyTransparentPictureStaysColourless) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 3, 2);
   const Decoded picture = decoded(encoded(surface));
