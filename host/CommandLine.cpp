@@ -113,8 +113,7 @@ std::vector<platform::ui::Font> fontsChosenAhead() {
   using platform::ui::Font;
   using platform::ui::FontWeight;
   return {Font::system(13), Font::system(13, FontWeight::Medium),
-          Font::system(13, FontWeight::Semibold),
-          Font::custom(std::string(platform::ui::kSymbolFontFamily), 13)};
+          Font::system(13, FontWeight::Semibold), platform::ui::symbolFont(Font::system(13))};
 }
 
 // The text service of the bundle's fonts configuration, else of the source tree's; loaded once:

@@ -81,9 +81,13 @@ std::string fontKey(const Font& font) {
   return key;
 }
 
+void appendText(std::string& key, std::string_view text) {
+  key += '\x1f';
+  key.append(text);
+}
+
 std::string withText(std::string prefix, std::string_view text) {
-  prefix += '\x1f';
-  prefix.append(text);
+  appendText(prefix, text);
   return prefix;
 }
 

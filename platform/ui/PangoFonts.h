@@ -34,6 +34,8 @@ void appendFaceKey(std::string& key, const Font& font);
 void appendFontKey(std::string& key, const Font& font);
 // `prefix` (a face's or a font's key) and a text, as one key.
 [[nodiscard]] std::string withText(std::string prefix, std::string_view text);
+// The same, appended to a key built in place.
+void appendText(std::string& key, std::string_view text);
 
 // Whether `font`'s face draws glyphs in colours of its own (emoji): bitmaps, layers or pictures.
 [[nodiscard]] bool hasColorGlyphs(PangoFont* font);

@@ -246,13 +246,12 @@ FontMetrics TextService::metrics(const Font& font) const {
 }
 
 double TextService::width(std::string_view text, const Font& font) const {
-  // The same key as withText(fontKey(font), text), built in the service's own buffer: a width is
-  // asked for far more often than it is set.
+  // The font's key and the text, built in the service's own buffer: a width is asked for far more
+  // often than it is set.
   std::string& key = widthKey_;
   key.clear();
   appendFontKey(key, font);
-  key += '\x1f';
-  key.append(text);
+  appendText(key, text);
   return *widths_.object(key, [&] {
     const std::int64_t units = set(validUtf8(text), font, LineUse::Measured).width();
     return std::make_shared<const double>(static_cast<double>(units) / PANGO_SCALE);
