@@ -20,8 +20,8 @@ namespace platform::foundation {
 // file's.
 //
 // For a process held to a resident-memory budget: data read from a large mapped file during one
-// phase of its work (ICU's data while texts are formatted) would
-// otherwise stay resident through the next phase.
+// phase of its work (ICU's data while texts are formatted) would otherwise stay resident through
+// the next phase.
 std::size_t releaseMappedFilePages(std::span<const std::byte> bytes);
 
 // The same for several ranges, each checked and given back on its own, with the process's

@@ -126,6 +126,11 @@ void compressBand(const std::uint8_t* pixels, int width, int stride, bool opaque
   deflateEnd(&stream);
 }
 
+// The bytes of a filtered row: its filter type, then its pixels as RGB or RGBA.
+std::size_t filteredRowBytes(int width, bool opaque) {
+  return 1 + static_cast<std::size_t>(width) * (opaque ? 3 : 4);
+}
+
 // The zlib stream of the picture's filtered rows (empty when zlib fails), and whether every pixel
 // is opaque (the rows then hold RGB, else RGBA).
 struct CompressedRows {
@@ -159,7 +164,7 @@ CompressedRows compressedRows(const std::uint8_t* pixels, int width, int height,
     }
     checked.wait();
     const bool allOpaque = opaque.load(std::memory_order_relaxed);
-    const std::size_t rowBytes = 1 + static_cast<std::size_t>(width) * (allOpaque ? 3 : 4);
+    const std::size_t rowBytes = filteredRowBytes(width, allOpaque);
     for (int k; (k = nextBand.fetch_add(1)) < bandCount;) {
       compressBand(pixels, width, stride, allOpaque, rowBytes, k + 1 == bandCount, bands[k]);
     }
@@ -179,7 +184,7 @@ CompressedRows compressedRows(const std::uint8_t* pixels, int width, int height,
   checkAndCompressBands();
   for (foundation::WorkerThread& thread : threads) thread.join();
   CompressedRows out{.stream = {}, .opaque = opaque.load()};
-  const std::size_t rowBytes = 1 + static_cast<std::size_t>(width) * (out.opaque ? 3 : 4);
+  const std::size_t rowBytes = filteredRowBytes(width, out.opaque);
 
   // The zlib header (deflate with the bands' window, the fastest level, and the check bits that
   // make the two bytes a multiple of 31), the bands, and the combined check, most significant
